@@ -1402,29 +1402,52 @@ TEST_F(BattlefieldJourney, ARefusedJoinOfEachFieldTellsItsReasonAndOpensNoField)
     }
 }
 
-// A join of a city's war refused after its wait gave up tells nothing over the castellans' list that asked, if the
-// player stayed on it; once he has closed the list, he is told why.
+// A join of each war refused after its wait gave up tells nothing over the castellans' list that asked, if the player
+// stayed on it; once he has closed the list, he is told why.
 TEST_F(BattlefieldJourney, AJoinRefusedAfterTheWaitGaveUpIsToldOnceTheListHasClosed) {
     enterAsAChallenger();
+    g_treasureWarInfo.emplace().state = WAR_READY;
+    g_wrestWarInfo.emplace().state = WAR_READY;
     server.ignore<Packet_C2S_CityWarJoin>();
-    const auto refuseLate = [&](std::int8_t result, bool closeTheList) {
-        CastellanInfoLayer::show();
-        waitFor<CastellanInfoLayer>();
-        settle();
-        CityWarLayer::loadCityWar(HELD_CITY);
-        advance(REPLY_TIMEOUT + 1);
-        EXPECT_FALSE(ProgressHUD::isOpen());
-        if (closeTheList) tapClose(a<CastellanInfoLayer>());
-        settle();
-        server.forEachSession([&](sandbox::Session& session) { session.send(Packet_S2C_CityWarJoinResult{result}); });
-        settle();
-        EXPECT_FALSE(findOpen<CityWarLayer>());
+    server.ignore<Packet_C2S_TreasureWarJoin>();
+    server.ignore<Packet_C2S_WrestWarJoin>();
+    struct War {
+        std::string name;
+        std::function<void()> load;
+        std::function<void(sandbox::Session&, std::int8_t)> refuse;
     };
-    refuseLate(5, false);
-    EXPECT_FALSE(tipped("castelet.join.tip1")) << "the list that asked stayed";
-    refuseLate(6, true);
-    EXPECT_TRUE(tipped("castelet.join.tip2"));
-    EXPECT_TRUE(findOpen<SceneLayer>());
+    const std::vector<War> wars{
+        {"the city war", [] { CityWarLayer::loadCityWar(HELD_CITY); },
+         [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_CityWarJoinResult{code}); }},
+        {"the treasure war", TreasureWarLayer::loadTreasureWar,
+         [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_TreasureWarJoinResult{{code}}); }},
+        {"the wrest war", WrestWarLayer::loadWrestWar,
+         [](sandbox::Session& session, std::int8_t code) { session.send(Packet_S2C_WrestWarJoinResult{{code}}); }},
+    };
+    for (const War& war : wars) {
+        SCOPED_TRACE(war.name);
+        const auto refuseLate = [&](std::int8_t result, bool closeTheList) {
+            CastellanInfoLayer::show();
+            waitFor<CastellanInfoLayer>();
+            settle();
+            war.load();
+            advance(REPLY_TIMEOUT + 1);
+            EXPECT_FALSE(ProgressHUD::isOpen());
+            if (closeTheList) tapClose(a<CastellanInfoLayer>());
+            settle();
+            server.forEachSession([&](sandbox::Session& session) { war.refuse(session, result); });
+            settle();
+            EXPECT_FALSE(findOpen<CityWarLayer>());
+            EXPECT_FALSE(findOpen<BattlefieldLayer>());
+        };
+        refuseLate(5, false);
+        EXPECT_FALSE(tipped("castelet.join.tip1")) << "the list that asked stayed";
+        if (findOpen<CastellanInfoLayer>()) tapClose(a<CastellanInfoLayer>());
+        settle();
+        refuseLate(6, true);
+        EXPECT_TRUE(tipped("castelet.join.tip2"));
+        EXPECT_TRUE(findOpen<SceneLayer>());
+    }
 }
 
 }  // namespace

@@ -64,16 +64,17 @@ PendingRequestQueue<FieldJoinAsked>& joinsOf(FieldWar war) {
     return war == FieldWar::Treasure ? treasureWarJoins : wrestWarJoins;
 }
 
-/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went, and a refusal
-/// tells nothing there; the server, which has put him on the field, hears that he left it, unless a later join waits:
-/// its answer puts him there again. An answer to no join is taken the same way: only the field's own entry joins it,
-/// and the field is not to open over whatever the player is doing.
+/// A field that lets the player in after he gave up waiting and went on opens nothing over where he went; the server,
+/// which has put him on the field, hears that he left it, unless a later join waits: its answer puts him there again.
+/// An answer to no join is taken the same way: only the field's own entry joins it, and the field is not to open over
+/// whatever the player is doing. A refusal that comes after the wait gave up tells nothing over the screen that asked,
+/// if it stayed, but is told once that screen has closed.
 bool stillWaitsForTheField(FieldWar war, bool letIn, std::int8_t result) {
     const std::optional<FieldJoinAsked> asked =
         std::exchange(war == FieldWar::Treasure ? treasureWarJoinAnswered : wrestWarJoinAnswered, std::nullopt);
     const bool waits = asked && Clock::now() < asked->deadline && isStillOpen(asked->asker);
     if (!letIn) {
-        if (waits) joinRefused(result);
+        if (asked && (waits || !isStillOpen(asked->asker))) joinRefused(result);
         return false;
     }
     if (waits) return true;
