@@ -338,6 +338,39 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
     EXPECT_TRUE(shows("- Chọn loại thẻ -"));
 }
 
+// A card answered after the indicator gave up leaves the form, which is the player's again, in peace; once the form
+// that sent it has closed, its refusal is told all the same.
+TEST_F(VipJourney, ACardAnsweredLateTellsNothingOverTheFormButIsToldOnceItHasClosed) {
+    edition = Edition::Vietnamese;
+    enterGameAsVeteran();
+    openVip();
+    const std::string refused = "Mã thẻ hoặc số serial không đúng";
+    const auto sendLate = [&] {
+        tap(text("common.label.recharge").in(a<VipLayer>()));
+        waitFor<RechargeLayer>();
+        tap(picture("UI/ui_7_3_1.png").in(a<RechargeLayer>()));
+        tap("Thẻ Viettel");
+        type(a<EditBox>().nth(0), "12ab 5678 90");
+        type(a<EditBox>().nth(1), "0987 654321");
+        server.web.hold("/addpay/index.php");
+        tap("Nạp thẻ");
+        advance(11);
+    };
+
+    sendLate();
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(tipped(refused)) << "the form stayed";
+    EXPECT_TRUE(shows(a<RechargeLayer>()));
+
+    tapClose(a<RechargeLayer>());
+    sendLate();
+    tapClose(a<RechargeLayer>());
+    server.web.release();
+    waitUntil([&] { return static_cast<bool>(tipped(refused)); });
+    EXPECT_EQ(server.web.count("/addpay/index.php"), 2);
+}
+
 TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeconds) {
     channel = CHANNEL_DROMEL_WDJ;
     enterGameAsVeteran();

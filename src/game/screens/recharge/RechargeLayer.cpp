@@ -1,8 +1,11 @@
 #include "game/screens/recharge/RechargeLayer.h"
 
 #include "game/channel/TopUp.h"
+#include "game/state/Asker.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/List.h"
 #include "platform/base/Strings.h"
@@ -31,6 +34,15 @@ constexpr double LINE = 18;
 
 std::string withoutSpaces(const std::string& text) {
     return replaceAll(text, " ", "");
+}
+
+/// A refused card says why, wherever the player has gone; an accepted one says nothing, as its gold tells of it.
+void tellRefusal(const TopUpAnswer& answer) {
+    switch (answer.outcome) {
+        case TopUpAnswer::Outcome::Accepted: return;
+        case TopUpAnswer::Outcome::Refused: return showTipText(answer.desc);
+        case TopUpAnswer::Outcome::Failed: return showTip("network.tip.error1");
+    }
 }
 
 }  // namespace
@@ -116,25 +128,29 @@ void RechargeLayer::sendCard() {
     const ScratchCard card{.serial = withoutSpaces(serialField->text()),
                            .pin = withoutSpaces(codeField->text()),
                            .operation = CARD_TYPES.at(chosenType).operation};
-    sendScratchCard(*this, card, busyUntilDone({}, [this, card, accepted = acceptances](const TopUpAnswer& answer) {
-        showAnswer(answer, card, accepted);
-    }));
+    // The answer outlives the form: one that comes after the indicator gave up tells nothing over the form, which is
+    // the player's again, but is told once the form that sent the card has closed.
+    const WaitingAsker asker(*this, REPLY_TIMEOUT);
+    sendScratchCard(
+        Owner::forever(), card,
+        busyUntilDone({.timeout = REPLY_TIMEOUT}, [asker, card, accepted = acceptances](const TopUpAnswer& answer) {
+            RechargeLayer* form = findOpen<RechargeLayer>();
+            if (!form || !asker.stillOn(*form)) return tellRefusal(answer);
+            form->showAnswer(answer, card, accepted, asker.isWaiting());
+        }));
 }
 
-void RechargeLayer::showAnswer(const TopUpAnswer& answer, const ScratchCard& card, int acceptedWhenSent) {
+void RechargeLayer::showAnswer(const TopUpAnswer& answer, const ScratchCard& card, int acceptedWhenSent, bool waited) {
     const std::string sent = card.serial + ' ' + card.pin;
     if (answer.outcome != TopUpAnswer::Outcome::Accepted && acceptances != acceptedWhenSent && sent == lastAccepted) {
         return;
     }
-    switch (answer.outcome) {
-        // The gold comes with the recharge notices.
-        case TopUpAnswer::Outcome::Accepted:
-            ++acceptances;
-            lastAccepted = sent;
-            return;
-        case TopUpAnswer::Outcome::Refused: return showTipText(answer.desc);
-        case TopUpAnswer::Outcome::Failed: return showTip("network.tip.error1");
+    // The gold comes with the recharge notices.
+    if (answer.outcome == TopUpAnswer::Outcome::Accepted) {
+        ++acceptances;
+        lastAccepted = sent;
     }
+    if (waited) tellRefusal(answer);
 }
 
 const UnlistedScreen<RechargeLayer> unlisted{"the recharge of the Vietnamese builds; the test build lists packages",

@@ -30,7 +30,8 @@ public:
 private:
     void addRow(std::string_view caption, double y);
     void addTypeList();
-    void showAnswer(const TopUpAnswer& answer, const ScratchCard& card, int acceptedWhenSent);
+    /// An answer that comes after the wait gave up is booked, but tells nothing over the form.
+    void showAnswer(const TopUpAnswer& answer, const ScratchCard& card, int acceptedWhenSent, bool waited);
 
     int chosenType = 0;
     bool listOpen = false;
