@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/tables/Texts.h"
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_citytask.h"
 #include "game/tables/xml_dailytask.h"
+#include "game/tables/xml_items.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -58,6 +61,18 @@ bool canClaimActivenessChest(int chest, int highestClaimed, int score) {
 
 double activenessShare(int score) {
     return std::clamp(static_cast<double>(score) / g_activeness->totalScore(), 0.0, 1.0);
+}
+
+std::vector<std::string> activenessChestLines(const ActivenessChest& chest) {
+    const auto line = [](const std::string& name, const std::string& amount) { return name + "*" + amount; };
+    std::vector<std::string> lines{
+        commonText("BRISK_2", chest.needScore), line(commonText("common.label.money"), formatWhole(chest.money)),
+        chest.prestige > 0 ? line(commonText("common.label.prestige"), std::to_string(chest.prestige)) : ""};
+    for (const ItemReward& reward : chest.item) {
+        if (const ItemConfig* item = g_items.find(reward.id))
+            lines.push_back(line(item->itemName, std::to_string(reward.count)));
+    }
+    return lines;
 }
 
 }  // namespace ink

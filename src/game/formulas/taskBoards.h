@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/tables/ResourceReward.h"
 
@@ -28,5 +30,11 @@ bool canClaimActivenessChest(int chest, int highestClaimed, int score);
 
 /// Where a score lies on the activeness bar, from 0 to 1.
 double activenessShare(int score);
+
+struct ActivenessChest;
+
+/// The lines that tell what a locked chest holds: its threshold, its money, its prestige (an empty line when it gives
+/// none, so that the items always start on the fourth), then one line for each item.
+std::vector<std::string> activenessChestLines(const ActivenessChest& chest);
 
 }  // namespace ink

@@ -6,7 +6,10 @@
 #include "game/formulas/shops.h"
 #include "game/formulas/taskBoards.h"
 #include "game/formulas/tower.h"
+#include "game/tables/Texts.h"
+#include "game/tables/xml_activeness.h"
 #include "game/tables/xml_dailytask.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_offlineReward.h"
 #include "game/tables/xml_rewardpack.h"
 #include "game/tables/xml_scene.h"
@@ -48,6 +51,20 @@ TEST(TaskBoards, ActivenessListsUnfinishedTasksFirstAndOpensChestsByScore) {
     EXPECT_FALSE(canClaimActivenessChest(5, 0, 259));
     EXPECT_FALSE(canClaimActivenessChest(2, 3, 260));
     EXPECT_DOUBLE_EQ(activenessShare(61), 0.2);
+}
+
+TEST(TaskBoards, ALockedChestTellsItsMoneyRoundedDownAndKeepsALineForNoPrestige) {
+    ActivenessChest chest;
+    chest.needScore = 80;
+    chest.money = 1500.7;
+    chest.item = {{.id = 403600, .count = 2}, {.id = 1, .count = 5}};
+    const std::string money = commonText("common.label.money");
+    // An item that the tables do not know is left out.
+    EXPECT_THAT(activenessChestLines(chest),
+                ElementsAre(commonText("BRISK_2", 80), money + "*1500", "", g_items.at(403600).itemName + "*2"));
+
+    chest.prestige = 30;
+    EXPECT_EQ(activenessChestLines(chest).at(2), commonText("common.label.prestige") + "*30");
 }
 
 TEST(Rewards, ChainsEndAfterTheirLastRow) {

@@ -10,7 +10,6 @@
 #include "game/screens/activity/Reveal.h"
 #include "game/state/Activeness.h"
 #include "game/tables/xml_activeness.h"
-#include "game/tables/xml_items.h"
 #include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -44,17 +43,8 @@ void openChest(int chest) {
 }
 
 void describe(const ActivenessChest& chest, const Node& button) {
-    const auto line = [](const std::string& name, double amount) -> TextRun {
-        return {fmt::format("{}*{:.0f}", name, amount)};
-    };
-    // The prestige keeps its line when there is none, so the items always start on the fourth.
-    std::vector<TextRun> lines{
-        {commonText("BRISK_2", chest.needScore)},
-        line(commonText("common.label.money"), chest.money),
-        chest.prestige > 0 ? line(commonText("common.label.prestige"), chest.prestige) : TextRun{}};
-    for (const ItemReward& reward : chest.item) {
-        if (const ItemConfig* item = g_items.find(reward.id)) lines.push_back(line(item->itemName, reward.count));
-    }
+    std::vector<TextRun> lines;
+    for (std::string& line : activenessChestLines(chest)) lines.push_back({std::move(line)});
     TipLayer::showMsgListTip(lines, NARROW_TIP).placeNear(button);
 }
 
