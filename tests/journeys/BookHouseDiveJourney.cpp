@@ -345,5 +345,15 @@ TEST_F(BookHouseDiveJourney, TheResultRowKeepsItsFourSlots) {
     EXPECT_NEAR((one + zero + 29) / 2, SCREEN_CENTER.x, 1);
 }
 
+// The dive's purse shows what the role holds rounded down, as every purse does.
+TEST_F(BookHouseDiveJourney, ThePurseRoundsItsSumsDown) {
+    enterGameAsVeteran();
+    g_leadHero.money = 1234.6;
+    g_leadHero.golds = 56.7;
+    diveIn();
+    EXPECT_TRUE(shows(text("1234").in(a<DiveBookshouseLayer>())));
+    EXPECT_TRUE(shows(text("56").in(a<DiveBookshouseLayer>())));
+}
+
 }  // namespace
 }  // namespace ink::test

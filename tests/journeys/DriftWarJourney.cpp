@@ -1211,5 +1211,15 @@ TEST_BOTH_EDITIONS(DriftWarJourney, TheGuideLeadsThroughTheLobbyToTheRaft) {
     EXPECT_EQ(*sceneId, 1);
 }
 
+// The raft's purse shows what the role holds rounded down, as every purse does.
+TEST_F(DriftWarJourney, TheRaftsPurseRoundsItsSumsDown) {
+    enterGameAsVeteran();
+    g_leadHero.money = 1234.6;
+    g_leadHero.golds = 56.7;
+    setOffWithAFullTeam();
+    EXPECT_TRUE(shows(text("1234").in(a<DriftFightLayer>())));
+    EXPECT_TRUE(shows(text("56").in(a<DriftFightLayer>())));
+}
+
 }  // namespace
 }  // namespace ink::test

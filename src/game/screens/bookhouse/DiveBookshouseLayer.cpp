@@ -122,7 +122,7 @@ void DiveBookshouseLayer::initUI() {
 
     const auto currency = [this](int icon, double amount, double y) {
         add<DynamicSprite>(currencyPicture(icon)).sized(16, 16).at(14, y);
-        return Handle<Label>(add<Label>(fmt::format("{:.0f}", amount), 11).anchored(Anchor::Left).at(26, y));
+        return Handle<Label>(add<Label>(formatWhole(amount), 11).anchored(Anchor::Left).at(26, y));
     };
     money = currency(ITEM_MONEY, g_leadHero.money, 306);
     gold = currency(ITEM_GOLD, g_leadHero.golds, 288);

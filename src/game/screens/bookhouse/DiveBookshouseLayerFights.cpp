@@ -16,6 +16,7 @@
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
 
@@ -183,14 +184,14 @@ void DiveBookshouseLayer::restartCountdowns() {
 void DiveBookshouseLayer::updateMoney() {
     money->stopAllActions();
     money->run(createRefreshBenifitAction([label = Handle<Label>(money)] {
-        if (label) label->setText(fmt::format("{:.0f}", g_leadHero.money));
+        if (label) label->setText(formatWhole(g_leadHero.money));
     }));
 }
 
 void DiveBookshouseLayer::updateGold() {
     gold->stopAllActions();
     gold->run(createRefreshBenifitAction([label = Handle<Label>(gold)] {
-        if (label) label->setText(fmt::format("{:.0f}", g_leadHero.golds));
+        if (label) label->setText(formatWhole(g_leadHero.golds));
     }));
 }
 

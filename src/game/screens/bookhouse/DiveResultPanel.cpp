@@ -19,6 +19,7 @@
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/Sound.h"
 #include "game/toolkit/YesOrNo.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 
 namespace ink {
@@ -135,8 +136,7 @@ void DiveResultPanel::lotpotCallback(BookHouseLotKind kind) {
     if (isMoney && !canAffordMoney(price, "bookshouse.label.notEnoughMoney")) return;
     if (!isMoney && !canAfford(price, "bookshouse.label.notEnoughGold")) return;
     confirm(
-        askBefore(kind), replaceAll(row->tip, "{0}", fmt::format("{:.0f}", price)), [this, kind] { lotAction(kind); },
-        yesOrNo());
+        askBefore(kind), replaceAll(row->tip, "{0}", formatWhole(price)), [this, kind] { lotAction(kind); }, yesOrNo());
 }
 
 void DiveResultPanel::lotAction(BookHouseLotKind kind) {

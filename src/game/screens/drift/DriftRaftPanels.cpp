@@ -20,6 +20,7 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/PublicWidget.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkScissorLayer.h"
@@ -71,18 +72,18 @@ Node& addMemberNode(Node& parent, const DriftWarMember& member, int place, int s
 
 void DriftFightLayer::addCurrencyBar() {
     add<DynamicSprite>("UI/ui_4_1.png").sized(14, 14).at(12, 308);
-    moneyLabel = add<Label>(fmt::format("{:.0f}", g_leadHero.money), 9, PURSE).anchored(Anchor::Left).at(22, 308);
+    moneyLabel = add<Label>(formatWhole(g_leadHero.money), 9, PURSE).anchored(Anchor::Left).at(22, 308);
     add<DynamicSprite>("UI/ui_4_2.png").sized(14, 14).at(88, 308);
-    goldLabel = add<Label>(fmt::format("{:.0f}", g_leadHero.golds), 9, PURSE).anchored(Anchor::Left).at(98, 308);
+    goldLabel = add<Label>(formatWhole(g_leadHero.golds), 9, PURSE).anchored(Anchor::Left).at(98, 308);
     roleValueChanged.connect(*this, [this](RoleValue) {
-        moneyLabel->setText(fmt::format("{:.0f}", g_leadHero.money));
-        const std::string gold = fmt::format("{:.0f}", g_leadHero.golds);
+        moneyLabel->setText(formatWhole(g_leadHero.money));
+        const std::string gold = formatWhole(g_leadHero.golds);
         if (goldLabel->text() == gold) return;
         // The gold flashes red and white, and only then shows the sum that the role holds by then.
         goldLabel->stopAllActions();
         goldLabel->run(createRefreshBenifitAction([label = goldLabel] {
             if (!label) return;
-            label->setText(fmt::format("{:.0f}", g_leadHero.golds));
+            label->setText(formatWhole(g_leadHero.golds));
             label->setColor(PURSE);
         }));
     });
