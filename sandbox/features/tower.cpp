@@ -35,11 +35,11 @@ constexpr int ACCELERATION_PRICE = 345;
 /// Where the scripted visitors stand, in map units counted from the end behind the role's start: the one who comes up
 /// at the back, the one who drops in in the role's own row, below the name and the titles of the player who stands
 /// between them. And when the next one comes or goes.
-constexpr std::array<std::array<std::int16_t, 2>, 2> VISITOR_PLACES{{{{80, 520}}, {{260, 600}}}};
+constexpr std::array<std::array<std::int16_t, 2>, 2> VISITOR_PLACES{{{{110, 520}}, {{260, 600}}}};
 constexpr double FIRST_ARRIVAL = 4, SECOND_ARRIVAL = 9, FIRST_DEPARTURE = 14, SECOND_DEPARTURE = 19;
 /// The player who stands on the floor steps aside after the first visitor has come, and back before the second.
 constexpr double STROLL = 6, STROLL_BACK = 7.5;
-constexpr std::array<std::int16_t, 2> STROLL_FROM{300, 560}, STROLL_TO{220, 560};
+constexpr std::array<std::int16_t, 2> STROLL_FROM{300, 560}, STROLL_TO{360, 560};
 constexpr double WALK_SPEED = 280;
 /// The guards rest a moment after each fight: a fight asked for sooner is refused as cooling down.
 constexpr double FIGHT_COOLDOWN = 3;
@@ -123,15 +123,19 @@ Packet_S2C_TowerFloorLoginNtf visitor(Session& session, int which, FloorWay way)
             .charac_id = role.charac_id,
             .floor_id = climbOf(session).standing.value_or(FloorId{}),
             .hero_id = role.hero_id,
+            .eval_val = role.evil_val,
             .x = behindTheStart(session, VISITOR_PLACES.at(static_cast<std::size_t>(which) - 2)[0]),
             .y = VISITOR_PLACES.at(static_cast<std::size_t>(which) - 2)[1],
             .if_lvl = role.neigong_lvl,
             .totems = role.totems,
+            .league_id = static_cast<std::int8_t>(role.alliID),
             .name = role.name,
+            .pet_suit_id = role.pet_suit_id,
             .pet_id = role.pet_id,
             .pet_lvl = role.pet_lvl,
-            .suit_effect = -1,
-            .potential = role.potential};
+            .suit_effect = role.suit_effect,
+            .potential = role.potential,
+            .innerForceRound = role.innerForceRound};
 }
 
 /// One visitor comes up, another drops in from above, the first goes on up and the second down: each on the driven

@@ -522,10 +522,20 @@ TEST_F(TowerJourney, OthersComeAndGoTheFullBackgroundIsFetchedAndOutsideWaysInKe
     openTower();
     // The package's file of that name only stands in.
     EXPECT_EQ(server.web.count("Map/1210030.jpg"), 1);
-    const std::string visitor = sandbox::Townsfolk::cast().at(2).name;
+    const MapRoleInfo townsman = sandbox::Townsfolk::cast().at(2);
+    const std::string visitor = townsman.name;
     EXPECT_FALSE(shows(containing(visitor)));
     advance(5);
     EXPECT_TRUE(shows(containing(visitor)));
+    // The visitor looks as the city shows him: his alliance's flag and his round stand beside his name.
+    const AvatarInfo came = findOpen<TowerLayer>()->g_role_list().at(townsman.charac_id)->info;
+    ASSERT_NE(townsman.alliID, 0);
+    ASSERT_NE(townsman.innerForceRound, 0);
+    EXPECT_EQ(came.alliID, townsman.alliID);
+    EXPECT_EQ(came.innerForceRound, townsman.innerForceRound);
+    EXPECT_EQ(came.evil_val, townsman.evil_val);
+    EXPECT_EQ(came.gangName, townsman.totems);
+    EXPECT_EQ(came.suit_effect, townsman.suit_effect);
     screenshot("tower/visitor");
     advance(10);
     EXPECT_FALSE(shows(containing(visitor)));
