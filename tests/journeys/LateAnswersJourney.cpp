@@ -3358,12 +3358,13 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                    EXPECT_EQ(EstateInfo.blacksmithShop.level, 10);
                    EXPECT_FALSE(j.tipped(commonText("workshop.can.buildNextlevel", 35)));
                }),
+        // No busy indicator waits for a level bought for gold, so its answer is told on the page too.
         stayed("WorkshopLevelBoughtForGold", "WorkshopLevelBoughtForGoldOnThePageThatStayed",
                [](LateAnswers& j) {
                    EXPECT_EQ(EstateInfo.workshop.level, 10);
                    EXPECT_EQ(g_leadHero.golds, 77);
-                   EXPECT_FALSE(j.tipped(commonText("workshop.can.produceNextlevel", 35)));
-                   EXPECT_FALSE(j.tipped("REEL_19"));
+                   EXPECT_TRUE(j.tipped(commonText("workshop.can.produceNextlevel", 35)));
+                   EXPECT_TRUE(j.tipped("REEL_19"));
                }),
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
                [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }),

@@ -28,6 +28,7 @@ WITHOUT_A_WAIT = {
     "transaction_DailyTask_BuyTimes",
     "transaction_EstateWingPracResult",
     "transaction_InheritStart",
+    "transaction_EstateBuildingLevelupByGold",
     "bookPointRaise",
     "bookMeridianReset",
 }

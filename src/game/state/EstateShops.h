@@ -53,12 +53,9 @@ struct BuildOrder {
 };
 /// The server answers a refused build too, so each answer takes the oldest build sent; an answer to none books nothing.
 inline auto& pendingBuilds = roleStore<PendingRequestQueue<BuildOrder>>();
-/// A level bought for gold, and the shop's title bar that bought it.
+/// A level bought for gold.
 struct PaidLevelUp {
     EstateBuilding building{};
-    /// An answer that comes once the wait gave up tells of the level only when this bar's page has closed; nobody
-    /// stands for a page closed.
-    Asker asker;
 };
 /// The levels bought for gold that wait for their answers, each by its building. Nothing waits on screen for them, so
 /// the player may buy again meanwhile: each answer books the oldest of its building, and an answer to none raises

@@ -71,9 +71,9 @@ void ShopLevelBar::easetBuildingLevelupByGoldRequest() {
     }
 
     const double price = shop.levelUpPrice();
-    const auto buy = [this, price, building = shop.building] {
+    const auto buy = [price, building = shop.building] {
         if (!canAfford(price, "gang.label.goldNotEnough")) return;
-        pendingLevelUps.queue({building, Asker(*this)});
+        pendingLevelUps.queue({building});
         send(Packet_c2s_EstateBuildingLevelupByGold{building});
     };
     // The building is named inside the sentence: in small letters in Vietnamese.

@@ -59,20 +59,18 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     itemBuilt.emit();
 }
 
-// The level, the gold and its tips follow the answer whether or not the shop's page is open. One that comes once the
-// wait for it gave up tells of the level when the page that bought it has closed, as any answer that comes after its
-// page does, but not over that page where the player stayed and went on.
+// The level, the gold and its tips follow the answer whether or not the shop's page is open. No busy indicator holds
+// the player for it, so no wait gives up on it either: the answer is told whenever it comes, over the page that bought
+// the level as after it.
 void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {
-    const bool waitedFor = pendingLevelUps.isWaiting();
     const auto asked =
         pendingLevelUps.takeFirst([&](const PaidLevelUp& levelUp) { return levelUp.building == reply.buildingType; });
     if (!asked || reply.result != BuildingLevelupResult::Raised) return;
-    const bool told = waitedFor || !isStillOpen(asked->asker);
     for (const EstateShop& shop : {workshopShop(), blacksmithShop(), foundryShop()}) {
         if (shop.building != reply.buildingType) continue;
-        shop.gainLevel(told ? Telling::Tipped : Telling::Quiet);
+        shop.gainLevel();
         setGold(reply.curGold);
-        if (told) raiseTip("REEL_19");
+        raiseTip("REEL_19");
     }
 }
 

@@ -277,25 +277,23 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EXPECT_THAT(openWorkshopGrades(), testing::ElementsAre(20, 35));
     EXPECT_THAT(raisedTips, testing::Contains(commonText("REEL_19")));
 
-    // Bought once the wait gave up, on the page where the player stayed: the level, the grade it opens and the gold are
-    // booked, and no tip tells of them over that page. Once the page that bought it has closed, they are told.
+    // No busy indicator waits for it: an answer that comes long after, on the page that bought the level or once it
+    // has closed, books the level, the grade it opens and the gold, and tells of them.
     Clock::drive(1000);
     auto& page = runningScene().add<Node>();
     for (const bool pageStays : {true, false}) {
         EstateInfo.workshop = {.level = 9, .exp = 4};
         g_leadHero.golds = 500;
         raisedTips.clear();
-        pendingLevelUps.queue({EstateBuilding::Workshop, pageStays ? Asker(page) : Asker()});
-        Clock::advance(REPLY_TIMEOUT);
+        if (!pageStays) page.removeFromParent();
+        pendingLevelUps.queue({EstateBuilding::Workshop});
+        Clock::advance(3 * REPLY_TIMEOUT);
         s2c_dispatch_all.deliver(raised);
         EXPECT_EQ(EstateInfo.workshop, (EstateShopProgress{.level = 10})) << pageStays;
         EXPECT_EQ(g_leadHero.golds, 77) << pageStays;
-        if (pageStays) {
-            EXPECT_TRUE(raisedTips.empty()) << testing::PrintToString(raisedTips);
-        } else {
-            EXPECT_THAT(raisedTips,
-                        testing::ElementsAre(commonText("workshop.can.produceNextlevel", 35), commonText("REEL_19")));
-        }
+        EXPECT_THAT(raisedTips,
+                    testing::ElementsAre(commonText("workshop.can.produceNextlevel", 35), commonText("REEL_19")))
+            << pageStays;
     }
     Clock::release();
 }
