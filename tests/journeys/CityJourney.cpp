@@ -400,10 +400,11 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     inviteTownsfolk();
     record().guid_step = 0;
     enterGame();
-    // The name stands apart from the words around it in Vietnamese, and joins them in Chinese.
+    // The name stands apart from the word before it in Vietnamese, its comma against it, and joins the words around
+    // it in Chinese.
     const std::string& name = g_leadHero.rolename;
     const bool vietnamese = edition == Edition::Vietnamese;
-    EXPECT_TRUE(shows(containing(vietnamese ? " " + name + " " : name)));
+    EXPECT_TRUE(shows(containing(vietnamese ? " " + name + ", " : name)));
     EXPECT_FALSE(!vietnamese && (shows(containing(" " + name)) || shows(containing(name + " "))));
     screenshot("city/welcome");
     tapAt({240, 70});
