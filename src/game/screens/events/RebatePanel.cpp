@@ -1,7 +1,6 @@
 #include <map>
 #include <optional>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "game/formulas/Colors.h"
@@ -22,6 +21,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Style.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/TextLayout.h"
 
 namespace ink {
@@ -80,9 +80,8 @@ void addPrices(Node& parent, const DiscountGood& row, Point left) {
     auto& caption = parent.add<Label>(commonText("INCENTIVE_7"), FONT, OLD_PRICE_RED).anchored(Anchor::Left).at(left);
     // Five blanks part the normal price from its caption, in either edition.
     const double oldAt = left.x + caption.width() + textWidth(OLD_PRICE_GAP, FONT);
-    auto& old = parent.add<Label>(fmt::format("{:.0f}", row.oldGold), FONT, OLD_PRICE_RED)
-                    .anchored(Anchor::Left)
-                    .at(oldAt, left.y);
+    auto& old =
+        parent.add<Label>(formatWhole(row.oldGold), FONT, OLD_PRICE_RED).anchored(Anchor::Left).at(oldAt, left.y);
     parent.add<DynamicSprite>("UI/407.png", Size{old.width() + 4, 1.5})
         .sized(old.width() + 4, 1.5)
         .at(oldAt + old.width() / 2, left.y);
@@ -93,9 +92,8 @@ void addPrices(Node& parent, const DiscountGood& row, Point left) {
         .sized(PRICE_CAPTION)
         .at(next.x + PRICE_CAPTION.width / 2, next.y);
     const double priceAt = next.x + PRICE_CAPTION.width + 3;
-    auto& price = parent.add<Label>(fmt::format("{:.0f}", row.gold), FONT, TEXT_HEADING)
-                      .anchored(Anchor::Left)
-                      .at(priceAt, next.y);
+    auto& price =
+        parent.add<Label>(formatWhole(row.gold), FONT, TEXT_HEADING).anchored(Anchor::Left).at(priceAt, next.y);
     addGoldSign(parent, {priceAt + price.width() + 4 + GOLD_SIGN.width / 2, next.y});
 }
 
