@@ -438,6 +438,12 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
 
     tap("common.text.foundry");
     {
+        // The put button with nothing chosen puts nothing, and the bench shows nothing until the first placing.
+        waitFor<ItemPager>();
+        tap("foundry.text.put");
+        EXPECT_FALSE(shows("inpup.enquip.stone"));
+    }
+    {
         // A swipe turns the list's page at once, with no glide.
         auto& pager = waitFor<ItemPager>();
         ASSERT_GT(pager.pageCount(), 1);

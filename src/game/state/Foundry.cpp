@@ -53,13 +53,18 @@ std::string foundryCountText(const FoundryEntry& entry) {
     return model->compositeID != 0 ? fmt::format("{}/{}", entry.count, model->stackLimit) : std::to_string(entry.count);
 }
 
-void FoundryBench::placeFoundryItem(std::int64_t itemId) {
+bool FoundryBench::placeFoundryItem(std::int64_t itemId) {
     const ItemInstance* item = findOwnedItem(itemId);
     const auto placed = std::ranges::count(std::array{equip_id, first_stone_id, second_stone_id}, itemId);
-    if (!item || placed >= item->count) return;
+    if (!item || placed >= item->count) return false;
 
-    if (isWhiteEquipment(*item)) equip_id = itemId;
-    if (isStone(*item)) (first_stone_id == EMPTY ? first_stone_id : second_stone_id) = itemId;
+    if (isWhiteEquipment(*item)) {
+        equip_id = itemId;
+        return true;
+    }
+    if (!isStone(*item)) return false;
+    (first_stone_id == EMPTY ? first_stone_id : second_stone_id) = itemId;
+    return true;
 }
 
 void FoundryBench::takeOutFoundryItems(std::int64_t itemId) {

@@ -68,8 +68,9 @@ struct FoundryBench {
 
     std::int64_t equip_id = EMPTY, first_stone_id = EMPTY, second_stone_id = EMPTY;
 
-    /// The first stone stays until it is taken out; any later one takes the second slot.
-    void placeFoundryItem(std::int64_t itemId);
+    /// The first stone stays until it is taken out; any later one takes the second slot. False when nothing was
+    /// placed: an item that the foundry does not take, or none of it left free.
+    bool placeFoundryItem(std::int64_t itemId);
     void takeOutFoundryItems(std::int64_t itemId);
 
     int getFoundryStoneValue() const;

@@ -6,6 +6,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -36,8 +37,9 @@ void transaction_Rebate_Get_Gift(const Packet_s2c_Rebate_Get_Gift& reply) {
     const bool bought = reply.result == RebateResult::Bought;
     if (bought) {
         bookRebateSale(reply.model_id, reply.selled_num);
-    } else if (waitedFor) {
-        // A refusal that comes once the wait gave up is told no more: the player has gone on, perhaps on this page.
+    } else if (waitedFor || !isStillOpen(claim->asker)) {
+        // A refusal that comes once the wait gave up tips nothing over the window that bought, where the player has
+        // gone on, perhaps on this page; once that window has closed, it is told wherever he is.
         tellRebateRefusal(reply.result);
     }
     // A purchase changes no glow of the window and no highlight of the events button.

@@ -7,6 +7,7 @@
 #include "game/tables/Texts.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Scene.h"
+#include "tests/game/tables/RulesTest.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -91,6 +92,20 @@ TEST_F(EventOffersPanels, AListedOfferWithoutItsRowLeavesTheListOut) {
     EXPECT_TRUE(shows("INCENTIVE_6")) << "the caption of the units left comes with the heading";
     EXPECT_EQ(countOf(text("INCENTIVE_8")), 0);
     EXPECT_FALSE(shows(a<EventRowList>()));
+}
+
+// A price in gold shows without its fraction, rounded down as every sum of gold is.
+TEST_F(EventOffersPanels, AnOffersPricesShowRoundedDown) {
+    launchBare();
+    // The normal price of the first listed offer, 400241, is 20 as shipped.
+    const EditedTable edited("xml_discount", R"(oldGold = "20",)", R"(oldGold = "20.8",)");
+    g_eventsWindow.states.rebateSellNumPack.emplace();
+    const nlohmann::json content{{"content", {{"super", "403553"}, {"content", {{{"id", 400241}}}}}}};
+    runningScene().addChild((*eventPanelMaker(DISCOUNT_CONSUMPTION))(
+        {DISCOUNT_CONSUMPTION, "2024-06-11 12:00:00", "2024-06-16 12:00:00", content.dump()}));
+    settle();
+    EXPECT_TRUE(shows(text("20").in(a<EventRowList>())));
+    EXPECT_FALSE(shows(text("21")));
 }
 
 // Every item received shows, however many there are, clear of the exchange button; a given item whose model is

@@ -8,6 +8,7 @@
 #include "game/state/PaidEventStore.h"
 #include "game/state/RedDots.h"
 #include "game/tables/xml_discount.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
 
@@ -73,14 +74,22 @@ TEST_F(EventOffersReplies, APurchaseBooksItsSoldCountAndTheGoldWhateverTheResult
     receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(9), 400220, 13, 55});
     EXPECT_EQ(tips.back(), commonText("LOGIN_5"));
 
-    // Once the wait gave up, a refusal still brings the gold, and tips nothing.
+    // Once the wait gave up, a refusal still brings the gold; it tips nothing over the window that bought, which the
+    // player stayed on, and is told once that window has closed.
     Clock::drive(1000);
-    pend(DISCOUNT_CONSUMPTION, 400220);
+    ASSERT_TRUE(g_eventClaim.begin({.eventId = DISCOUNT_CONSUMPTION, .key = 400220, .asker = Asker(runningScene())}));
     Clock::advance(EVENTS_PATIENCE + 1);
     const std::size_t told = tips.size();
     receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(1), 400220, 13, 44});
     EXPECT_EQ(g_leadHero.golds, 44);
     EXPECT_EQ(tips.size(), told);
+
+    pend(DISCOUNT_CONSUMPTION, 400220);
+    Clock::advance(EVENTS_PATIENCE + 1);
+    receive(Packet_s2c_Rebate_Get_Gift{static_cast<RebateResult>(1), 400220, 13, 33});
+    EXPECT_EQ(g_leadHero.golds, 33);
+    ASSERT_EQ(tips.size(), told + 1);
+    EXPECT_EQ(tips.back(), commonText("SEARCH_REWARD_RESULT_1"));
     Clock::release();
 }
 

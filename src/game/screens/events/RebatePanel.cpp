@@ -1,7 +1,6 @@
 #include <map>
 #include <optional>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "game/formulas/Colors.h"

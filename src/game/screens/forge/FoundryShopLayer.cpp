@@ -139,8 +139,8 @@ WorkCell& FoundryShopLayer::addCell(Node& parent, const ItemInstance& item, Hand
 }
 
 void FoundryShopLayer::place(std::int64_t itemId) {
-    bench.placeFoundryItem(itemId);
-    updateFoundryItemsSettled();
+    // Nothing placed changes nothing: the slots and the outcome are first drawn at the first placing.
+    if (bench.placeFoundryItem(itemId)) updateFoundryItemsSettled();
 }
 
 void FoundryShopLayer::updateFoundryItemsSettled() {
