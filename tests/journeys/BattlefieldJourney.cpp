@@ -310,6 +310,78 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, KeepsTheNamesOnTheTreasureFieldApart) {
     EXPECT_EQ(joins, 1) << "he comes once a war";
 }
 
+// Alone on the treasure field: a drag steps the walk at every tenth move of the finger and ends with the stop request;
+// a shorter drag tells the server where the finger lifts while the figure walks on to where it went down; and an aim
+// beyond the corner of the camp where he stands is a walk of no length, which stops at once.
+TEST_F(BattlefieldJourney, DragsStepEveryTenthMoveAndAWalkOfNoLengthStopsAtOnce) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    BattlefieldLayer::show(FieldWar::Treasure, {.state = WAR_READY,
+                                                .count_down = 300,
+                                                .player = {PlayerInfo{.role_id = g_leadHero.roleid,
+                                                                      .name = g_leadHero.rolename,
+                                                                      .hero_id = 100002,
+                                                                      .x = 200,
+                                                                      .y = 600,
+                                                                      .hpPercent = 100,
+                                                                      .leave_times = 3}}});
+    BattlefieldLayer& layer = field();
+    advance(1);
+    const MapAvatar& own = *layer.ownAvatar();
+    const auto moves = [this] { return server.count<Packet_C2S_MapRoleMove>(); };
+    const auto stops = [this] { return server.count<Packet_C2S_MapRoleMoveStop>(); };
+    const auto lastMove = [this] {
+        const auto sent = server.last<Packet_C2S_MapRoleMove>();
+        return std::pair<int, int>{sent.x, sent.y};
+    };
+
+    // Beyond the camp's top right corner: he walks to the corner, and stops there.
+    int sentMoves = moves(), sentStops = stops();
+    tapAt({300, 140});
+    EXPECT_EQ(moves(), sentMoves + 1);
+    EXPECT_EQ(lastMove(), std::pair(412, 460));
+    advance(3);
+    const Point corner = layer.geometry.pointToMobile({412, 460});
+    EXPECT_NEAR(own.position().x, corner.x, 1e-6);
+    EXPECT_NEAR(own.position().y, corner.y, 1e-6);
+    EXPECT_EQ(stops(), sentStops + 1);
+    // The same aim again is a walk of no length: it ends at once, and says so.
+    sentMoves = moves(), sentStops = stops();
+    tapAt({300, 140});
+    advance(0.1);
+    EXPECT_EQ(moves(), sentMoves + 1);
+    EXPECT_EQ(stops(), sentStops + 1);
+    EXPECT_FALSE(own.isWalking());
+
+    // Ten moves of the finger take a step to where it is, and the lift stops the walk.
+    sentMoves = moves(), sentStops = stops();
+    drag({60, 60}, {120, 60});
+    EXPECT_EQ(moves(), sentMoves + 2);
+    EXPECT_EQ(stops(), sentStops + 1);
+    advance(5);
+
+    // Five moves: the lift tells the server where the finger is, but the figure walks to where it went down.
+    sentMoves = moves();
+    const Point down{40, 60};
+    const std::pair<int, int> aimedAt = lastMove();
+    director().touchDown(down);
+    for (int step = 1; step <= 5; ++step) {
+        advance(0.02);
+        director().touchMove(down + Point{20.0 * step, 0});
+    }
+    director().touchUp(down + Point{100, 0});
+    settle();
+    EXPECT_EQ(moves(), sentMoves + 2);
+    EXPECT_NE(lastMove(), aimedAt);
+    advance(5);
+    const Point aim = layer.geometry.pointToWeb(layer.ground().toLocal(down));
+    const MapSpot spot = layer.walkBounds().clamped({aim.x, aim.y});
+    EXPECT_NEAR(own.position().x, layer.geometry.pointToMobile({spot.x, spot.y}).x, 1e-6);
+}
+
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.
 TEST_F(BattlefieldJourney, AMatesWalkStartsWhereTheServerSays) {
     BattlefieldLayer& layer = joinTheTreasureField();
