@@ -427,6 +427,26 @@ protected:
                 .askersTip = askersTip};
     }
 
+    /// A quick finish of the veteran's city task, asked on the board and answered with `answer` once the player has
+    /// closed the board and opened it again.
+    static LatePlace cityTaskQuickFinish(std::string name, Packet_S2C_CityTask_Accelerate answer, Step heard) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.openCityBoard();
+                        if (!j.shows("cityTask.label.quickOver")) j.tap(text("cityTask.label.accept").nth(0));
+                        j.settle();
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.tap("cityTask.label.quickOver");
+                        j.tap("common.label.yes");
+                    },
+                .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
+                .answerLate = late<Packet_C2S_CityTask_Accelerate>(answer),
+                .heard = std::move(heard)};
+    }
+
     /// The claim of the growth fund's last day, asked on the fund's screen; `goOn` is where the player is at the
     /// answer, and `askersTip` what must not be told there.
     static LatePlace fundsLastDay(std::string name, Step goOn, Step heard = {}, const char* askersTip = "FUND_8") {
@@ -1747,23 +1767,16 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.settle(); },
          .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
          .askersTip = "cityTask.label.chaoguo"},
-        // A quick finish refused after the board's wait gave up: the board opened again tells nothing of it.
-        {.name = "CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
-         .arrive =
-             [](LateAnswers& j) {
-                 j.openCityBoard();
-                 if (!j.shows("cityTask.label.quickOver")) j.tap(text("cityTask.label.accept").nth(0));
-                 j.settle();
-             },
-         .ask =
-             [](LateAnswers& j) {
-                 j.tap("cityTask.label.quickOver");
-                 j.tap("common.label.yes");
-             },
-         .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
-         .answerLate =
-             late<Packet_C2S_CityTask_Accelerate>(Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::NoGold}),
-         .askersTip = "gang.label.goldNotEnough"},
+        // A quick finish refused after the board's wait gave up, once the player closed that board and opened it
+        // again: the board that asked has closed, and the refusal is told over the one opened since.
+        cityTaskQuickFinish("CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
+                            Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::NoGold},
+                            [](LateAnswers& j) { EXPECT_TRUE(j.tipped("gang.label.goldNotEnough")); }),
+        // The same granted: its contribution is told.
+        cityTaskQuickFinish("CityTaskQuickFinishOnTheBoardOpenedAgain",
+                            Packet_S2C_CityTask_Accelerate{
+                                .result = CityTaskResult::Ok, .money = 500, .gang_contris = 37, .cost = 20},
+                            [](LateAnswers& j) { EXPECT_TRUE(j.tipped(commonText("CITY_TASK_8", 37))); }),
         // The number refused or verified is one that the form closed since held: the form opened again holds nothing
         // to correct, and stays open.
         realNameAnswered("RealNameRefused", 1, "fcm.label.IDerror"),
@@ -3368,6 +3381,10 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
                [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }),
+        stayed("CityTaskQuickFinishRefusedOnTheBoardOpenedAgain", "CityTaskQuickFinishRefusedOnTheBoardThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("gang.label.goldNotEnough")); }),
+        stayed("CityTaskQuickFinishOnTheBoardOpenedAgain", "CityTaskQuickFinishOnTheBoardThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped(commonText("CITY_TASK_8", 37))); }),
         stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",
                [](LateAnswers& j) { j.expectBoxesBookedUntold(); }),
         stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",
