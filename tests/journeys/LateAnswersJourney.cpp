@@ -222,6 +222,7 @@
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/ChampionStore.h"
+#include "game/state/CityTaskStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/DailyTaskStore.h"
@@ -1767,6 +1768,23 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.settle(); },
          .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
          .askersTip = "cityTask.label.chaoguo"},
+        // A hand-in granted after the board's wait gave up, once the player closed that board and opened it again:
+        // its contribution is told over the board opened since.
+        {.name = "CityTaskHandInOnTheBoardOpenedAgain",
+         .arrive =
+             [](LateAnswers& j) {
+                 j.openCityBoard();
+                 if (!j.shows("cityTask.label.quickOver")) j.tap(text("cityTask.label.accept").nth(0));
+                 j.settle();
+                 const CityTask& task = *cityTaskAt(findCityTaskSlot(CityTaskStatus::Accepted).value_or(1));
+                 j.server.push(Packet_S2C_CityTask_Finished{task.index, task.max_count});
+                 j.settle();
+             },
+         .ask = [](LateAnswers& j) { j.tap("cityTask.label.complete"); },
+         .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
+         .answerLate =
+             late<Packet_C2S_CityTask_Commit>(Packet_S2C_CityTask_Commit{CityTaskResult::Ok, 500, 41}),
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped(commonText("CITY_TASK_8", 41))); }},
         // A quick finish refused after the board's wait gave up, once the player closed that board and opened it
         // again: the board that asked has closed, and the refusal is told over the one opened since.
         cityTaskQuickFinish("CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
@@ -3381,6 +3399,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
                [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }),
+        stayed("CityTaskHandInOnTheBoardOpenedAgain", "CityTaskHandInOnTheBoardThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped(commonText("CITY_TASK_8", 41))); }),
         stayed("CityTaskQuickFinishRefusedOnTheBoardOpenedAgain", "CityTaskQuickFinishRefusedOnTheBoardThatStayed",
                [](LateAnswers& j) { EXPECT_FALSE(j.tipped("gang.label.goldNotEnough")); }),
         stayed("CityTaskQuickFinishOnTheBoardOpenedAgain", "CityTaskQuickFinishOnTheBoardThatStayed",
