@@ -222,6 +222,7 @@
 #include "game/screens/xinfa/XinfaAdvanceLayer.h"
 #include "game/state/ArenaStore.h"
 #include "game/state/ChampionStore.h"
+#include "game/state/CityTaskStore.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/DailyTaskStore.h"
@@ -425,6 +426,26 @@ protected:
                 .goOn = [](LateAnswers& j) { j.enterArena(); },
                 .answerLate = late<Packet_C2S_Subscene_Enter>(Packet_S2C_Subscene_Enter{{result, SCENE_SECT_TRIALS}}),
                 .askersTip = askersTip};
+    }
+
+    /// A quick finish of the veteran's city task, asked on the board and answered with `answer` once the player has
+    /// closed the board and opened it again.
+    static LatePlace cityTaskQuickFinish(std::string name, Packet_S2C_CityTask_Accelerate answer, Step heard) {
+        return {.name = std::move(name),
+                .arrive =
+                    [](LateAnswers& j) {
+                        j.openCityBoard();
+                        if (!j.shows("cityTask.label.quickOver")) j.tap(text("cityTask.label.accept").nth(0));
+                        j.settle();
+                    },
+                .ask =
+                    [](LateAnswers& j) {
+                        j.tap("cityTask.label.quickOver");
+                        j.tap("common.label.yes");
+                    },
+                .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
+                .answerLate = late<Packet_C2S_CityTask_Accelerate>(answer),
+                .heard = std::move(heard)};
     }
 
     /// The claim of the growth fund's last day, asked on the fund's screen; `goOn` is where the player is at the
@@ -1747,23 +1768,33 @@ std::vector<LatePlace> LateAnswers::places() {
          .goOn = [](LateAnswers& j) { j.settle(); },
          .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
          .askersTip = "cityTask.label.chaoguo"},
-        // A quick finish refused after the board's wait gave up: the board opened again tells nothing of it.
-        {.name = "CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
+        // A hand-in granted after the board's wait gave up, once the player closed that board and opened it again:
+        // its contribution is told over the board opened since.
+        {.name = "CityTaskHandInOnTheBoardOpenedAgain",
          .arrive =
              [](LateAnswers& j) {
                  j.openCityBoard();
                  if (!j.shows("cityTask.label.quickOver")) j.tap(text("cityTask.label.accept").nth(0));
                  j.settle();
+                 const CityTask& task = *cityTaskAt(findCityTaskSlot(CityTaskStatus::Accepted).value_or(1));
+                 j.server.push(Packet_S2C_CityTask_Finished{task.index, task.max_count});
+                 j.settle();
              },
-         .ask =
-             [](LateAnswers& j) {
-                 j.tap("cityTask.label.quickOver");
-                 j.tap("common.label.yes");
-             },
+         .ask = [](LateAnswers& j) { j.tap("cityTask.label.complete"); },
          .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
          .answerLate =
-             late<Packet_C2S_CityTask_Accelerate>(Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::NoGold}),
-         .askersTip = "gang.label.goldNotEnough"},
+             late<Packet_C2S_CityTask_Commit>(Packet_S2C_CityTask_Commit{CityTaskResult::Ok, 500, 41}),
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped(commonText("CITY_TASK_8", 41))); }},
+        // A quick finish refused after the board's wait gave up, once the player closed that board and opened it
+        // again: the board that asked has closed, and the refusal is told over the one opened since.
+        cityTaskQuickFinish("CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
+                            Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::NoGold},
+                            [](LateAnswers& j) { EXPECT_TRUE(j.tipped("gang.label.goldNotEnough")); }),
+        // The same granted: its contribution is told.
+        cityTaskQuickFinish("CityTaskQuickFinishOnTheBoardOpenedAgain",
+                            Packet_S2C_CityTask_Accelerate{
+                                .result = CityTaskResult::Ok, .money = 500, .gang_contris = 37, .cost = 20},
+                            [](LateAnswers& j) { EXPECT_TRUE(j.tipped(commonText("CITY_TASK_8", 37))); }),
         // The number refused or verified is one that the form closed since held: the form opened again holds nothing
         // to correct, and stays open.
         realNameAnswered("RealNameRefused", 1, "fcm.label.IDerror"),
@@ -3368,6 +3399,12 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
                }),
         stayed("OnlineRewardStep", "OnlineRewardStepOnThePopupThatStayed",
                [](LateAnswers& j) { j.expectOnlineRewardStepBookedUntold(); }),
+        stayed("CityTaskHandInOnTheBoardOpenedAgain", "CityTaskHandInOnTheBoardThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped(commonText("CITY_TASK_8", 41))); }),
+        stayed("CityTaskQuickFinishRefusedOnTheBoardOpenedAgain", "CityTaskQuickFinishRefusedOnTheBoardThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("gang.label.goldNotEnough")); }),
+        stayed("CityTaskQuickFinishOnTheBoardOpenedAgain", "CityTaskQuickFinishOnTheBoardThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped(commonText("CITY_TASK_8", 37))); }),
         stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",
                [](LateAnswers& j) { j.expectBoxesBookedUntold(); }),
         stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",

@@ -21,10 +21,11 @@ struct CityTaskAsk {
 };
 /// One asked for after the last one's time-out is answered too, and each answer accepts its own slot.
 inline auto& cityTaskAcceptance = roleStore<PendingRequestQueue<CityTaskAsk>>();
-/// A hand-in and a quick finish that the board sent: the answer tells its gains, or why not, only while the board still
-/// waits for it; one that comes after the wait gave up is booked without a word over wherever the player stayed.
-inline auto& cityTaskHandIns = roleStore<PendingRequestQueue<bool>>();
-inline auto& cityTaskQuickFinishes = roleStore<PendingRequestQueue<bool>>();
+/// A hand-in and a quick finish that the board sent, with the board: the answer tells its gains, or why not, while the
+/// board still waits for it, and once that board has closed; one that comes after the wait gave up is booked without a
+/// word over the board that the player stayed on.
+inline auto& cityTaskHandIns = roleStore<PendingRequestQueue<Asker>>();
+inline auto& cityTaskQuickFinishes = roleStore<PendingRequestQueue<Asker>>();
 /// A give-up that the board sent: its answer opens every slot again, and one that nothing asked for opens none, since
 /// it names no task of its own.
 inline auto& cityTaskGiveUps = roleStore<PendingRequestQueue<bool>>();

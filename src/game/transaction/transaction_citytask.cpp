@@ -12,11 +12,17 @@
 namespace ink {
 namespace {
 
-/// Whether the board still waits for the answer to the request of `asked`; the answer is booked either way.
-bool isAwaited(PendingRequestQueue<bool>& asked) {
-    const bool waiting = asked.isWaiting();
-    asked.take();
-    return waiting;
+/// Whether the answer is told: while the board that asked still waits for it, and after the wait only once that board
+/// has closed, wherever the player went; the board that he stayed on, or opened again, waits for it no more. The answer
+/// is booked either way.
+bool tellsBoard(bool waited, const std::optional<Asker>& board) {
+    if (!board) return false;
+    return waited ? board->open<Owner>() != nullptr : !isStillOpen(*board);
+}
+
+bool isTold(PendingRequestQueue<Asker>& asked) {
+    const bool waited = asked.isWaiting();
+    return tellsBoard(waited, asked.take());
 }
 
 void bookHandIn(int money, int contribution, bool tells) {
@@ -39,10 +45,7 @@ void transaction_CityTask_Info(const Packet_S2C_CityTask_Info& reply) {
 void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
     const bool waited = cityTaskAcceptance.isWaiting();
     const std::optional<CityTaskAsk> asked = cityTaskAcceptance.take();
-    // A refusal is told while the board that asked still waits for it: one closed since, or opened again, hears
-    // nothing, nor one that the player stayed on after its wait gave up. Once that board has closed, a refusal that
-    // came after the wait is told wherever he went.
-    const bool isAskerOpen = asked && (waited ? asked->board.open<Owner>() != nullptr : !isStillOpen(asked->board));
+    const bool isAskerOpen = asked && tellsBoard(waited, asked->board);
     if (reply.result == CityTaskResult::AcceptedTooMany) {
         if (isAskerOpen) showTip("cityTask.label.chaoguo");
         return;
@@ -59,12 +62,12 @@ void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
 }
 
 void transaction_CityTask_Commit(const Packet_S2C_CityTask_Commit& reply) {
-    const bool tells = isAwaited(cityTaskHandIns);
+    const bool tells = isTold(cityTaskHandIns);
     if (reply.result == CityTaskResult::Ok) bookHandIn(reply.money, reply.gang_contris, tells);
 }
 
 void transaction_CityTask_Accelerate(const Packet_S2C_CityTask_Accelerate& reply) {
-    const bool tells = isAwaited(cityTaskQuickFinishes);
+    const bool tells = isTold(cityTaskQuickFinishes);
     if (reply.result == CityTaskResult::NoGold) {
         if (tells) showTip("gang.label.goldNotEnough");
         return;

@@ -440,13 +440,13 @@ TEST_F(CityHandIns, ACityHandInPaysAtOnceAndAQuickFinishTakesTheGoldItsAnswerNam
     cityTaskInfo.commit_count = 1;
 
     // A refusal pays nothing and asks for nothing.
-    cityTaskHandIns.queue(true);
+    cityTaskHandIns.queue(Asker(runningScene()));
     s2c_dispatch_all.deliver(Packet_S2C_CityTask_Commit{CityTaskResult::AcceptedTooMany, 9000, 90});
     EXPECT_EQ(g_leadHero.money, 100);
     settle();
     EXPECT_EQ(server.count<Packet_C2S_CityTask_Query>(), queries + 0);
 
-    cityTaskHandIns.queue(true);
+    cityTaskHandIns.queue(Asker(runningScene()));
     s2c_dispatch_all.deliver(Packet_S2C_CityTask_Commit{CityTaskResult::Ok, 5000, 150});
     EXPECT_EQ(g_leadHero.money, 100 + 5000);
     EXPECT_EQ(ownGang()->iCurContris, 10 + 150);
@@ -457,12 +457,12 @@ TEST_F(CityHandIns, ACityHandInPaysAtOnceAndAQuickFinishTakesTheGoldItsAnswerNam
     EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), reports + 1);
 
     // Whatever the question showed, the gold taken is the answer's.
-    cityTaskQuickFinishes.queue(true);
+    cityTaskQuickFinishes.queue(Asker(runningScene()));
     s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accelerate{CityTaskResult::NoGold, 8000, 240, 7});
     EXPECT_EQ(g_leadHero.golds, 500);
     EXPECT_TRUE(tipped("gang.label.goldNotEnough"));
     const int handedIn = cityTaskInfo.commit_count;
-    cityTaskQuickFinishes.queue(true);
+    cityTaskQuickFinishes.queue(Asker(runningScene()));
     s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accelerate{CityTaskResult::Ok, 8000, 240, 7});
     EXPECT_EQ(g_leadHero.golds, 500 - 7);
     EXPECT_EQ(g_leadHero.money, 100 + 5000 + 8000);

@@ -203,7 +203,7 @@ void CityTaskLayer::accept(int slot, std::int8_t index) {
 
 void CityTaskLayer::handIn(int slot, std::int8_t index) {
     select(slot);
-    cityTaskHandIns.queue(true);
+    cityTaskHandIns.queue(Asker(*this));
     sendAndWaitForBoard<Packet_S2C_CityTask_Commit>(Packet_C2S_CityTask_Commit{index});
 }
 
@@ -217,10 +217,11 @@ void CityTaskLayer::giveUp(int slot, std::int8_t index) {
 
 void CityTaskLayer::quickFinish(std::int8_t index) {
     // The question closes on its own text rather than on the button's caption, which reads on in neither edition.
-    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"), [index] {
-        cityTaskQuickFinishes.queue(true);
-        sendAndWaitForBoard<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index});
-    });
+    confirmPrice(*this, g_citytasQuick, priceQuestion(cityTaskQuickPrice(), "cityTask.label.askQuickOver"),
+                 [index, board = Asker(*this)] {
+                     cityTaskQuickFinishes.queue(board);
+                     sendAndWaitForBoard<Packet_S2C_CityTask_Accelerate>(Packet_C2S_CityTask_Accelerate{index});
+                 });
 }
 
 void CityTaskLayer::redraw() {
