@@ -31,6 +31,10 @@ bool isStillOpen(const Asker& asker) {
     return node == &runningScene() || node->findAncestor<Scene>() == &runningScene();
 }
 
+bool isToldFor(bool waited, const Asker& asker) {
+    return waited ? asker.open<Owner>() != nullptr : !isStillOpen(asker);
+}
+
 void runFunctionAfeterDelay(std::function<void()> callback, double delay) {
     if (!delaysOfTheRole) delaysOfTheRole = std::make_unique<Owner>();
     scheduler().after(*delaysOfTheRole, delay, std::move(callback));

@@ -48,6 +48,11 @@ Node& screenOnTop();
 /// Whether the screen or scene that asked is still open in the running scene, and not under a scene pushed over it.
 bool isStillOpen(const Asker& asker);
 
+/// Whether an answer is told for the screen or scene that asked: while the player waits for it, only over that asker
+/// (one closed meanwhile hears nothing); once the wait gave up, only where the asker has closed, since the player went
+/// on over the one he stayed on. The answer is booked either way.
+bool isToldFor(bool waited, const Asker& asker);
+
 /// Where a request that opens a screen on its answer was asked from, kept until the answer: the answer opens only while
 /// that screen or scene is still open and the wait for it has not run out, not over what the player went on to after
 /// giving up the wait, even a screen reopened in the same scene. An answer to a request that was sent another way finds

@@ -85,7 +85,7 @@ void transaction_BossAddAttackCost(const Packet_S2C_BossAddAttackCost& reply) {
     const bool waitedFor = bossRequests.purchase.isWaiting();
     const std::optional<Asker> asked = bossRequests.purchase.take();
     if (!asked) return;
-    const bool told = waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked);
+    const bool told = isToldFor(waitedFor, *asked);
     switch (reply.result) {
         case BossBuyResult::Bought:
             bossInfo.max_fight_times += 1;

@@ -17,7 +17,7 @@ namespace {
 /// is booked either way.
 bool tellsBoard(bool waited, const std::optional<Asker>& board) {
     if (!board) return false;
-    return waited ? board->open<Owner>() != nullptr : !isStillOpen(*board);
+    return isToldFor(waited, *board);
 }
 
 bool isTold(PendingRequestQueue<Asker>& asked) {

@@ -60,7 +60,7 @@ void transaction_CityWarApplyResult(const Packet_S2C_CityWarApplyResult& reply) 
     const bool waitedFor = cityWarApplications.isWaiting();
     const std::optional<Asker> asked = cityWarApplications.take();
     if (!asked) return;
-    const bool refusalTold = waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked);
+    const bool refusalTold = isToldFor(waitedFor, *asked);
     switch (reply.result) {
         case CityWarApplyResult::Applied:
             if (waitedFor || !isStillOpen(*asked)) raiseTip("citywar.label.applySuccess", warCityName(reply.city_id));

@@ -38,7 +38,7 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     // has gone on, even on that board: a roll is booked, and the board shows its task without the effect, as any other
     // board would; a refusal is told only once that board has closed.
     if (reply.result != DailyResult::Ok && !withTokens) {
-        const bool told = waitedFor ? asked.open<Owner>() != nullptr : taken && !isStillOpen(*taken);
+        const bool told = taken && isToldFor(waitedFor, *taken);
         if (told) showTip("dailytask.label.createFail");
         return;
     }

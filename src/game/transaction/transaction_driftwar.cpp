@@ -329,7 +329,7 @@ void transaction_DriftWarBuyIncomeResult(const Packet_S2C_DriftWarBuyIncomeResul
             break;
         case DriftIncomeResult::TooLittleGold:
             // While the player waits, over the lobby that asked only.
-            if (waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked)) {
+            if (isToldFor(waitedFor, *asked)) {
                 showTip("common.label.notEnoughGold");
             }
             return;

@@ -107,7 +107,7 @@ void transaction_Fossick_BuyHummer(const Packet_S2C_Fossick_BuyHummer& reply) {
     // The answer is told over the hunt that asked while the player still waits there; the player who has left it
     // since hears nothing of it, nor does one who gave up waiting and stayed. What was bought is booked all the same;
     // once the wait gave up, the purchase or its refusal is told when the hunt has closed, wherever the player went.
-    const bool askerOpen = waitedFor ? asked->asker.open<Owner>() != nullptr : !isStillOpen(asked->asker);
+    const bool askerOpen = isToldFor(waitedFor, asked->asker);
     switch (reply.result) {
         case FossickBuyResult::Bought:
             if (fossickState.boxInfo) {

@@ -176,7 +176,7 @@ void transaction_IntruderBuyBeaconResult(const Packet_S2C_IntruderBuyBeaconResul
     // Told over the map that asked while the player still waits there; one who left it meanwhile hears nothing. Once
     // the wait gave up, what was bought is booked all the same, and it or a refusal is told once that map has closed,
     // wherever he went, and not over the map that stayed.
-    const bool told = waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked);
+    const bool told = isToldFor(waitedFor, *asked);
     if (reply.result != IntruderBeaconResult::Bought) {
         // A purchase asked again after the first one's wait gave up is refused once that one has lit the beacon.
         const bool litAlready = g_IntruderInfo && g_IntruderInfo->is_self_fire_beacon;

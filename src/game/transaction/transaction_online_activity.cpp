@@ -42,7 +42,7 @@ void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetRewar
     const bool isGranted = reply.result == OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
     // Answered once the player gave up waiting, the claim is booked and tells nothing over the window that stayed
     // open; once that window has closed, its tip tells how the claim went.
-    const bool told = waitedFor ? claim->asker.open<Owner>() != nullptr : !isStillOpen(claim->asker);
+    const bool told = isToldFor(waitedFor, claim->asker);
     if (told) showClaimTip(isGranted);
     if (!isGranted) return;
 

@@ -58,7 +58,7 @@ void transaction_WrestWarApplyResult(const Packet_S2C_WrestWarApplyResult& reply
         if (waitedFor || !isStillOpen(*asked)) raiseTip("castelet.enter.tip5");
         return;
     }
-    if (waitedFor ? asked->open<Owner>() != nullptr : !isStillOpen(*asked)) raiseTip("common.label.unknowError");
+    if (isToldFor(waitedFor, *asked)) raiseTip("common.label.unknowError");
 }
 
 void transaction_WrestWarApplyNtf(const Packet_S2C_WrestWarApplyNtf& notice) {
