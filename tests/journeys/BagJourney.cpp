@@ -553,7 +553,7 @@ TEST_F(BagJourney, TheSwapBoxOfALoneHeroIsEmpty) {
 }
 
 // A tap on an item shows it once the double-tap time is up, unless a finger has come down off the items meanwhile:
-// on another hero's head, on a tab of the bag or on the frame's buttons alike.
+// on another hero's head as on a tab of the bag.
 TEST_F(BagJourney, ATouchOffTheItemsBeforeATapsTimeCallsOffItsDetails) {
     enterBag();
     const Point sword = cellOf(SWORD);
