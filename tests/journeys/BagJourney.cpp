@@ -552,6 +552,34 @@ TEST_F(BagJourney, TheSwapBoxOfALoneHeroIsEmpty) {
     EXPECT_DOUBLE_EQ(popup.height(), 10);
 }
 
+// A tap on an item shows it once the double-tap time is up, unless a finger has come down off the items meanwhile:
+// on another hero's head as on a tab of the bag.
+TEST_F(BagJourney, ATouchOffTheItemsBeforeATapsTimeCallsOffItsDetails) {
+    enterBag();
+    const Point sword = cellOf(SWORD);
+    const auto tapThenTouch = [&](Point elsewhere) {
+        director().touchDown(sword);
+        director().touchUp(sword);
+        advance(0.1);
+        director().touchDown(elsewhere);
+        director().touchUp(elsewhere);
+        advance(0.5);
+    };
+
+    const HeroHead& head = *waitFor<GeneralListLayer>().findHead(SWORDSMAN);
+    tapThenTouch(head.screenBounds().center());
+    EXPECT_EQ(waitFor<HeroPanel>().heroId(), SWORDSMAN) << "the head still takes its tap";
+    EXPECT_FALSE(findOpen<EquipDetailInfoLayer>()) << "after a hero's head";
+
+    tapThenTouch(waitFor(text("item.text.prop").in(a<BagPanel>())).screenBounds().center());
+    EXPECT_FALSE(findOpen<EquipDetailInfoLayer>()) << "after a tab of the bag";
+
+    // Without a second touch the details come.
+    tapAt(cellOf(SWORD));
+    advance(0.5);
+    EXPECT_TRUE(findOpen<EquipDetailInfoLayer>());
+}
+
 // With fewer than three pieces the count starts at 0; a count typed and then cleared shows 1, and the exchange is
 // asked for all the same: the server says whether it can be made.
 TEST_F(BagJourney, AnExchangeOfTooFewPiecesIsStillAskedFor) {

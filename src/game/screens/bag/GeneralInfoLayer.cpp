@@ -49,9 +49,6 @@ GeneralInfoLayer::GeneralInfoLayer() {
         showAttributeChangeTip(getEquipProperty(sent.request.old_equip_id).attrs,
                                getEquipProperty(sent.request.new_equip_id).attrs);
     });
-
-    // Over the panels for the dragged item's sake. It takes no touch away from them.
-    add<ItemGestures>(*hero, *bag).z(1);
 }
 
 void GeneralInfoLayer::onEnter() {
@@ -60,6 +57,10 @@ void GeneralInfoLayer::onEnter() {
                                                  .offersDismissal = true,
                                                  .loadGuidePopCallBack = [this] { loadGuidePopCallBack(); },
                                                  .loadEqForGuid = [this] { loadEqForGuid(); }});
+    // Over the panels for the dragged item's sake, and newer than the hero list: a finger that comes down anywhere on
+    // the page, on a hero's head too, is offered to it first and calls off the details of a tap just before. It takes
+    // no touch away from anything.
+    add<ItemGestures>(*hero, *bag).z(1);
     const bool guideNeedsProps = NewGuideLayer::isAt({551, 604, 613, 751});
     bag->showTab(guideNeedsProps ? BagTab::Props : BagTab::Equipment);
 
