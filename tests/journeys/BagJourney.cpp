@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_c2s_skill.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
 #include "game/protocol/protocol_s2c_item.h"
+#include "game/protocol/protocol_s2c_skill.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/CountPopups.h"
@@ -1002,6 +1003,25 @@ TEST_F(BagJourney, TheServerKeepsABookThatTeachesNothingNew) {
     EXPECT_EQ(serverItems().find(book)->count, 2);
     EXPECT_EQ(allSkillInfo.size(), skills);
     EXPECT_FALSE(tipped("general.tip.studysuccess"));
+}
+
+// A book is studied with no busy indicator: its answer, however late, tells the skill learnt over the bag that used it.
+TEST_F(BagJourney, ABookAnsweredLateStillTellsTheSkillOverTheBag) {
+    enterBag();
+    pick(NOVICE);
+    const ItemConfig& book = g_items.at(SKILL_BOOK);
+    ASSERT_FALSE(findLearntSkill(NOVICE, book.skillID));
+    answerAfterThePlayerWentOn<Packet_C2S_SkillBookStudy>(
+        [&] {
+            doubleTap(cellOf(SKILL_BOOK));
+            tap("common.text.yes");
+        },
+        REPLY_TIMEOUT + 1, [] {},
+        Packet_S2C_SkillBookStudyResult{.hero_id = NOVICE, .skill_id = book.skillID, .learn_time = 1});
+    EXPECT_TRUE(shows(a<GeneralInfoLayer>()));
+    EXPECT_TRUE(findLearntSkill(NOVICE, book.skillID));
+    EXPECT_TRUE(tipped(joinWords({commonText("general.tip.kunfu"), g_skillconfig.at(book.skillID).name,
+                                  commonText("general.tip.studysuccess")})));
 }
 
 // A new role's bag as the guide finds it, with a row of goods.

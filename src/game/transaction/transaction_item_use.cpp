@@ -121,10 +121,11 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
     }
     if (!use) return;
 
+    // A book is studied with no busy indicator, so no wait gives up on it: the skill learnt is told whenever its
+    // answer comes, over the bag that used it too.
     const auto* skill = g_skillconfig.find(learnt.skill_id);
-    if (use->told)
-        showTipText(joinWords(
-            {commonText("general.tip.kunfu"), skill ? skill->name : "", commonText("general.tip.studysuccess")}));
+    showTipText(
+        joinWords({commonText("general.tip.kunfu"), skill ? skill->name : "", commonText("general.tip.studysuccess")}));
     useUp(*use);
     postNotice(ChatChannel::System,
                markupText("NOTICE_USE_SKILL_BOOK", summarizeHero(learnt.hero_id).name, use->model().itemName));
