@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ struct MerchantGood {
 
     void fields(Wire& wire) {
         wire(id, item_id, gold, quality, quantity);
-        wire.list<std::int16_t>(attach_attr, EQUIP_MAX_ATTR_COUNT);
+        // A good holds no more than ten pairs, whatever its count says: the next good follows the tenth.
+        wire.rows(attach_attr, std::min(wire.count<std::int16_t>(attach_attr), std::size_t{EQUIP_MAX_ATTR_COUNT}));
     }
 };
 

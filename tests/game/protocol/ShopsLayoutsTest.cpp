@@ -43,7 +43,7 @@ TEST(ShopsLayouts, ConditionalFieldsAndFixedLists) {
     EXPECT_EQ(hexOf(Packet_C2S_SellerBuyItem{300225, 4, 12}), hex("c1940400 0400 0c00"));
 }
 
-// A merchant's good keeps at most ten attributes; more are read, so that the next good begins where it should.
+// A merchant's good holds at most ten attributes: of a larger count, ten pairs follow and then the next good.
 TEST(ShopsLayouts, MerchantGoodsAreEightWithTheirAttributes) {
     Packet_S2C_GetMerchantItemsResult goods{.cd_gold = 5};
     goods.item_list[0] = {.id = 1, .item_id = 400261, .gold = 12, .quality = 2, .quantity = -1};
@@ -55,12 +55,18 @@ TEST(ShopsLayouts, MerchantGoodsAreEightWithTheirAttributes) {
     EXPECT_EQ(hexOf(goods), hex("0500 " + good + rest));
 
     std::string crowded = "0500 0100 851b0600 0c000000 0200 ffff 0b00";
-    for (int attribute = 0; attribute < 11; ++attribute) crowded += " 0100 0000000000002940";
-    const auto read = fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + rest);
+    for (int attribute = 0; attribute < 10; ++attribute) crowded += " 0100 0000000000002940";
+    const std::string second = " 0200 861b0600 0d000000 0100 0300 0000";
+    std::string others;
+    for (int index = 2; index < 8; ++index) others += empty;
+    const auto read = fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + second + others);
     EXPECT_EQ(std::ssize(read.item_list[0].attach_attr), EQUIP_MAX_ATTR_COUNT);
     EXPECT_EQ(read.item_list[0].gold, 12);
-    EXPECT_EQ(read.item_list[1].item_id, 0);
-    EXPECT_THROW(fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + rest.substr(0, rest.size() - 2)), WireError);
+    EXPECT_EQ(read.item_list[1].item_id, 400262);
+    EXPECT_EQ(read.item_list[1].gold, 13);
+    EXPECT_EQ(read.item_list[1].quantity, 3);
+    EXPECT_THROW(fromBytes<Packet_S2C_GetMerchantItemsResult>(crowded + second + others.substr(0, others.size() - 2)),
+                 WireError);
 }
 
 // The seller's list ends the message: of more than a hundred goods, the first hundred are kept, and no more are
