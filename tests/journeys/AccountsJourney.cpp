@@ -452,6 +452,25 @@ TEST_F(AccountsJourney, ARefusalAfterTheWaitGaveUpTellsNothingOnTheFormThatStaye
     EXPECT_EQ(server.web.count("serverEx/"), 0) << "a full account is bound to nothing";
 }
 
+// A binding that succeeds once its wait has given up keeps the account, but opens nothing over the form that the
+// player has had back.
+TEST_F(AccountsJourney, ABindingAnsweredAfterTheWaitGaveUpKeepsTheAccountAndOpensNothing) {
+    addMakerAccount();
+    enterOn(MAKER_CHANNEL);
+    openSettings("UI/315_1.png");
+    fill<AccountLoginLayer>({"li", PASSWORD});
+    server.web.hold("serverEx/");
+    tap(picture("UI/078.png"));
+    waitUntil([this] { return server.web.count("serverEx/") == 1; });
+    advance(21);
+    server.web.release();
+    advance(1);
+    EXPECT_EQ(storedUserID(), "li");
+    EXPECT_FALSE(shows(a<AccountInfoLayer>()));
+    EXPECT_TRUE(shows(a<AccountLoginLayer>()));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+}
+
 TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
     sandbox::MakerAccount& account = addMakerAccount();
     account.bindings.push_back({serverId(), LOGIN_NAME});

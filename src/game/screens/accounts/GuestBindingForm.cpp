@@ -55,6 +55,9 @@ void GuestBindingForm::bind(const std::string& userID, const std::string& passwo
                            return;
                        }
                        storeMakerAccount(userID, password);
+                       // A binding answered once its wait gave up is kept, but opens nothing over the form that the
+                       // player has had back.
+                       if (!waited) return;
                        close();
                        goTo(Destination::AccountInfo);
                    }));
