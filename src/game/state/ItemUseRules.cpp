@@ -30,6 +30,7 @@ constexpr int MAX_TOWER_ATTACKS = 30;
 constexpr int MAX_CRYSTAL_PACKS = 999;
 constexpr int FIRST_SERVANT_CARD_LEVEL = 12;
 constexpr int TOP_SERVANT_LEVEL = 18;
+constexpr double COSTUME_TIMEOUT = 15;
 
 using Refusal = std::optional<std::string>;
 
@@ -110,6 +111,13 @@ int itemsToCatchUp(const ItemUse& use, int experienceEach) {
 }
 
 }  // namespace
+
+std::optional<double> busySeconds(ItemType kind) {
+    if (kind == ItemType::Costume) return COSTUME_TIMEOUT;
+    const bool blocks = kind == ItemType::PetCostume || kind == ItemType::TowerStone || kind == ItemType::MarrowPill ||
+                        kind == ItemType::PetFruit;
+    return blocks ? std::optional(REPLY_TIMEOUT) : std::nullopt;
+}
 
 bool givesExperience(const ItemConfig& model) {
     return model.afterusingobtainedexp.value_or(0) > 0;

@@ -14,6 +14,10 @@ inline constexpr int INNER_FORCE_ITEM = 400241;
 
 bool givesExperience(const ItemConfig& model);
 
+/// How long the busy indicator holds the screen while a use of that kind waits; nothing for the kinds that it does not
+/// hold, whose answers are told whenever they come, since no wait gives up on them.
+std::optional<double> busySeconds(ItemType kind);
+
 /// The tip that says why the item cannot be used now, with this hero selected. Nothing when it can.
 std::optional<std::string> refusalOf(const ItemUse& use);
 

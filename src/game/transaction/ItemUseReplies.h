@@ -13,8 +13,9 @@
 namespace ink {
 
 /// A use as it was sent, once its answer has come, and whether the player hears of that answer: while he waits for it,
-/// and once the window that used the item has closed, as any answer after its window is told; but once he gave up
-/// waiting over that window still open, he has gone on there, and the answer is booked with no tip over it.
+/// and once the window that used the item has closed, as any answer after its window is told; but once the busy
+/// indicator gave up waiting over that window still open, he has gone on there, and the answer is booked with no tip
+/// over it. A use that the busy indicator does not hold is told whenever its answer comes.
 struct AnsweredUse : ItemUse {
     /// The answer came while the player still waited for it.
     bool waitedFor{};
@@ -26,7 +27,7 @@ inline std::optional<AnsweredUse> answerUse(ItemType kind) {
     const bool waitedFor = bagRequests.waitsForUse(kind);
     std::optional<ItemUse> use = bagRequests.takeUse(kind);
     if (!use) return std::nullopt;
-    const bool told = waitedFor || !isStillOpen(use->asker);
+    const bool told = waitedFor || !isStillOpen(use->asker) || !busySeconds(kind);
     return AnsweredUse{std::move(*use), waitedFor, told};
 }
 

@@ -81,6 +81,9 @@ struct LateAnswer {
     bool toldOnceClosed = false;
     /// Whether an answer that nothing waits for is booked all the same, as one that names all it books is.
     bool bookedUnasked = false;
+    /// Whether it is told over the screen that asked and stayed: a use that no busy indicator holds has no wait to
+    /// give up.
+    bool toldWhenStayed = false;
 };
 
 // An answer that comes once the player gave up waiting is booked, with no tip over the screen that asked where he
@@ -221,14 +224,17 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
              s2c_dispatch_all.deliver(Packet_S2C_TreasureWarRevRewardResult{WarClaimResult::Claimed, 5'000});
          },
          [] { return g_leadHero.money == 5'000; }, true},
-        // The bag's uses are told once the bag has closed; the tower's stone only while the bag or the tower waits.
+        // The bag's uses that the busy indicator holds are told once the bag has closed, the others whenever they
+        // come; the tower's stone only while the bag or the tower waits.
         {"an item's money", asksToUse(ItemType::Consumable),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_OK, .money = 500}); },
-         [] { return g_leadHero.money == 600 && usedUp(); }, true},
+         [] { return g_leadHero.money == 600 && usedUp(); }, true, false, true},
         {"an item refused",
          asksToUse(ItemType::Consumable),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseItemResult{.result = ItemResult::RESULT_FAILED}); },
          {},
+         true,
+         false,
          true},
         {"a tower stone", asksToUse(ItemType::TowerStone, 400450),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseAddTowerAtkItemResult{ItemResult::RESULT_OK}); }, usedUp},
@@ -239,15 +245,17 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
              s2c_dispatch_all.deliver(
                  Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_OK, .left_count = 4});
          },
-         [] { return dailyTaskData.left == 4; }, true},
+         [] { return dailyTaskData.left == 4; }, true, false, true},
         {"a daily task item refused",
          asksToUse(ItemType::DailyTask),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_FAILED}); },
          {},
+         true,
+         false,
          true},
         {"a pet egg", asksToUse(ItemType::PetEgg),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UsePetItemResult{ItemResult::RESULT_OK}); },
-         [] { return g_leadHero.pet_id == COMBAT_PET_ID && usedUp(); }, true},
+         [] { return g_leadHero.pet_id == COMBAT_PET_ID && usedUp(); }, true, false, true},
         {"a pet costume refused",
          asksToUse(ItemType::PetCostume),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UsePetSuitItemResult{ItemResult::RESULT_FAILED}); },
@@ -260,13 +268,15 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          asksToUse(ItemType::GodWeapon),
          [] { s2c_dispatch_all.deliver(Packet_S2C_UseGodWeaponItemResult{ItemResult::RESULT_OK}); },
          {},
+         true,
+         false,
          true},
         {"a drift ticket", asksToUse(ItemType::DriftTicket),
          [] {
              s2c_dispatch_all.deliver(
                  Packet_S2C_DriftWarUseTicket{.result = ItemResult::RESULT_OK, .use_count = 1, .add_times = 2});
          },
-         [] { return g_leadHero.drift_rest_income == 2; }, true},
+         [] { return g_leadHero.drift_rest_income == 2; }, true, false, true},
         // A side task's gains are told once the reward popup that claimed it has closed.
         {"a side task handed in",
          [](Asker asker) {
@@ -328,7 +338,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
             if (when == When::Waited) {
                 toldWhileWaited = tips;
                 EXPECT_FALSE(toldWhileWaited.empty()) << "told while the player waits";
-            } else if (when == When::Closed && late.toldOnceClosed) {
+            } else if ((when == When::Closed && late.toldOnceClosed) || (when == When::Stayed && late.toldWhenStayed)) {
                 EXPECT_EQ(tips, toldWhileWaited);
             } else {
                 EXPECT_THAT(tips, testing::IsEmpty());

@@ -32,17 +32,8 @@
 namespace ink {
 namespace {
 
-constexpr double COSTUME_TIMEOUT = 15;
 /// Some requests carry their count in 16 bits.
 constexpr int MAX_SHORT_COUNT = std::numeric_limits<std::int16_t>::max();
-
-/// Only some kinds wait behind the busy indicator.
-std::optional<double> busySeconds(ItemType kind) {
-    if (kind == ItemType::Costume) return COSTUME_TIMEOUT;
-    const bool blocks = kind == ItemType::PetCostume || kind == ItemType::TowerStone || kind == ItemType::MarrowPill ||
-                        kind == ItemType::PetFruit;
-    return blocks ? std::optional(REPLY_TIMEOUT) : std::nullopt;
-}
 
 void waitForUse(ItemType kind, double seconds) {
     const Wait wait{.timeout = seconds};
