@@ -2202,6 +2202,19 @@ std::vector<LatePlace> LateAnswers::places() {
         leftForTheArena(
             "MoveToAnotherCity", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
             late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY}), movedBackFrom(FAR_CITY)),
+        // A move refused once the player has left the city that asked: he is told of it where he is.
+        leftForTheArena(
+            "MoveRefusedLeftForTheArena", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+            late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY, .result = MoveMapResult::Refused}),
+            [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.moveMapFailed")); }),
+        // The same, refused over the daily menu of the city that asked, which stays: nothing is told there.
+        {.name = "MoveRefusedOverTheDailyMenu",
+         .arrive = [](LateAnswers& j) { j.enterCity(); },
+         .ask = [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },
+         .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
+         .answerLate =
+             late<Packet_C2S_MoveMap>(Packet_S2C_MoveMapResult{.mapid = FAR_CITY, .result = MoveMapResult::Refused}),
+         .askersTip = "common.label.moveMapFailed"},
         // The same, answered once the player gave up waiting and opened the daily menu in the city: he stays there.
         overTheDailyMenu(
             "MoveToAnotherCityOverTheDailyMenu", [](LateAnswers&) { WorldMapLayer::enterCity(FAR_CITY); },

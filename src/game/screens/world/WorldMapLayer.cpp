@@ -56,8 +56,9 @@ int entryOfLeadHero() {
     return g_leadHero.map_id;
 }
 
-/// A move opens its map, or tells of its refusal, only where it was asked for; an answer that no move asked for opens
-/// as well. One that comes after the player gave up waiting and went on opens nothing over where he went.
+/// A move opens its map only where it was asked for; an answer that no move asked for opens as well. One that comes
+/// after the player gave up waiting and went on opens nothing over where he went. A refusal is told where it was asked
+/// for, and once the scene that asked has gone; over that scene still shown, where the player has gone on, it is not.
 const ReplyListener<Packet_S2C_MoveMapResult> moved{[](const Packet_S2C_MoveMapResult& reply) {
     const std::optional<MapMoveAsked> move = std::exchange(mapMoves.answered, std::nullopt);
     if (move && !move->opens) {
@@ -66,6 +67,7 @@ const ReplyListener<Packet_S2C_MoveMapResult> moved{[](const Packet_S2C_MoveMapR
     }
     if (move && (!mapMoves.answeredInTime || !isStillOpen(move->asker))) {
         if (reply.result == MoveMapResult::Moved) WorldMapLayer::stayOn(mapMoves.left, reply.mapid);
+        if (reply.result == MoveMapResult::Refused && !isStillOpen(move->asker)) WorldMapLayer::moveMapFailed();
         return;
     }
     if (reply.result == MoveMapResult::Moved) WorldMapLayer::moveMapSuccessed(reply.mapid);
