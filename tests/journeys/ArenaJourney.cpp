@@ -506,6 +506,19 @@ TEST_BOTH_EDITIONS(ArenaJourney, TheStatueShowsTheTopTenWhoseMedalLeadsIntoTheAr
         ASSERT_NE(medal.face(Face::Selected), nullptr) << medalPicture;
         EXPECT_DOUBLE_EQ(medal.face(Face::Selected)->width(), 1.2 * medal.face(Face::Normal)->width()) << medalPicture;
     }
+    // Each medal stands just after its caption, as the caption's value would, and not across the block from it.
+    const std::vector<Node*> captions =
+        text(withPlainColon(commonText("rank.label.arena"))).in(a<RankingLayer>()).all();
+    for (const char* medalPicture : {"UI/306_1.png", "UI/306_2.png", "UI/306_3.png"}) {
+        const Rect medal = picture(medalPicture).in(a<RankingLayer>()).find()->screenBounds();
+        const auto beside = std::ranges::find_if(captions, [&](const Node* caption) {
+            return std::abs(caption->screenBounds().center().y - medal.center().y) < 4;
+        });
+        ASSERT_NE(beside, captions.end()) << medalPicture;
+        const double gap = medal.x - (*beside)->screenBounds().right();
+        EXPECT_GE(gap, 0) << medalPicture;
+        EXPECT_LT(gap, 12) << medalPicture;
+    }
     tap(picture("UI/306_1.png").in(a<RankingLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_LoginArena>(), 1);
     waitFor<ArenaLayer>();

@@ -28,8 +28,14 @@ std::string captioned(std::string_view key) {
     return withPlainColon(commonText(key));
 }
 
+constexpr Size MEDAL{18, 18};
+
+/// Where a medal stands: just after its caption, as the caption's value does.
+Point afterCaption(const Label& caption) {
+    return {caption.bounds().right() + 2 + MEDAL.width / 2, caption.position().y};
+}
+
 Button& addMedal(Node& parent, int place, Point at) {
-    constexpr Size MEDAL{18, 18};
     constexpr double PRESSED_SCALE = 1.2;
     const std::string picture = fmt::format("UI/306_{}.png", place);
     auto& medal = parent.add<PictureButton>(ButtonArt{picture}, MEDAL, [] { goTo(Destination::Arena); });
@@ -72,8 +78,9 @@ Button& RankingLayer::addName(Node& parent, const TopTenPlace& place, double x, 
 void RankingLayer::addFirst(const TopTenPlace& place) {
     auto& block = panel().add<DynamicScale9Sprite>("UI/ui_13_392.png", FIRST_BLOCK).at(LEFT_X, 190);
     addName(block, place, 8, 38, 90);
-    block.add<Label>(captioned("rank.label.arena"), 9).anchored(Anchor::Left).fitted(50).at(110, 38);
-    addMedal(block, 1, {block.width() - 18, 38});
+    addMedal(
+        block, 1,
+        afterCaption(block.add<Label>(captioned("rank.label.arena"), 9).anchored(Anchor::Left).at(110, 38).fitted(50)));
     const auto line = [&block](std::string_view key, const std::string& value, Color color, double x, double y) {
         const Label& caption = block.add<Label>(captioned(key), 9).anchored(Anchor::Left).at(x, y).fitted(44);
         block.add<Label>(value, 9, color)
@@ -89,8 +96,9 @@ void RankingLayer::addFirst(const TopTenPlace& place) {
 void RankingLayer::addMedalled(const TopTenPlace& place, int number, double y) {
     auto& block = panel().add<DynamicScale9Sprite>("UI/ui_13_393.png", MEDAL_BLOCK).at(LEFT_X, y);
     addName(block, place, 8, 24, 90);
-    block.add<Label>(captioned("rank.label.arena"), 9).anchored(Anchor::Left).fitted(50).at(110, 24);
-    addMedal(block, number, {block.width() - 18, 24});
+    addMedal(
+        block, number,
+        afterCaption(block.add<Label>(captioned("rank.label.arena"), 9).anchored(Anchor::Left).at(110, 24).fitted(50)));
     const Label& caption =
         block.add<Label>(captioned("common.label.fight"), 9).anchored(Anchor::Left).at(8, 9).fitted(60);
     // Only the first place has its fight power in gold; the medalled places write theirs as their caption is written.
