@@ -79,6 +79,24 @@ protected:
         waitFor<SettingLayer>();
     }
 
+    /// Sends the start screen's form by its button with the account service's answer held past the wait, then again:
+    /// the form is the player's again once the wait has given up, so the late refusal tells nothing over it and stores
+    /// nothing, while the one that he waits for is told.
+    void refusedLateThenInTime(const std::string& path, const std::string& button) {
+        server.web.hold(path);
+        tap(picture(button));
+        advance(21);
+        server.web.release();
+        advance(1);
+        EXPECT_FALSE(shows(a<InkAlertLayer>()));
+        EXPECT_TRUE(waitFor<EditBox>().isVisible());
+        EXPECT_EQ(storedUserID(), "");
+
+        tap(picture(button));
+        EXPECT_TRUE(shows(a<InkAlertLayer>()));
+        EXPECT_EQ(storedUserID(), "");
+    }
+
     void openSettings(const std::string& entryCaption) {
         openHub();
         tap(picture(entryCaption));
@@ -989,17 +1007,7 @@ TEST_F(AccountsJourney, AStartLoginRefusedAfterItsWaitGaveUpTellsNothingOverTheF
     launchBare();
     LoginAccountLayer::show();
     fill<LoginAccountLayer>({"li", PASSWORD});
-    server.web.hold("restnew/player2");
-    tap(picture("UI/078.png"));
-    advance(21);
-    server.web.release();
-    advance(1);
-    EXPECT_FALSE(shows(a<InkAlertLayer>()));
-    EXPECT_TRUE(waitFor<EditBox>().isVisible());
-    EXPECT_EQ(storedUserID(), "");
-
-    tap(picture("UI/078.png"));
-    EXPECT_TRUE(shows(a<InkAlertLayer>()));
+    refusedLateThenInTime("restnew/player2", "UI/078.png");
 }
 
 // So is the registration form: a name found taken once its wait has given up tells nothing over it and stores nothing,
@@ -1010,18 +1018,7 @@ TEST_F(AccountsJourney, AStartRegistrationRefusedAfterItsWaitGaveUpTellsNothingO
     addMakerAccount();
     RegisterAccountLayer::show(AccountType::Maker);
     fill<RegisterAccountLayer>({"li", PASSWORD, PASSWORD});
-    server.web.hold("restnew/player");
-    tap(picture("UI/255.png"));
-    advance(21);
-    server.web.release();
-    advance(1);
-    EXPECT_FALSE(shows(a<InkAlertLayer>()));
-    EXPECT_TRUE(waitFor<EditBox>().isVisible());
-    EXPECT_EQ(storedUserID(), "");
-
-    tap(picture("UI/255.png"));
-    EXPECT_TRUE(shows(a<InkAlertLayer>()));
-    EXPECT_EQ(storedUserID(), "");
+    refusedLateThenInTime("restnew/player", "UI/255.png");
 }
 
 // A refusal that brings no words of its own is told as an unknown error rather than as an empty notice.
