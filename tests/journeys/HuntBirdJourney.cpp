@@ -197,8 +197,15 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     }
     screenshot("huntbird/ranking");
     tap(ranking.topTenButton());
-    waitFor<HuntBirdTopTen>();
+    HuntBirdTopTen& topTen = waitFor<HuntBirdTopTen>();
     EXPECT_TRUE(shows("HUNT_BIRD_39"));
+    // Here too the round's disc stands just after the name, not at the far side of the name's box.
+    for (const HuntBirdRankEntry& entry : huntBirdState.ranking->rankPlayersInfo) {
+        if (entry.rank < 1 || entry.rank > 10 || entry.innerRound == 0) continue;
+        const Rect name = visibleArea(*text(entry.name).in(topTen).find());
+        const Rect disc = visibleArea(*picture(fmt::format("UI/ui_4_216_{}.png", entry.innerRound)).in(topTen).find());
+        EXPECT_NEAR(disc.x, name.right(), 4) << entry.rank;
+    }
     screenshot("huntbird/topTen");
     tap(picture("UI/ui_5_1_1.png").in(a<HuntBirdTopTen>()));
     waitUntilGone(a<HuntBirdTopTen>());

@@ -61,11 +61,13 @@ Node& createRow(Node& parent, Size size, const HuntBirdRankEntry& entry) {
     row.add<Label>(std::to_string(entry.rank), 12, RANK_COLOR).at(24, size.height / 2).fitted(40);
     auto& name =
         row.add<Button>(Size{80, 15}, [name = entry.name] { viewHeroes(name); }).at(size.width / 2, size.height / 2);
-    name.add<Label>(entry.name, 10, colorByInnerLevel(entry.innerLvl)).at(40, 7.5).fitted(78);
+    const Label& label = name.add<Label>(entry.name, 10, colorByInnerLevel(entry.innerLvl)).at(40, 7.5).fitted(78);
     if (entry.innerRound != 0) {
+        // The disc stands just after the name, however short the name is.
+        constexpr double DISC = 13;
         row.add<DynamicSprite>(fmt::format("UI/ui_4_216_{}.png", entry.innerRound))
-            .sized(13, 13)
-            .at(size.width / 2 + 50, size.height / 2);
+            .sized(DISC, DISC)
+            .at(name.bounds().x + label.bounds().right() + 2 + DISC / 2, size.height / 2);
     }
     row.add<Label>(std::to_string(entry.score), 12, RANK_COLOR).at(size.width - 36, size.height / 2).fitted(64);
     return row;
