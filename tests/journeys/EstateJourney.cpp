@@ -846,6 +846,23 @@ TEST_F(EstateJourney, AFriendsPageAnsweredAfterTheGangsTabWasChosenLeavesTheGang
     EXPECT_TRUE(shows(text(others[13].charac_name).in(lists)));
 }
 
+// The first page of the lists ends their wait: a list that is slow to come, or never comes, holds nobody off the
+// friends' strip and the estate.
+TEST_F(EstateJourney, TheFriendsPageEndsTheWaitThoughTheEnemiesNeverCome) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_EstateEnemyMember>();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    tap(picture("UI/ui_13_461.png"));
+    auto& lists = waitFor<MorePlayerLayer>();
+    advance(1);
+    EXPECT_TRUE(shows(text(sandbox::otherPlayers(edition)[10].charac_name).in(lists)));
+    tap(text("friend.label.enemy").in(lists));
+    EXPECT_FALSE(shows(a<PictureButton>().in(a<ScrollView>().in(lists)))) << "no enemy has come";
+}
+
 // A friend's head in the strip invites him to be a guest of the hall: the server's answer floats up as a tip, whether
 // the invitation went out, waits already, or finds every place of the hall taken.
 TEST_BOTH_EDITIONS(EstateJourney, InvitesAFriendAsAGuestAndReadsTheAnswer) {
