@@ -846,6 +846,44 @@ TEST_F(EstateJourney, AFriendsPageAnsweredAfterTheGangsTabWasChosenLeavesTheGang
     EXPECT_TRUE(shows(text(others[13].charac_name).in(lists)));
 }
 
+// The first page of the lists ends their wait: a list that is slow to come, or never comes, holds nobody off the
+// friends' strip and the estate.
+TEST_F(EstateJourney, TheFriendsPageEndsTheWaitThoughTheEnemiesNeverCome) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_EstateEnemyMember>();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    tap(picture("UI/ui_13_461.png"));
+    auto& lists = waitFor<MorePlayerLayer>();
+    advance(1);
+    EXPECT_TRUE(shows(text(sandbox::otherPlayers(edition)[10].charac_name).in(lists)));
+    tap(text("friend.label.enemy").in(lists));
+    EXPECT_FALSE(shows(a<PictureButton>().in(a<ScrollView>().in(lists)))) << "no enemy has come";
+}
+
+// A next page that does not come within the wait is asked for again by the next scroll at the strip's end.
+TEST_F(EstateJourney, ANextPageNotAnsweredInItsWaitIsAskedAgain) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/ui_13_461.png"));
+    auto& lists = waitFor<MorePlayerLayer>();
+    advance(1);
+    server.ignore<Packet_C2S_EstateFriendMember>();
+    auto& strip = dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(lists)));
+    strip.scrollToEnd();
+    strip.scrolled.emit();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateFriendMember>(), 2);
+    advance(6);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    strip.scrolled.emit();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateFriendMember>(), 3);
+    EXPECT_EQ(server.last<Packet_C2S_EstateFriendMember>().page_num, 2);
+}
+
 // A friend's head in the strip invites him to be a guest of the hall: the server's answer floats up as a tip, whether
 // the invitation went out, waits already, or finds every place of the hall taken.
 TEST_BOTH_EDITIONS(EstateJourney, InvitesAFriendAsAGuestAndReadsTheAnswer) {

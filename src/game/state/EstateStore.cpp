@@ -23,8 +23,8 @@ EstateMemberList& membersOf(EstateList list) {
     return estateMembers.at(static_cast<std::size_t>(list) - 1);
 }
 
-bool askEstateMembers(EstateList list, std::int16_t page) {
-    if (!membersOf(list).asked.begin(page)) return false;
+bool askEstateMembers(EstateList list, std::int16_t page, double patience) {
+    if (!membersOf(list).asked.begin(page, patience)) return false;
     const EstateMemberQuery query{.page_num = page, .page_count = ESTATE_MEMBER_PAGE_SIZE};
     switch (list) {
         case EstateList::Friends: send(Packet_C2S_EstateFriendMember{query}); break;

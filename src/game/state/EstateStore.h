@@ -200,8 +200,9 @@ inline Signal<EstateList> estateMembersChanged;
 inline Signal<std::int64_t, bool> estateMemberBoothMarked;
 
 EstateMemberList& membersOf(EstateList list);
-/// Asks for that page of the list, unless a page of it is on its way. True when it was asked for.
-bool askEstateMembers(EstateList list, std::int16_t page);
+/// Asks for that page of the list, unless a page of it is on its way. True when it was asked for. `patience` is how
+/// long the page is waited for: once it is over, the page may be asked for again.
+bool askEstateMembers(EstateList list, std::int16_t page, double patience = REPLY_TIMEOUT);
 /// Drops the pages of all three lists, and the pages asked for, as the lists close.
 void forgetEstateMembers();
 /// Shows or hides the booth badge of the player whose estate it is, in every list.

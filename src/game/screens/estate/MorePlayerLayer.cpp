@@ -125,8 +125,11 @@ void MorePlayerLayer::onEnter() {
     // Each scene starts the lists again from their first pages.
     bool asked = false;
     for (const EstateList list : ESTATE_LISTS) asked = askEstateMembers(list, 1) || asked;
-    // The enemies are asked for last, so their page ends the wait.
-    if (asked) waitFor<Packet_S2C_EstateEnemyMemberResult>();
+    // The first page that comes ends the wait, the friends' as a rule: the strip can show it while the others come.
+    if (asked) {
+        waitFor<Packet_S2C_EstateFriendMemberResult, Packet_S2C_EstateGangMemberResult,
+                Packet_S2C_EstateEnemyMemberResult>();
+    }
 }
 
 void MorePlayerLayer::onExit() {
@@ -196,7 +199,8 @@ void MorePlayerLayer::listArrived(EstateList list) {
 void MorePlayerLayer::askNextPage() {
     const EstateMemberList& members = membersOf(shown);
     if (!members.held || !members.held->hasMorePages() || !strip->isAtEnd()) return;
-    if (askEstateMembers(shown, static_cast<std::int16_t>(members.held->page_num + 1))) {
+    // Once the wait has given up, the strip asks again as it is scrolled.
+    if (askEstateMembers(shown, static_cast<std::int16_t>(members.held->page_num + 1), BUSY_NEXT_PAGE)) {
         waitFor<Packet_S2C_EstateFriendMemberResult, Packet_S2C_EstateGangMemberResult,
                 Packet_S2C_EstateEnemyMemberResult>({.timeout = BUSY_NEXT_PAGE});
     }
