@@ -246,6 +246,8 @@ TEST(References, BookHouse) {
     }
     for (const auto& [model, book] : g_books->books) {
         EXPECT_ROW(g_skillconfig, g_items.at(model).skillID) << book.name;
+        // The exchange frames a book in its own quality, the bag in the item's: the two must agree.
+        EXPECT_EQ(book.quality, g_items.at(model).quality) << book.name;
         for (const auto& [kind, count] : book.needs) EXPECT_ROW(g_books->reses, kind) << book.name;
     }
 }
