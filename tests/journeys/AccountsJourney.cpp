@@ -489,6 +489,39 @@ TEST_F(AccountsJourney, ABindingAnsweredAfterTheWaitGaveUpKeepsTheAccountAndOpen
     EXPECT_FALSE(shows(a<InkAlertLayer>()));
 }
 
+// A binding answered once the player gave up its wait and closed the form is kept all the same, for the service has
+// bound the role: it opens nothing. A failure that comes so is told wherever he has gone on to.
+TEST_F(AccountsJourney, ABindingAnsweredAfterTheFormClosedKeepsTheAccountOrTellsItsFailure) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    enterOn(MAKER_CHANNEL);
+    const auto bindThenClose = [this](const std::function<void()>& meanwhile) {
+        openSettings("UI/315_1.png");
+        fill<AccountLoginLayer>({"li", PASSWORD});
+        const int before = server.web.count("serverEx/");
+        server.web.hold("serverEx/");
+        tap(picture("UI/078.png"));
+        waitUntil([this, before] { return server.web.count("serverEx/") > before; });
+        advance(21);
+        tapClose(a<AccountLoginLayer>());
+        waitUntilGone(a<AccountLoginLayer>());
+        meanwhile();
+        server.web.release();
+        advance(1);
+        EXPECT_FALSE(shows(a<AccountInfoLayer>()));
+    };
+
+    bindThenClose([&account] { account.password = "changed9"; });
+    EXPECT_TRUE(shows(a<InkAlertLayer>())) << "the refusal is told";
+    EXPECT_TRUE(storedUserID().empty());
+    tap("common.label.ok");
+
+    account.password = PASSWORD;
+    bindThenClose([] {});
+    EXPECT_EQ(storedUserID(), "li");
+    EXPECT_EQ(readCredential(), PASSWORD);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+}
+
 TEST_F(AccountsJourney, AMakerAccountChangesRoleAndAFailedBindLeavesThePlayAlone) {
     sandbox::MakerAccount& account = addMakerAccount();
     account.bindings.push_back({serverId(), LOGIN_NAME});

@@ -512,8 +512,9 @@ protected:
                 .heard = std::move(heard)};
     }
 
-    /// The real-name form's number, answered once the player closed the form and opened it again.
-    static LatePlace realNameAnswered(std::string name, std::int8_t result, const char* askersTip) {
+    /// The real-name form's number, answered once the player closed the form and opened it again: the form that asked
+    /// has gone, so the answer is told over the one opened since, which it leaves as it was.
+    static LatePlace realNameAnswered(std::string name, std::int8_t result, const char* tip) {
         return {.name = std::move(name),
                 .arrive =
                     [](LateAnswers& j) {
@@ -534,7 +535,7 @@ protected:
                         j.settle();
                     },
                 .answerLate = late<Packet_C2S_AvoidSystemAuth>(Packet_S2C_AvoidSystemAuthResult{.result = result}),
-                .askersTip = askersTip};
+                .heard = [tip](LateAnswers& j) { EXPECT_TRUE(j.tipped(tip)); }};
     }
 
     /// The first recharge's gift taken from its screen; `goOn` is where the player is at the answer, which the gift's
@@ -3378,6 +3379,13 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("RealNameVerified", "RealNameVerifiedOnTheFormThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(g_leadHero.fcm, 0) << "the role is verified all the same";
+                   EXPECT_FALSE(j.tipped("fcm.label.authSuccess"));
+               }),
+        stayed("RealNameRefused", "RealNameRefusedOnTheFormThatStayed",
+               [](LateAnswers& j) { EXPECT_FALSE(j.tipped("fcm.label.IDerror")); }),
         stayed("DriftRiverPicked", "DriftRiverPickedInTheLobbyThatStayed",
                [](LateAnswers& j) {
                    EXPECT_EQ(driftData.scene_id, 1) << "the lobby shows the river picked";

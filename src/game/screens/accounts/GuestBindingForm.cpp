@@ -5,6 +5,7 @@
 #include "game/entry/Navigation.h"
 #include "game/state/LoginChecks.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
 
@@ -48,19 +49,30 @@ void GuestBindingForm::showFailure(const std::string& message, bool waited) {
 
 void GuestBindingForm::bind(const std::string& userID, const std::string& password) {
     bindingUntil = Clock::now() + AccountFields::PATIENCE;
-    curl_vesk_bind(*this, userID, password, storedLoginID(), storedServerID(),
-                   whileWaiting([=, this](const auto& reply, bool waited) {
-                       if (!wentThrough(reply, waited)) {
-                           bindingUntil = 0;
+    // The service binds the role whether or not the form still stands when its answer comes: were the account not
+    // stored then, the guest would play on unbound on this device, and could bind the role to that account no more.
+    const Handle<GuestBindingForm> form(*this);
+    curl_vesk_bind(Owner::forever(), userID, password, storedLoginID(), storedServerID(),
+                   whileWaiting([=](const auto& reply, bool waited) {
+                       if (!form) return keepAfterClosing(reply, userID, password);
+                       if (!form->wentThrough(reply, waited)) {
+                           form->bindingUntil = 0;
                            return;
                        }
                        storeMakerAccount(userID, password);
                        // A binding answered once its wait gave up is kept, but opens nothing over the form that the
                        // player has had back.
                        if (!waited) return;
-                       close();
+                       form->close();
                        goTo(Destination::AccountInfo);
                    }));
+}
+
+void GuestBindingForm::keepAfterClosing(const std::optional<AccountReply>& reply, const std::string& userID,
+                                        const std::string& password) {
+    // The player has gone on from the form: a binding is kept quietly, and a failure told wherever he is.
+    if (const auto failure = failureText(reply)) return showNotice(*failure);
+    storeMakerAccount(userID, password);
 }
 
 }  // namespace ink

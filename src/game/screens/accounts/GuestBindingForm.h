@@ -39,6 +39,10 @@ protected:
     Handle<AccountFields> fields;
 
 private:
+    /// The answer to a binding whose form has closed before it came.
+    static void keepAfterClosing(const std::optional<AccountReply>& reply, const std::string& userID,
+                                 const std::string& password);
+
     /// When the binding under way stops holding the form; 0 when none is.
     double bindingUntil = 0;
 };
