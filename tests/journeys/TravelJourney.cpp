@@ -664,6 +664,46 @@ TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
     EXPECT_FALSE(shows(board.seatButton())) << "the countdown goes at zero";
 }
 
+// A seat's mark stands over its holder's name and round, which it meets: nothing on the strip is drawn over it, for
+// another's doubled seat as for the player's own.
+TEST_F(TravelJourney, ASeatsMarkLiesOverItsHoldersName) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    constexpr std::int8_t SEAT = 7;
+    const auto coveringTheMark = [&] {
+        std::vector<std::string> over;
+        const Node* mark = board.cells().seatMarkOf(SEAT);
+        if (mark == nullptr) return std::vector<std::string>{"no mark"};
+        bool after = false;
+        for (const Node* node : drawingOrder(runningScene())) {
+            if (node == mark) after = true;
+            const bool paints = !node->picturePath().empty() || !node->shownText().empty();
+            bool onStrip = false;
+            for (const Node* up = node; up != nullptr && !onStrip; up = up->parent()) onStrip = up == &board.cells();
+            if (!after || node == mark || !paints || !onStrip) continue;
+            if (node->screenBounds().intersects(mark->screenBounds())) {
+                over.push_back(node->shownText().empty() ? node->picturePath() : node->shownText());
+            }
+        }
+        if (!after) over.emplace_back("the mark is not drawn");
+        return over;
+    };
+    ASSERT_EQ(travelState.findCell(SEAT)->info.meditation_info->rate, 2);
+    EXPECT_THAT(coveringTheMark(), testing::IsEmpty());
+
+    push(Packet_S2C_Travel_UpdateGridsInfo{{.grid_id = SEAT,
+                                            .grid_type = TravelCell::GRID_MEDITATION,
+                                            .meditation_info = MeditationInfo{.name = g_leadHero.rolename,
+                                                                              .hero = g_leadHero.hero_id,
+                                                                              .innerForceRound = 1,
+                                                                              .leftTime = 50,
+                                                                              .rate = 1}}});
+    ASSERT_NE(board.cells().seatMarkOf(SEAT), nullptr);
+    EXPECT_EQ(board.cells().seatMarkOf(SEAT)->picturePath(), "Effect/1320148");
+    EXPECT_THAT(coveringTheMark(), testing::IsEmpty());
+    screenshot("travel/seat-own");
+}
+
 // The countdown is of the seat as the cells last showed it the player's: taken by another since, it runs on from the
 // player's time, and a seat that he had doubled is not offered for doubling again at the other's rate.
 TEST_F(TravelJourney, TheCountdownKeepsTheSeatAsItWasThePlayers) {
