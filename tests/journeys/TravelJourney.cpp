@@ -666,7 +666,7 @@ TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
 
 // A seat's mark stands over its holder's name and round, which it meets: nothing on the strip is drawn over it, for
 // another's doubled seat as for the player's own.
-TEST_F(TravelJourney, ASeatsMarkLiesOverItsHoldersName) {
+TEST_BOTH_EDITIONS(TravelJourney, ASeatsMarkLiesOverItsHoldersName) {
     enterGame();
     TravelLayer& board = openBoard();
     constexpr std::int8_t SEAT = 7;
