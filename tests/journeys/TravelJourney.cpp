@@ -42,6 +42,7 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Inventory.h"
@@ -662,6 +663,73 @@ TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {
     EXPECT_EQ(server.count<Packet_C2S_Travel_DoubleMeditation>(), 1);
     advance(6);
     EXPECT_FALSE(shows(board.seatButton())) << "the countdown goes at zero";
+}
+
+// A seat's mark stands over its holder's name and round, which it meets: nothing on the strip is drawn over it, for
+// another's doubled seat as for the player's own.
+TEST_BOTH_EDITIONS(TravelJourney, ASeatsMarkLiesOverItsHoldersName) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    constexpr std::int8_t SEAT = 7;
+    const auto coveringTheMark = [&] {
+        std::vector<std::string> over;
+        const Node* mark = board.cells().seatMarkOf(SEAT);
+        if (mark == nullptr) return std::vector<std::string>{"no mark"};
+        bool after = false;
+        for (const Node* node : drawingOrder(runningScene())) {
+            if (node == mark) after = true;
+            const bool paints = !node->picturePath().empty() || !node->shownText().empty();
+            bool onStrip = false;
+            for (const Node* up = node; up != nullptr && !onStrip; up = up->parent()) onStrip = up == &board.cells();
+            if (!after || node == mark || !paints || !onStrip) continue;
+            if (node->screenBounds().intersects(mark->screenBounds())) {
+                over.push_back(node->shownText().empty() ? node->picturePath() : node->shownText());
+            }
+        }
+        if (!after) over.emplace_back("the mark is not drawn");
+        return over;
+    };
+    ASSERT_EQ(travelState.findCell(SEAT)->info.meditation_info->rate, 2);
+    EXPECT_THAT(coveringTheMark(), testing::IsEmpty());
+
+    push(Packet_S2C_Travel_UpdateGridsInfo{{.grid_id = SEAT,
+                                            .grid_type = TravelCell::GRID_MEDITATION,
+                                            .meditation_info = MeditationInfo{.name = g_leadHero.rolename,
+                                                                              .hero = g_leadHero.hero_id,
+                                                                              .innerForceRound = 1,
+                                                                              .leftTime = 50,
+                                                                              .rate = 1}}});
+    ASSERT_NE(board.cells().seatMarkOf(SEAT), nullptr);
+    EXPECT_EQ(board.cells().seatMarkOf(SEAT)->picturePath(), "Effect/1320148");
+    EXPECT_THAT(coveringTheMark(), testing::IsEmpty());
+    screenshot("travel/seat-own");
+}
+
+// A cell's list drags only once its rows stand taller than the view, which four rows of twenty units fill; an escort's
+// rob icon is grey where the rob check refuses at once, for the player's own goods too.
+TEST_F(TravelJourney, ACellsListDragsFromItsFifthRowAndGreysTheIconsItCannotRob) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    const auto row = [](const std::string& name, std::int64_t id, std::int16_t status) {
+        return GridPlayer{.name = name, .charac_id = id, .status = {status}};
+    };
+    std::vector<GridPlayer> rows{row("open", 11, TravelStatus::ESCORTING),
+                                 row("guarded", 12, TravelStatus::ESCORTING | TravelStatus::ROB_PROTECTED),
+                                 row("robbed", 13, TravelStatus::ESCORTING | TravelStatus::ROB_REFUSED),
+                                 row(g_leadHero.rolename, g_leadHero.roleid, TravelStatus::ESCORTING)};
+    push(Packet_S2C_Travel_GetGridPlayers{.info = rows});
+    EXPECT_FALSE(board.players().list().isDraggable());
+    const auto iconOf = [&](std::int64_t id) {
+        const Button* icon = board.players().robIconOf(id);
+        return icon && shows(picture("UI/ui_4_211_1.png").in(*icon)) ? "open" : "grey";
+    };
+    EXPECT_STREQ(iconOf(11), "open");
+    for (const std::int64_t id : {std::int64_t{12}, std::int64_t{13}, g_leadHero.roleid})
+        EXPECT_STREQ(iconOf(id), "grey");
+    rows.push_back(row("idle", 14, 0));
+    push(Packet_S2C_Travel_GetGridPlayers{.info = rows});
+    EXPECT_TRUE(board.players().list().isDraggable());
+    EXPECT_EQ(board.players().robIconOf(14), nullptr) << "no goods, no icon";
 }
 
 // The countdown is of the seat as the cells last showed it the player's: taken by another since, it runs on from the

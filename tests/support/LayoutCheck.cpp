@@ -667,6 +667,15 @@ std::vector<std::string> coverFaults(const Node& window, const std::vector<const
     return faults;
 }
 
+std::vector<const Node*> drawingOrder(const Node& tree) {
+    DrawingOrder order;
+    order.walk(tree, std::nullopt, 1);
+    std::vector<const Node*> nodes;
+    nodes.reserve(order.nodes.size());
+    for (const DrawnNode& drawn : order.nodes) nodes.push_back(drawn.node);
+    return nodes;
+}
+
 std::vector<std::string> edgeFaults(const Node& window) {
     EdgeWalk walk(window);
     walk.walk(window, {}, std::nullopt, std::nullopt);

@@ -57,6 +57,9 @@ std::vector<std::string> scriptFaults(const Node& window);
 /// cannot read.
 std::vector<std::string> coverFaults(const Node& window, const std::vector<const Node*>& drawn);
 
+/// The nodes under `tree` that show, in the order that the renderer draws them: a later one lies over an earlier one.
+std::vector<const Node*> drawingOrder(const Node& tree);
+
 /// The texts under `window` that sit on a button or in a cell (a stretched picture smaller than the window's panel)
 /// and reach its left or right edge, so that their letters touch its border.
 std::vector<std::string> edgeFaults(const Node& window);

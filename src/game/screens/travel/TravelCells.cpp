@@ -176,12 +176,13 @@ void TravelCells::drawObject(int gridId, TravelCell type, DrawnCell& cell) {
                 .at(20, 3)
                 .scaled(0.5);
         }
+        // The mark stands over the holder's name and badge, which lie over everything else on the strip.
         const bool own = seat->name == g_leadHero.rolename;
         if (own && seat->rate == 1) {
-            cell.seatMark = content.add<DynamicActionSprite>("Effect/1320148", LOOP_FRAME).at(20, 80).z(1);
+            cell.seatMark = plate.add<DynamicActionSprite>("Effect/1320148", LOOP_FRAME).at(20, 80).z(3);
             working = SEATED_MARKED;
         } else if (seat->rate == 2) {
-            cell.seatMark = content.add<DynamicActionSprite>("Effect/1320146", LOOP_FRAME).at(20, 80).z(1);
+            cell.seatMark = plate.add<DynamicActionSprite>("Effect/1320146", LOOP_FRAME).at(20, 80).z(3);
         }
         if (own) board.rememberSeat(gridId);
     }
