@@ -13,6 +13,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_items.h"
+#include "platform/base/Numbers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -146,6 +147,18 @@ TEST_F(DiggingJourney, ShowsTheCrystalThatTheReplyNames) {
     EXPECT_TRUE(shows(containing(g_items.at(named).itemName).in(a<DigCrystalPanel>())));
     EXPECT_TRUE(shows(picture(fmt::format("UI/085_{}.png", g_dig->kItems.at(3).type)).in(a<DigCrystalPanel>())));
     EXPECT_EQ(dig.shownValue(), 45);
+}
+
+// The purse's detail writes money and gold out whole, rounded down, with every digit of a large sum.
+TEST_F(DiggingJourney, ThePursesDetailWritesMoneyAndGoldOutWhole) {
+    enterGame();
+    openDigging();
+    g_leadHero.money = 123456789012345678.0;
+    g_leadHero.golds = 98765.75;
+    tap(a<DigPurse>());
+    EXPECT_TRUE(shows(containing(formatWhole(g_leadHero.money))));
+    EXPECT_TRUE(shows(containing(commonText("common.label.gold") + " 98765")));
+    EXPECT_FALSE(shows(containing("e+")));
 }
 
 // The replies are booked with no screen to show them: a pick-up that comes after the player has left still counts.

@@ -333,7 +333,7 @@ void DigLayer::crystalCallback() {
     const double price = g_dig->iDigMoneyCost;
     if (!holdsMoney(price))
         return showTipText(joinWords({commonText("common.label.money"), commonText("dig.label.notEnough")}));
-    askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatNumber(price), Color::YELLOW}}),
+    askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatWhole(price), Color::YELLOW}}),
              [this] {
                  if (generateCrystal(Asker(*this))) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
              });
@@ -367,7 +367,7 @@ void DigLayer::goldIdentifyCallback() {
     if (!holdsGold(price))
         return showTipText(joinWords({commonText("common.label.gold"), commonText("dig.label.notEnough")}));
     const std::string question =
-        commonText("dig.label.goldIdentifyTips", formatNumber(price), crystalName(referenceLevel(crystal.level)));
+        commonText("dig.label.goldIdentifyTips", formatWhole(price), crystalName(referenceLevel(crystal.level)));
     askPrice(*this, g_bGoldIdentify, {{question, Color::WHITE}}, [this] {
         if (!identifyCrystalWithGold(Asker(*this))) return;
         waitFor<Packet_S2C_DigNormalGrowResult>({.timeout = WAIT_SECONDS});

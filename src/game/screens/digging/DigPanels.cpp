@@ -9,6 +9,7 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 
@@ -81,8 +82,8 @@ void DigPurse::updateIdentifyItem(int identifyType) {
 
 void DigPurse::detailInfo() {
     std::vector<TextRun> lines{
-        {joinWords({commonText("common.label.money"), " ", formatNumber(std::floor(g_leadHero.money))}), Color::WHITE},
-        {joinWords({commonText("common.label.gold"), " ", formatNumber(std::floor(g_leadHero.golds))}), Color::WHITE}};
+        {joinWords({commonText("common.label.money"), " ", formatWhole(g_leadHero.money)}), Color::WHITE},
+        {joinWords({commonText("common.label.gold"), " ", formatWhole(g_leadHero.golds)}), Color::WHITE}};
     for (int type = 0; type < IDENTIFY_TYPES; ++type) {
         const ItemConfig* item = identifyItem(type);
         if (!item) continue;
