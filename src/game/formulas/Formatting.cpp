@@ -60,7 +60,8 @@ std::string displayNum(double amount) {
     if (amount >= 1e8) return amountInUnit(amount, 1e8, "common.label.yi");
     if (amount >= 1e7) return amountInUnit(amount, 1e7, "common.label.qianwan");
     if (amount >= 1e4) return amountInUnit(amount, 1e4, "estate.label.wan");
-    return formatNumber(amount);
+    // A share of the estate's income may leave a fraction of a coin, which is not shown.
+    return formatWhole(amount);
 }
 
 std::string amountInUnit(double amount, double unitWorth, std::string_view unitKey) {

@@ -46,7 +46,7 @@ struct DateStyle {
 /// A date and its time of day in the edition's words: "2026年03月07日08:05", "07/03/2026 08:05".
 std::string wordedDate(std::int64_t time, DateStyle style = {});
 
-/// An amount in whole ten-thousands, ten-millions or hundred-millions once it reaches them.
+/// An amount rounded down, in whole ten-thousands, ten-millions or hundred-millions once it reaches them.
 std::string displayNum(double amount);
 
 /// An amount counted in the unit of the text at `unitKey`, which is worth `unitWorth`, rounded down. Where the text

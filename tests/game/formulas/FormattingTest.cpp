@@ -80,8 +80,8 @@ TEST(Formatting, CountdownsAndClockTexts) {
 
 TEST(Formatting, LargeAmountsTakeAUnit) {
     loadTexts(Edition::Chinese, {appPackageFolder()});
-    const std::pair<double, const char*> cases[]{
-        {9'999, "9999"}, {10'000, "1万"}, {9'999'999, "999万"}, {10'000'000, "1千万"}, {250'000'000, "2亿"}};
+    const std::pair<double, const char*> cases[]{{9'999, "9999"},      {9'999.7, "9999"},     {10'000, "1万"},
+                                                 {9'999'999, "999万"}, {10'000'000, "1千万"}, {250'000'000, "2亿"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(displayNum(amount), text);
 
     // The Vietnamese words count millions, whose zeros the table writes before them.
