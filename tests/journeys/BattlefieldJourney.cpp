@@ -420,6 +420,9 @@ TEST_F(BattlefieldJourney, ATapOnAFigureOfTheTreasureFieldWalksNowhere) {
     tapAt({300, 160});
     advance(0.5);
     EXPECT_EQ(moves(), sent + 1);
+    // The destination's marker is drawn over the figures that stand there.
+    const Node& marker = waitFor(picture("Effect/1320046"));
+    EXPECT_GT(marker.zOrder(), layer.ownAvatar()->parent()->zOrder());
 }
 
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.
