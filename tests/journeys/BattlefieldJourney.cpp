@@ -382,6 +382,49 @@ TEST_F(BattlefieldJourney, DragsStepEveryTenthMoveAndAWalkOfNoLengthStopsAtOnce)
     EXPECT_NEAR(own.position().x, layer.geometry.pointToMobile({spot.x, spot.y}).x, 1e-6);
 }
 
+// On the treasure field a figure takes the touch that lands on it, and does nothing with it: a tap on his own figure,
+// on a mate's or on a guard's walks nowhere, and only a tap on the ground sends him off.
+TEST_F(BattlefieldJourney, ATapOnAFigureOfTheTreasureFieldWalksNowhere) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    const auto fighter = [](std::int64_t id, std::string name, std::int16_t x) {
+        return PlayerInfo{.role_id = id,
+                          .name = std::move(name),
+                          .hero_id = 100002,
+                          .x = x,
+                          .y = 600,
+                          .hpPercent = 100,
+                          .leave_times = 3};
+    };
+    constexpr std::int64_t MATE = 9001;
+    BattlefieldLayer::show(
+        FieldWar::Treasure,
+        {.state = WAR_READY,
+         .count_down = 300,
+         .player = {fighter(g_leadHero.roleid, g_leadHero.rolename, 200), fighter(MATE, "mate", 400)},
+         .npc = {NpcInfo{.npc_id = 1, .x = 320, .y = 480, .dst_x = 320, .dst_y = 480, .hpPercent = 100}}});
+    BattlefieldLayer& layer = field();
+    advance(1);
+    const auto moves = [this] { return server.count<Packet_C2S_MapRoleMove>(); };
+    const int sent = moves();
+    const auto middleOf = [](const Node& node) { return node.screenBounds().center(); };
+    ASSERT_TRUE(layer.findAvatar(MATE) && layer.findNpc(1));
+    tapAt(middleOf(*layer.ownAvatar()));
+    tapAt(middleOf(*layer.findAvatar(MATE)));
+    tapAt(middleOf(*layer.findNpc(1)));
+    advance(0.5);
+    EXPECT_EQ(moves(), sent) << "a tap on a figure is the figure's";
+    tapAt({300, 160});
+    advance(0.5);
+    EXPECT_EQ(moves(), sent + 1);
+    // The destination's marker is drawn over the figures that stand there.
+    const Node& marker = waitFor(picture("Effect/1320046"));
+    EXPECT_GT(marker.zOrder(), layer.ownAvatar()->parent()->zOrder());
+}
+
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.
 TEST_F(BattlefieldJourney, AMatesWalkStartsWhereTheServerSays) {
     BattlefieldLayer& layer = joinTheTreasureField();

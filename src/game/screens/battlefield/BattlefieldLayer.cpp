@@ -172,7 +172,9 @@ int BattlefieldLayer::warState() const {
 }
 
 void BattlefieldLayer::addHero(const PlayerInfo& player) {
-    if (!findAvatar(player.role_id)) addFighter(AvatarInfo::of(player), player);
+    // A figure takes the touch that lands on it, as the guards' do, and does nothing with it: a tap on a member is no
+    // walk to where he stands.
+    if (!findAvatar(player.role_id)) addFighter(AvatarInfo::of(player), player, {.onTap = [] {}});
 }
 
 void BattlefieldLayer::updateCDSate() {

@@ -22,8 +22,10 @@
 namespace ink {
 namespace {
 
-/// Another member's walk starts where the server says it does, so that every screen shows the member at one place.
-constexpr WalkRules FIELD_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true, .reportsEveryStop = true};
+/// Another member's walk starts where the server says it does, so that every screen shows the member at one place. The
+/// walk's marker stands over the figures of the field.
+constexpr WalkRules FIELD_WALKING{
+    .speed = 200, .frameSeconds = 0.03, .startsAtSource = true, .reportsEveryStop = true, .marksOverFigures = true};
 /// The field is two screens wide and one high; the server counts 2560 by 768 on it.
 constexpr MapGeometry FIELD{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
 constexpr double FRAME_Z = 20;

@@ -18,7 +18,11 @@ std::int16_t wireCoordinate(double units) {
 }  // namespace
 
 WalkableMap::WalkableMap(WalkRules rules, MapGeometry geometry) : FigureMap(geometry), rules(rules) {
-    directAction = ground().add<DynamicActionSprite>("Effect/1320046", 0.1).anchored({0.5, 0.2}).z(1).visible(false);
+    directAction = ground()
+                       .add<DynamicActionSprite>("Effect/1320046", 0.1)
+                       .anchored({0.5, 0.2})
+                       .z(rules.marksOverFigures ? Z_FIGURES + 1 : 1)
+                       .visible(false);
     followCrowd();
 }
 

@@ -19,6 +19,8 @@ struct WalkRules {
     bool reportsEveryStop = true;
     /// The own walk's destination shows a marker until the figure arrives.
     bool marksDestination = true;
+    /// The marker is drawn over the figures, rather than on the ground under them.
+    bool marksOverFigures = false;
 };
 
 /// A map that the server shares among players: the own figure walks where the player taps or drags, and the others as
