@@ -35,11 +35,10 @@ protected:
         waitFor<NPCTalkDialog>();
         EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Got_Res>(), 1) << "the totals are asked when the dive opens";
         EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Enter>(), 0);
-        // Before the first fight the line says that the hero may fight: in Vietnamese after a colon, as later on.
+        // Before the first fight the line says that the hero may fight, its two words joined by a blank in either
+        // edition; only a fight's countdown brings the colon.
         const std::string ready =
-            edition == Edition::Vietnamese
-                ? joinWords({commonText("battle.label.fightCD"), ":", commonText("battle.label.allowFight")})
-                : commonText("battle.label.fightCD") + " " + commonText("battle.label.allowFight");
+            joinWords({commonText("battle.label.fightCD"), " ", commonText("battle.label.allowFight")});
         EXPECT_TRUE(shows(text(ready).in(a<DiveBookshouseLayer>())));
         screenshot("bookhouse/dive-door");
         if (answerLate > 0) server.holdReplies();
@@ -232,6 +231,13 @@ TEST_F(BookHouseDiveJourney, TheEndOfTheLifeCountdownLeavesAWalkToAGuardianGoing
     waitWhileBusy();
     ASSERT_FALSE(dive.isHeroDown());
     ASSERT_TRUE(dive.lifeLine().isVisible());
+    // The fight's countdown of a second reads with a colon, and so does the word that follows it.
+    const auto fightLine = [](const std::string& value) {
+        return text(joinWords({commonText("battle.label.fightCD"), ":", value})).in(a<DiveBookshouseLayer>());
+    };
+    EXPECT_TRUE(shows(fightLine("00:01")));
+    advance(1);
+    EXPECT_TRUE(shows(fightLine(commonText("battle.label.allowFight"))));
 
     // Shortly before the life countdown ends, a walk that lasts past its end.
     advance(g_bookshouse->cd_life - 0.25);

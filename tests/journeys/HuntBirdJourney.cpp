@@ -404,6 +404,10 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_TRUE(gallery.rightArrow().isVisible());
     // Each of the four cards in view shows the first item that its bird drops.
     EXPECT_EQ(countOf(a<ItemButton>().in(gallery)), 4);
+    // Under its drops' caption each card names the hunt level that its bird needs, the number first.
+    const std::string needs =
+        joinWords({std::to_string(g_huntBird->birds.at(1).needHuntLvl), " ", commonText("HUNT_BIRD_15")});
+    EXPECT_TRUE(shows(text(needs).in(gallery)));
     screenshot("huntbird/gallery");
     // A drop is framed and described in its model's quality: the table gives it none.
     const int dropped = g_huntBird->birds.at(1).item.front().id;

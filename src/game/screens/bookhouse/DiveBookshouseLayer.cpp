@@ -132,11 +132,9 @@ void DiveBookshouseLayer::initUI() {
     });
     fightCD->whenOver([this] { fightCooldownOver(); }).fitted(110);
     fightCD->anchored(Anchor::Left).at(6, 270);
-    // Until the first fight the Chinese line joins its words with a blank. The Vietnamese words each begin with a
-    // capital, so that with a blank they would read as two headings: there the line reads as it does after a fight.
-    fightCD->setText(writesWordsApart()
-                         ? countdownLine("battle.label.fightCD", commonText("battle.label.allowFight"))
-                         : joinWords({commonText("battle.label.fightCD"), " ", commonText("battle.label.allowFight")}));
+    // Until the first fight the line joins its two words with a blank, in either edition; from a fight's countdown on
+    // it reads with a colon.
+    fightCD->setText(joinWords({commonText("battle.label.fightCD"), " ", commonText("battle.label.allowFight")}));
     lifeCD = add<CountdownLabel>(Countdown{}, 10, Color::RED).worded([](int seconds) {
         return countdownLine("battle.label.restoreHealthCD", minutesAndSeconds(seconds));
     });

@@ -34,8 +34,8 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
     if (!look.empty()) card.add<DynamicActionSprite>("Pet/" + look, CARD_FRAME).scaled(0.5).at(CARD.width / 2, 112);
     card.add<Label>(bird.name, 11, qualityColor(bird.quality)).at(CARD.width / 2, 150).fitted(CARD.width - 10);
     card.add<Label>(commonText("DROP_ACTIVITY_3"), 9, LEVEL_COLOR).at(CARD.width / 2, 66).fitted(CARD.width - 10);
-    // The text places the level itself, since the editions put it on different sides of the words.
-    card.add<Label>(commonText("HUNT_BIRD_15", bird.needHuntLvl), 9, LEVEL_COLOR)
+    // The level the bird needs, then a blank and its words.
+    card.add<Label>(joinWords({std::to_string(bird.needHuntLvl), " ", commonText("HUNT_BIRD_15")}), 9, LEVEL_COLOR)
         .at(CARD.width / 2, 52)
         .fitted(CARD.width - 10);
 
