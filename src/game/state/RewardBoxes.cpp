@@ -15,7 +15,7 @@ namespace {
 auto& openedBoxes = roleStore<std::set<RewardBoxId>>();
 // A paid box asked again after its time-out is answered twice, and no answer names its box: each opens the box of its
 // own request.
-auto& awaitedBoxes = roleStore<PendingRequestQueue<RewardBoxId>>();
+auto& awaitedBoxes = roleStore<PendingRequestQueue<PaidBox>>();
 
 void markOpened(RewardBoxId id) {
     if (openedBoxes.insert(id).second) rewardBoxOpened.emit(id);
@@ -46,8 +46,8 @@ void openFreeBox(RewardBoxId id) {
     markOpened(id);
 }
 
-bool requestPaidBox(RewardBoxId id) {
-    if (!awaitedBoxes.begin(id)) return false;
+bool requestPaidBox(RewardBoxId id, Asker asker) {
+    if (!awaitedBoxes.begin({id, std::move(asker)})) return false;
     send(Packet_C2S_ForceApplyReward{.id = id.reward, .box_id = static_cast<std::int8_t>(id.box)});
     return true;
 }
@@ -56,12 +56,12 @@ bool isPaidBoxAwaited() {
     return awaitedBoxes.isWaiting();
 }
 
-std::optional<RewardBoxId> forceOpenBoxResult(ForceApplyResult result) {
+std::optional<PaidBox> forceOpenBoxResult(ForceApplyResult result) {
     const auto paid = awaitedBoxes.take();
     if (!paid || result != ForceApplyResult::Opened) return paid;
     // The price of the boxes open as the server opened this one: a second answer pays for one more.
-    if (!isBoxOpened(*paid)) spendGold(nextBoxPrice(paid->reward));
-    markOpened(*paid);
+    if (!isBoxOpened(paid->id)) spendGold(nextBoxPrice(paid->id.reward));
+    markOpened(paid->id);
     return paid;
 }
 

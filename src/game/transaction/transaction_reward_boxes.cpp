@@ -3,6 +3,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RewardBoxes.h"
 #include "game/tables/Texts.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -14,9 +15,10 @@ void transaction_PassGateRewardNtf(const Packet_S2C_PassGateRewardNtf& notice) {
 void transaction_ForceApplyRewardResult(const Packet_S2C_ForceApplyRewardResult& reply) {
     constexpr Color LIGHT_YELLOW{255, 255, 153};
     // A refusal of nothing asked tells nothing; one that comes after the busy indicator gave up is booked with no tip
-    // over the popup the player stayed on.
+    // over the boxes the player stayed on, and told once he has left them.
     const bool waitedFor = isPaidBoxAwaited();
-    if (forceOpenBoxResult(reply.result) && waitedFor && reply.result != ForceApplyResult::Opened)
+    const std::optional<PaidBox> paid = forceOpenBoxResult(reply.result);
+    if (paid && reply.result != ForceApplyResult::Opened && isToldFor(waitedFor, paid->asker))
         raiseTipText(commonText("battle.label.forceOpenBoxFailed"), LIGHT_YELLOW);
 }
 

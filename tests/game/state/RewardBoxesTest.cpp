@@ -19,6 +19,7 @@ TEST_F(RewardBoxes, EachAnswerOpensTheBoxOfItsOwnRequest) {
     std::vector<int> opened;
     rewardBoxOpened.connect(listener, [&opened](RewardBoxId id) { opened.push_back(id.box); });
     openFreeBox({REWARD, 0});
+    const Asker row(runningScene().add<Node>());
 
     s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
     s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Opened});
@@ -26,10 +27,10 @@ TEST_F(RewardBoxes, EachAnswerOpensTheBoxOfItsOwnRequest) {
     EXPECT_EQ(g_leadHero.golds, 100);
     EXPECT_TRUE(raisedTips.empty()) << "a refusal of nothing asked";
 
-    ASSERT_TRUE(requestPaidBox({REWARD, 1}));
-    EXPECT_FALSE(requestPaidBox({REWARD, 2})) << "the first still waits";
+    ASSERT_TRUE(requestPaidBox({REWARD, 1}, row));
+    EXPECT_FALSE(requestPaidBox({REWARD, 2}, row)) << "the first still waits";
     advance(REPLY_TIMEOUT + 1);
-    ASSERT_TRUE(requestPaidBox({REWARD, 2}));
+    ASSERT_TRUE(requestPaidBox({REWARD, 2}, row));
     s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Opened});
     s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Opened});
     EXPECT_EQ(opened, (std::vector<int>{0, 1, 2}));
@@ -39,12 +40,12 @@ TEST_F(RewardBoxes, EachAnswerOpensTheBoxOfItsOwnRequest) {
     EXPECT_EQ(g_leadHero.golds, 70) << "a third answer asked nothing";
 
     // A refusal that comes once the busy indicator gave up is booked, and tips nothing over the popup.
-    ASSERT_TRUE(requestPaidBox({REWARD, 3}));
+    ASSERT_TRUE(requestPaidBox({REWARD, 3}, row));
     advance(REPLY_TIMEOUT + 1);
     s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
     EXPECT_TRUE(raisedTips.empty());
     EXPECT_FALSE(isBoxOpened({REWARD, 3}));
-    ASSERT_TRUE(requestPaidBox({REWARD, 3}));
+    ASSERT_TRUE(requestPaidBox({REWARD, 3}, row));
     s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused});
     EXPECT_EQ(raisedTips.size(), 1U) << "one in time is told";
 }

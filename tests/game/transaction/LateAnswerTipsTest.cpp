@@ -18,6 +18,7 @@
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_openscene.h"
 #include "game/protocol/protocol_s2c_reward.h"
+#include "game/protocol/protocol_s2c_reward_boxes.h"
 #include "game/protocol/protocol_s2c_subtask.h"
 #include "game/protocol/protocol_s2c_task.h"
 #include "game/protocol/protocol_s2c_treasure.h"
@@ -35,6 +36,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/LoginState.h"
 #include "game/state/OpenMapStore.h"
+#include "game/state/RewardBoxes.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SubTaskStore.h"
@@ -298,6 +300,13 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
         {"an online reward", [](Asker asker) { return onlineRewardClaims.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_GetOnlineRewardResult{.money = 100}); },
          [] { return g_leadHero.money == 200; }, true},
+        {"a paid reward box refused",
+         [](Asker asker) {
+             return requestPaidBox({77, 1}, std::move(asker));
+         },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_ForceApplyRewardResult{ForceApplyResult::Refused}); },
+         {},
+         true},
         {"an open floor's chest",
          [](Asker asker) {
              return chestClaimsAsked.begin({FLOOR_BOSS, WaitingAsker(*asker.open<Owner>(), REPLY_TIMEOUT), asker});

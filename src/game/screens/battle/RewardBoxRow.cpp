@@ -68,7 +68,7 @@ void RewardBoxRow::tapBox(int box) {
 }
 
 void RewardBoxRow::payAndOpen(int box) {
-    if (!canAfford(nextBoxPrice(reward)) || !requestPaidBox({reward, box})) return;
+    if (!canAfford(nextBoxPrice(reward)) || !requestPaidBox({reward, box}, Asker(*this))) return;
     waitFor<Packet_S2C_ForceApplyRewardResult>();
 }
 
