@@ -58,6 +58,9 @@ const std::vector<WonItem> LOOT{{402010, 1, 1}, {400220, 3, 5}, {402301, 4, 1}, 
 
 class BattleJourney : public Journey {
 protected:
+    /// A player who fights beside or against the role, named in the edition's words.
+    std::string traveller() const { return worded("旅客", "Lữ Khách"); }
+
     ReportID record(const Fight& fight) { return sandbox::recordFight(server.player(), fight); }
     ReportID record(const BattleReport& report) { return sandbox::recordReport(server, report); }
 
@@ -109,7 +112,7 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     enterGameAsVeteran();
     const double money = g_leadHero.money;
     ReportRequest request = requestFor(record(Fight{.opponents = {100005, 100006, 100007, 100008},
-                                                    .rival = Rival{.name = "Lữ Khách"},
+                                                    .rival = Rival{.name = traveller()},
                                                     .money = 1050,
                                                     .exp = 320,
                                                     .items = LOOT,
@@ -128,7 +131,7 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
 
     tapAt(NPC_FORMATION_POSITION(FIRST_DEFENDER));
     const BattleFigure& rival = field.fighter(FIRST_DEFENDER)->state();
-    EXPECT_TRUE(shows(containing("Lữ Khách  Lv").in(a<NPCInfoNode>())));
+    EXPECT_TRUE(shows(containing(traveller() + "  Lv").in(a<NPCInfoNode>())));
     waitUntil([&] { return rival.life < rival.max_life; });
     EXPECT_TRUE(shows(fmt::format("{}/{}", rival.life, rival.max_life)));
     drag(a<NPCInfoNode>(), {230, 0});
@@ -238,7 +241,7 @@ TEST_F(BattleJourney, SkipsReplaysAndClosesAtAnyMoment) {
 TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     enterGameAsVeteran();
     g_platform.sns = {{.name = "sina"}};
-    const ReportID defeat = record(Fight{.won = false, .rival = Rival{.name = "Lữ Khách", .level = 9}});
+    const ReportID defeat = record(Fight{.won = false, .rival = Rival{.name = traveller(), .level = 9}});
     watch(requestFor(defeat));
     tap("battle.label.result");
     tap("battle.label.sendreport");
@@ -261,7 +264,7 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     EXPECT_EQ(server.web.count("&server_id=3"), 1);
     tap("battle.label.result");
     catchMoment(a<ChampionResultPopup>(), 1, "champion");
-    EXPECT_LT(text("Lữ Khách").in(a<ResultPopup>()).find()->position().x, text("FIGHT_5").find()->position().x);
+    EXPECT_LT(text(traveller()).in(a<ResultPopup>()).find()->position().x, text("FIGHT_5").find()->position().x);
     // The mark that ends the verdict stands against the name in Vietnamese, and on its own in Chinese.
     EXPECT_TRUE(shows(text(edition == Edition::Vietnamese ? "Lan!" : "FIGHT_6").in(a<ResultPopup>())));
     if (edition == Edition::Chinese) {
@@ -306,7 +309,8 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     offerBoxes(
         {.money = 500, .hero = {{g_leadHero.hero_id, 0}, {100159, 7}}, .item = {LOOT[0], LOOT[1], LOOT[2], LOOT[3]}});
     const ReportID id = sandbox::recordTeamFight(
-        server.player(), {.mates = {{"Lữ Khách", 0, 20}, {"Tiểu Long", 0, 22}}, .defenders = {BANDIT, PIRATE}});
+        server.player(),
+        {.mates = {{traveller(), 0, 20}, {worded("小龙", "Tiểu Long"), 0, 22}}, .defenders = {BANDIT, PIRATE}});
 
     // The three fights were recorded just before the team's report. The last one answers first.
     server.web.hold(std::to_string(id - 3));
@@ -323,7 +327,7 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     EXPECT_EQ(logouts, 0);
     waitFor(text(g_npcList.at(PIRATE).name).in(a<BattleField>()), LONG_FIGHT);
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<BattleField>())));
-    catchMoment(text("Lữ Khách").in(a<BattleField>()), 1.3, "team");
+    catchMoment(text(traveller()).in(a<BattleField>()), 1.3, "team");
     EXPECT_EQ(countOf(picture("UI/ui_4_91.png")), 2);
 
     waitFor<TeamInstanceWonPopup>(LONG_FIGHT);
