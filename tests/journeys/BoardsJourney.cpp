@@ -242,6 +242,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     screenshot("boards/panel");
     tap("subtask.label.tasknum");
     waitFor<DailyTaskLayer>();
+    EXPECT_TRUE(shows(picture("UI/ui_5_1_1.png").in(a<DailyTaskLayer>()))) << "the panels' smaller close button";
     // The roll buttons write their names small, in the board's pale ink.
     const auto& visitName = dynamic_cast<Label&>(waitFor(text("dailytask.label.zoufang").in(a<DailyTaskLayer>())));
     EXPECT_EQ(visitName.letterArea().size(), Label(visitName.text(), 10).letterArea().size());

@@ -1107,13 +1107,18 @@ protected:
         EXPECT_TRUE(std::ranges::none_of(tips, [&](const std::string& tip) { return tip.find(named) != tip.npos; }))
             << what << " is told";
     }
-    /// The first four score boxes, the last of which holds crystals.
-    void expectBoxesBookedUntold() {
+    /// The first four score boxes, the last of which holds crystals; their gains told or not.
+    void expectBoxesBooked(bool told) {
         EXPECT_EQ(dailyTaskData.point, 4);
         EXPECT_EQ(dailyTaskData.status, DailyStatus::HandedIn);
         EXPECT_GE(g_crystal[1], 40);
-        expectUntold("common.label.money", "the boxes' money");
-        expectUntold("estate.label.crystal", "the fourth box's crystals");
+        if (!told) {
+            expectUntold("common.label.money", "the boxes' money");
+            expectUntold("estate.label.crystal", "the fourth box's crystals");
+            return;
+        }
+        EXPECT_TRUE(tippedPiece(commonText("common.label.money"))) << "the boxes' money is not told";
+        EXPECT_TRUE(tippedPiece(commonText("estate.label.crystal"))) << "the fourth box's crystals are not told";
     }
     void openDailyBoardWithEveryBox() {
         server.playerKind = sandbox::RoleKind::Veteran;
@@ -1715,14 +1720,18 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.waitFor<DailyTaskLayer>();
              },
          .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
-        // The daily task taken, or given up, from a board that the player closed and opened again: that one is not
-        // told.
+        // The daily task taken, or given up, from a board that the player closed and opened again: the board that
+        // asked has closed, and the answer is told over the one opened since.
         {.name = "DailyTaskTakenOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered); },
          .ask = [](LateAnswers& j) { j.tap(picture("UI/259.png").in(a<DailyTaskLayer>())); },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
          .answerLate = late<Packet_c2s_DailyTask_Accept>(Packet_s2c_DailyTask_Accept{DailyResult::Ok}),
-         .askersTip = "dailytask.label.acceptSuc"},
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_EQ(dailyTaskData.status, DailyStatus::Accepted);
+                 EXPECT_TRUE(j.tipped("dailytask.label.acceptSuc"));
+             }},
         {.name = "DailyTaskGivenUpOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Accepted); },
          .ask =
@@ -1732,8 +1741,13 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Accepted, true); },
          .answerLate = late<Packet_c2s_DailyTask_Cancel>(Packet_s2c_DailyTask_Cancel{DailyResult::Ok}),
-         .askersTip = "dailytask.label.giveupSuc"},
-        // A task bought on a board that the player closed and opened again: the refusal is told on neither.
+         .heard =
+             [](LateAnswers& j) {
+                 EXPECT_EQ(dailyTaskData.status, DailyStatus::Offered);
+                 EXPECT_TRUE(j.tipped("dailytask.label.giveupSuc"));
+             }},
+        // A task bought on a board that the player closed and opened again: the purchase holds the player in no wait,
+        // and its refusal is told when it comes, over the board opened since.
         {.name = "DailyTaskPurchaseOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered); },
          .ask =
@@ -1743,16 +1757,16 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
          .answerLate = late<Packet_c2s_DailyTask_BuyTimes>(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold}),
-         .askersTip = "common.label.notEnoughGold"},
+         .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.notEnoughGold")); }},
         // A claim answered once the player closed the board and opened it again: the boxes that it scored are booked
-        // with their gains, which are told on neither board.
+        // with their gains, which are told over the board opened since, the one that asked having closed.
         {.name = "DailyTaskClaimOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::TargetReached); },
          .ask = [](LateAnswers& j) { j.tap(picture(CLAIM).in(a<DailyTaskLayer>())); },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::TargetReached, true); },
          .answerLate = late<Packet_c2s_DailyTask_Submit>(
              Packet_s2c_DailyTask_Submit{DailyResult::Ok, 4, 70, 9, 1, DailySubmit::Claim}),
-         .heard = [](LateAnswers& j) { j.expectBoxesBookedUntold(); }},
+         .heard = [](LateAnswers& j) { j.expectBoxesBooked(true); }},
         // A task refused to a board that the player closed and opened again: the board that asked has closed, and the
         // refusal is told over the one opened since, which stays as it was.
         {.name = "CityTaskRefusedOnTheBoardOpenedAgain",
@@ -3427,7 +3441,17 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("CityTaskQuickFinishOnTheBoardOpenedAgain", "CityTaskQuickFinishOnTheBoardThatStayed",
                [](LateAnswers& j) { EXPECT_FALSE(j.tipped(commonText("CITY_TASK_8", 37))); }),
         stayed("DailyTaskClaimOnTheBoardOpenedAgain", "DailyTaskClaimOnTheBoardThatStayed",
-               [](LateAnswers& j) { j.expectBoxesBookedUntold(); }),
+               [](LateAnswers& j) { j.expectBoxesBooked(false); }),
+        stayed("DailyTaskTakenOnTheBoardOpenedAgain", "DailyTaskTakenOnTheBoardThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(dailyTaskData.status, DailyStatus::Accepted);
+                   EXPECT_FALSE(j.tipped("dailytask.label.acceptSuc"));
+               }),
+        stayed("DailyTaskGivenUpOnTheBoardOpenedAgain", "DailyTaskGivenUpOnTheBoardThatStayed",
+               [](LateAnswers& j) {
+                   EXPECT_EQ(dailyTaskData.status, DailyStatus::Offered);
+                   EXPECT_FALSE(j.tipped("dailytask.label.giveupSuc"));
+               }),
         stayed("ArenaDailyReward", "ArenaDailyRewardOnThePopupThatStayed",
                [](LateAnswers& j) {
                    EXPECT_EQ(g_leadHero.day_reward_state, 0);

@@ -52,7 +52,8 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
 }
 
 /// Whether an answer was asked for, and whether it is told: over the board that asked, while the player still waits
-/// there. One who gave up waiting has gone on, even on that board, and hears nothing of it.
+/// there. One who gave up waiting has gone on: he hears of it once that board has closed, and nothing over the board
+/// that he stayed on.
 struct BoardAnswer {
     bool asked;
     bool told;
@@ -61,10 +62,10 @@ struct BoardAnswer {
 BoardAnswer answerTo(PendingRequestQueue<Asker>& requests) {
     const bool waitedFor = requests.isWaiting();
     const std::optional<Asker> asked = requests.take();
-    return {asked.has_value(), asked && waitedFor && asked->open<Owner>()};
+    return {asked.has_value(), asked && isToldFor(waitedFor, *asked)};
 }
 
-// The task is taken or given up whether or not the board that asked is still open; only that board is told so. An
+// The task is taken or given up whether or not the board that asked is still open, and told as `answerTo` says. An
 // answer that nobody asked for changes nothing: it names no task.
 void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
     const BoardAnswer answer = answerTo(dailyTaskAcceptances);
@@ -93,10 +94,12 @@ void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice)
 
 void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
     // The reply names how it was handed in, so one that no request waits for is booked too; the gains of the boxes
-    // that it scores are told only while the player still waits for it.
+    // that it scores are told while the player still waits for it, and after the wait once the board that asked has
+    // closed, but not over the board that he stayed on.
     const bool waitedFor = dailyTaskHandIns.isWaiting();
     const Asker asked = dailyTaskHandIns.take().value_or(Asker{});
     if (reply.result != DailyResult::Ok) return;
+    const bool told = waitedFor || !isStillOpen(asked);
 
     const int oldPoint = std::exchange(dailyTaskData.point, reply.point);
     dailyTaskData.day_score = reply.score;
@@ -105,23 +108,22 @@ void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
     dailyTaskData.status = DailyStatus::HandedIn;
     dailyTaskHandedIn.emit(asked);
     taskBoardsChanged.emit();
-    grantDailyRewards(oldPoint, waitedFor);
+    grantDailyRewards(oldPoint, told);
     Activeness::finishTask(Deed::DailyTask);
 }
 
 void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) {
-    // The reply names what it charged, so one that no request waits for is booked too; its tips are the board's that
-    // asked, and show nowhere once that board has closed.
-    // A purchase goes without a busy indicator, so no wait gives up on it: the board that asked, open, is told.
-    const Asker asked = dailyTaskPurchases.take().value_or(Asker{});
-    const bool isAskerOpen = asked.open<Owner>() != nullptr;
+    // The reply names what it charged, so one that no request waits for is booked too. A purchase goes without a busy
+    // indicator, so no wait gives up on it: the player's own is told when it comes, also once the board that asked has
+    // closed.
+    const bool asked = dailyTaskPurchases.take().has_value();
     if (reply.result == DailyResult::NoGold) {
-        if (isAskerOpen) showTip("common.label.notEnoughGold");
+        if (asked) showTip("common.label.notEnoughGold");
         return;
     }
     if (reply.result != DailyResult::Ok) return;
 
-    if (reply.cost == 0 && isAskerOpen) showTip("DAILY_TASK_33");
+    if (reply.cost == 0 && asked) showTip("DAILY_TASK_33");
     if (reply.cost > 0) {
         spendGold(reply.cost);
         dailyTaskData.left = saturatingAdd(dailyTaskData.left, 1);

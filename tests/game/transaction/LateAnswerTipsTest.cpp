@@ -141,10 +141,21 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          true},
         {"a daily task taken", [](Asker asker) { return dailyTaskAcceptances.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Accept{DailyResult::Ok}); },
-         [] { return dailyTaskData.complete == 0; }},
+         [] { return dailyTaskData.complete == 0; }, true},
         {"a daily task given up", [](Asker asker) { return dailyTaskGiveUps.begin(asker); },
          [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Cancel{DailyResult::Ok}); },
-         [] { return dailyTaskData.status == DailyStatus::Offered; }},
+         [] { return dailyTaskData.status == DailyStatus::Offered; }, true},
+        // A purchase holds the player in no wait: its answer is told whenever it comes.
+        {"a daily task purchase refused",
+         [](Asker asker) {
+             dailyTaskPurchases.queue(asker);
+             return true;
+         },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold}); },
+         {},
+         true,
+         false,
+         true},
         {"a drift income bought", [](Asker asker) { return driftRequests.buyingIncome.begin(asker); },
          [] {
              s2c_dispatch_all.deliver(Packet_S2C_DriftWarBuyIncomeResult{DriftIncomeResult::Bought, 900});

@@ -112,6 +112,9 @@ void DailyTaskLayer::show() {
 }
 
 DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
+    // The board closes with the smaller button of the panels, hung from the large frame's corner.
+    setCloseButtonArt(CloseButton::PANEL);
+    closeButton().at(FRAME.width, FRAME.height - 3);
     panel().add<DynamicScale9Sprite>("UI/ui_13_354.png", Size{446, 186}).anchored(Anchor::Bottom).at(MIDDLE, 96);
     card = panel().add<DailyTaskCard>().at(116, 142);
 
