@@ -35,6 +35,7 @@
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ButtonHub.h"
+#include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Files.h"
@@ -294,6 +295,12 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     // Four rows scroll in the grid, with no arrows over or under it.
     const auto& grid = dynamic_cast<const ButtonHub&>(waitFor(a<ButtonHub>().in(a<DailyLayer>())));
     EXPECT_GT(grid.content().height(), ButtonHub::VIEW.height + ButtonHub::PITCH.height);
+    // As high as its rows, with nothing below the last: the countdowns all stand under the first two rows.
+    const auto buttons = std::ranges::count_if(grid.content().children(), [](const Node* child) {
+        return dynamic_cast<const WordMenuItem*>(child) != nullptr;
+    });
+    const auto rows = (buttons + ButtonHub::COLUMNS - 1) / ButtonHub::COLUMNS;
+    EXPECT_EQ(grid.content().height(), static_cast<double>(rows) * ButtonHub::PITCH.height);
     for (const char* arrow : {"UI/ui_4_113_1.png", "UI/ui_4_113_3.png"}) {
         EXPECT_FALSE(shows(picture(arrow).in(a<DailyLayer>()))) << arrow;
     }

@@ -15,8 +15,6 @@ namespace {
 constexpr Size PANEL{376, 208};
 /// From the content's top left.
 constexpr Point FIRST_PLACE{30, -20};
-/// The last row's names and countdowns hang below their buttons.
-constexpr double FOOT = 8;
 constexpr double COUNTDOWN_FONT = 12;
 
 const GuidedScreen<DailyLayer> guided{"DailyLayer"};
@@ -29,7 +27,7 @@ DailyLayer::DailyLayer() : Dialog(PANEL, "UI/ui_13_105.png") {
     setTag(DAILY_LAYER_TAG);
     ButtonHub::addTitle(panel(), "UI/004.png");
     grid = panel()
-               .add<ButtonHub>(ButtonHub::Layout{.first = FIRST_PLACE, .foot = FOOT})
+               .add<ButtonHub>(ButtonHub::Layout{.first = FIRST_PLACE})
                .at((PANEL.width - ButtonHub::VIEW.width) / 2, 18);
     updateBtn();
     btnActionChanged.connect(*this, [this](ActivityButton mark, bool shown) { updateBtnAction_new(mark, shown); });
