@@ -793,6 +793,10 @@ TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
     server.ignore<Packet_c2s_MapGetSceneBossCD>();
     InstanceListLayer::show();
     advance(REPLY_TIMEOUT + 1);
+    // Each caption of the requirement row runs on into its green value, with no colon between.
+    const int level = g_openedCopyConfig->copyList.at(VALLEY).condition.need_level;
+    EXPECT_TRUE(shows(text(commonText("battle.label.require") + commonText("common.label.grade", level))));
+    EXPECT_TRUE(shows(text(commonText("battle.label.type") + commonText("battle.label.notAllowPK"))));
     tap("openmap.label.enter");
     EXPECT_TRUE(shows(a<InstanceListLayer>()));
 

@@ -3,7 +3,6 @@
 #include "game/entry/Navigation.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
-#include "game/formulas/WordSpacing.h"
 #include "game/formulas/openMaps.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_openscene.h"
@@ -36,8 +35,9 @@ void addWell(Node& parent, Size size, Point center) {
     parent.add<DynamicScale9Sprite>("UI/openmap_well.png", size).at(center);
 }
 
+/// The caption runs straight on into its value, with no colon between.
 std::vector<TextRun> requirement(std::string_view titleKey, std::string value) {
-    return {{withColon(commonText(titleKey)), TEXT_PLAIN}, {std::move(value), Color::GREEN}};
+    return {{commonText(titleKey), TEXT_PLAIN}, {std::move(value), Color::GREEN}};
 }
 
 /// A group of drops is described as an item without a level or a price. Nothing for an unknown item.
