@@ -74,7 +74,7 @@ PurchaseDialog::PurchaseDialog(PurchaseOffer purchase, const PurchaseLayout& lay
     if (layout.countWords) addText(board, offer.countWords, *layout.countWords);
     if (layout.unitWords && !offer.unitWords.empty()) {
         addText(board, offer.unitWords, *layout.unitWords);
-        if (layout.unitPrice) addIconText(board, offer.currencyIcon, formatNumber(offer.unitPrice), *layout.unitPrice);
+        if (layout.unitPrice) addIconText(board, offer.currencyIcon, formatWhole(offer.unitPrice), *layout.unitPrice);
     }
     if (layout.totalWords) addText(board, offer.totalWords, *layout.totalWords);
 
@@ -217,7 +217,7 @@ void PurchaseDialog::writeTotal() {
             if (counts[row].sold.currency == currency) counted += shown[row];
         }
         const double cost = owed[currency];
-        const std::string words = offer.totalText ? offer.totalText(counted, cost) : formatNumber(cost);
+        const std::string words = offer.totalText ? offer.totalText(counted, cost) : formatWhole(cost);
         const Total& line = totalLines[currency];
         if (line.plain) line.plain->setText(words);
         if (line.icon) line.icon->setText(words);

@@ -42,7 +42,7 @@ std::string timeLeft(int seconds) {
 std::string priceOfOneShake() {
     const int cards = getCurrentItemCount(SHAKE_CARD);
     if (cards > 0) return joinWords({commonText("shake.label.free"), std::to_string(cards)});
-    return joinWords({commonText("shake.label.costGold"), formatNumber(shakePrice())});
+    return joinWords({commonText("shake.label.costGold"), formatWhole(shakePrice())});
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void EstateHallLayer::updateDrawMoneyLabel() {
         joinWords({commonText("estate.draw.panchan"), " ", HallInfo->leftFreeCount, "/", FREE_DRAWS_AT_MOST}));
     amountLine->setText(joinWords({commonText("estate.got.money"), " ", formatWhole(HallInfo->reward_money)}));
     priceLine->setText(HallInfo->leftFreeCount > 0 ? commonText("estate.draw.free")
-                                                   : commonText("draw.cost.gold", formatNumber(*paidDrawPrice())));
+                                                   : commonText("draw.cost.gold", formatWhole(*paidDrawPrice())));
     countdown->setColor(drawCooldownColor());
 }
 

@@ -190,9 +190,9 @@ void EquipReplaceLayer::showCost() {
     const bool inGold = price.gold != 0;
     stoneCount->setText(std::to_string(g_leadHero.foundry_score));
     prices->removeAllChildren();
-    prices->add<IconLabel>(inGold ? "UI/ui_4_2.png" : STONE_ICON, formatNumber(inGold ? price.gold : price.stones))
+    prices->add<IconLabel>(inGold ? "UI/ui_4_2.png" : STONE_ICON, formatWhole(inGold ? price.gold : price.stones))
         .at(-54, 0);
-    prices->add<IconLabel>("UI/ui_4_17.png", formatNumber(price.money)).at(14, 0);
+    prices->add<IconLabel>("UI/ui_4_17.png", formatWhole(price.money)).at(14, 0);
 }
 
 void EquipReplaceLayer::reroll() {

@@ -157,8 +157,8 @@ void AutoHuntLayer::updateHammerUplevelCard() {
 
 void AutoHuntLayer::refreshMsg() {
     const AutoHuntTotals& totals = fossickState.autoTotals;
-    playerMoneyLabel->setText(formatNumber(std::floor(totals.money)));
-    playerGoldLabel->setText(formatNumber(std::floor(totals.gold)));
+    playerMoneyLabel->setText(formatWhole(totals.money));
+    playerGoldLabel->setText(formatWhole(totals.gold));
 }
 
 void AutoHuntLayer::stop() {

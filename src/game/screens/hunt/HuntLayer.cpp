@@ -230,7 +230,7 @@ void HuntLayer::addGrows() {
         growItems[static_cast<std::size_t>(tag - 1)] = button;
         auto& icon =
             add<DynamicSprite>(growPaysGold(type) ? "UI/ui_4_2.png" : "UI/ui_4_1.png").sized(14, 14).at(x - 18, 26);
-        auto& price = add<Label>(formatNumber(growPrice(type)), 9, LABEL_COLOR).at(x - 8, 26).anchored(Anchor::Left);
+        auto& price = add<Label>(formatWhole(growPrice(type)), 9, LABEL_COLOR).at(x - 8, 26).anchored(Anchor::Left);
         if (type == GrowType::MuchGold && !vipGrow) {
             button.setVisible(false);
             icon.setVisible(false);

@@ -33,7 +33,7 @@ const MineMaterialConfig* boxRow(std::int8_t type) {
 /// "Silver*1000、<item>*10": what a box of the type gives, with the list's comma of the edition.
 std::string rewardText(const MineMaterialConfig& row) {
     const ItemConfig* item = g_items.find(row.reward.item.id);
-    return joinWords({commonText("common.label.money"), "*", formatNumber(row.reward.money), "、",
+    return joinWords({commonText("common.label.money"), "*", formatWhole(row.reward.money), "、",
                       fmt::format("{}*{}", item ? item->itemName : "", row.reward.item.count)});
 }
 

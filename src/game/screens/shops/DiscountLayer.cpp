@@ -130,7 +130,7 @@ void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int pos
                          .anchored(Anchor::Left)
                          .at(54, 36)
                          .fitted(50);
-    auto& oldPrice = cell.add<IconLabel>(currencyIcon(former.inGold), formatNumber(former.amount), 9)
+    auto& oldPrice = cell.add<IconLabel>(currencyIcon(former.inGold), formatWhole(former.amount), 9)
                          .at(58 + oldWords.size().width, 36);
     cell.add<DynamicSprite>("UI/ui_13_778.png").sized(44, 1).anchored(Anchor::Left).at(oldPrice.position()).z(1);
 
@@ -140,7 +140,7 @@ void DiscountLayer::addCell(Node& cell, const DailyCommodity& commodity, int pos
                          .at(54, 18)
                          .fitted(50);
     if (price) {
-        cell.add<IconLabel>(currencyIcon(price->inGold), formatNumber(price->price), 9, Color::GREEN)
+        cell.add<IconLabel>(currencyIcon(price->inGold), formatWhole(price->price), 9, Color::GREEN)
             .at(58 + newWords.size().width, 18);
     }
     if (sold) {

@@ -246,7 +246,7 @@ void TowerHangUpLayer::setCostGold() {
     const double gold = sweep ? sweep->gold : estimate.gold;
     goldIcon->setVisible(gold > 0);
     goldAmount->setVisible(gold > 0);
-    goldAmount->setText(formatNumber(gold));
+    goldAmount->setText(formatWhole(gold));
     timeText->restart(sweep ? sweep->timeLeft : Countdown{});
     if (!sweep) return timeText->setText(dateFormate(estimate.seconds()));
     // One that ran out as it was drawn stops as one that runs out under the count does.
@@ -271,7 +271,7 @@ void TowerHangUpLayer::hangUpStart() {
                                             static_cast<std::int16_t>(repeating ? typedTimes() : 1)};
     if (estimate.gold <= 0) return startSweep(order, estimate.attacks, 0);
     confirm(
-        g_towerHangUpResetCostGold, commonText("TOWER_BATCH_11", formatNumber(estimate.gold)),
+        g_towerHangUpResetCostGold, commonText("TOWER_BATCH_11", formatWhole(estimate.gold)),
         [this, order, estimate] { startSweep(order, estimate.attacks, estimate.gold); },
         yesOrAskAgain(g_towerHangUpResetCostGold));
 }
@@ -294,7 +294,7 @@ void TowerHangUpLayer::chooseCostCD() {
         waitFor<Packet_S2C_TowerHangUpAccResult>();
     };
     const std::string question =
-        joinWords({commonText("common.alert.askCost"), formatNumber(cost),
+        joinWords({commonText("common.alert.askCost"), formatWhole(cost),
                    uncapitalized(commonText("common.label.gold")), commonText("common.alert.askCleanCD")});
     confirm(g_towerHangUpCleanCD, question, accelerate, yesOrAskAgain(g_towerHangUpCleanCD));
 }

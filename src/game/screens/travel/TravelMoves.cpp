@@ -37,7 +37,7 @@ constexpr double NUMBER_GAP = 10;
 TravelForcedMove::TravelForcedMove(const std::function<void(int point)>& onChosen) {
     auto& panel = add<DynamicSprite>("UI/ui_13_600.png").sized(POPUP).at(SCREEN.center());
     panel.add<CloseButton>([this] { removeFromParent(); }, CloseButton::PANEL).at(POPUP.width - 8, POPUP.height - 8);
-    panel.add<Label>(commonText("TRAVEL_96", formatNumber(g_travel->resetActionCost)), 10, Color::GREEN)
+    panel.add<Label>(commonText("TRAVEL_96", formatWhole(g_travel->resetActionCost)), 10, Color::GREEN)
         .at(POPUP.width / 2, 70)
         .fitted(POPUP.width - 40);
     const double rowWidth = 6 * NUMBER.width + 5 * NUMBER_GAP;

@@ -89,7 +89,7 @@ void TravelPostLayer::updateInfo() {
     if (inn && !inn->name.empty())
         addTravelHolder(*holder, inn->name, inn->innerForceLvl, inn->innerForceRound, LINE_FONT);
     shownCost = inn ? inn->buyCost : 0;
-    price->setText(formatNumber(shownCost));
+    price->setText(formatWhole(shownCost));
     // A holding that has run out keeps the countdown as it was.
     if (cell && cell->innLeft.isRunning()) left->restart(cell->innLeft);
 }
