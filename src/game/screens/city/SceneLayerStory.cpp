@@ -102,7 +102,7 @@ void SceneLayer::endTalk() {
     const TaskStep* step = Task::currentStep();
     if (!step) return;
     if (currentTask.task_step == TASK_STEP_HAND_IN) {
-        if (!std::exchange(taskRewardAsked, true)) taskFinished();
+        if (!std::exchange(rewardAsked, true)) taskFinished();
         return;
     }
 
@@ -114,6 +114,7 @@ void SceneLayer::endTalk() {
     Task::nextStep();
     if (isAccepting) {
         Task::accept();
+        rewardAsked = false;
     }
     g_autoFindWayInfo.isAutoFindTask = true;
     autoFindWay(isAccepting ? std::nullopt : std::optional(npcId));
