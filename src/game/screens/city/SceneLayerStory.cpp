@@ -102,7 +102,10 @@ void SceneLayer::endTalk() {
     const TaskStep* step = Task::currentStep();
     if (!step) return;
     if (currentTask.task_step == TASK_STEP_HAND_IN) {
-        if (!std::exchange(rewardAsked, true)) taskFinished();
+        // A claim that went out and has had no answer yet, from this city or an earlier one, is the hand-in's: no
+        // second one begins while it may still be paid.
+        if (pendingTaskReward.peek() || std::exchange(rewardAsked, true)) return;
+        taskFinished();
         return;
     }
 
