@@ -471,9 +471,12 @@ TEST_F(CityJourney, TheNextCityTakesAHandInWhoseRewardPopupWasLost) {
     ASSERT_EQ(currentTask.task_step, TASK_STEP_HAND_IN);
     const int giver = Task::currentStep()->npcid;
 
+    // A claim of an earlier task that never had its answer holds back no other task's hand-in.
+    ASSERT_TRUE(pendingTaskReward.begin({QuestPosition{1, 2, TASK_STEP_HAND_IN}, Asker{}}, 0));
     tap(cityNpc(giver));
     hearOut();
     waitFor<RewardLayer>();
+    pendingTaskReward.take();
 
     MainCityLayer::loadMainCity();
     waitForCity(g_leadHero.map_id);

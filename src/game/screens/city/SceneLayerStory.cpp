@@ -102,9 +102,10 @@ void SceneLayer::endTalk() {
     const TaskStep* step = Task::currentStep();
     if (!step) return;
     if (currentTask.task_step == TASK_STEP_HAND_IN) {
-        // A claim that went out and has had no answer yet, from this city or an earlier one, is the hand-in's: no
-        // second one begins while it may still be paid.
-        if (pendingTaskReward.peek() || std::exchange(rewardAsked, true)) return;
+        // A claim of this task that went out and has had no answer yet, from this city or an earlier one, is the
+        // hand-in's: no second one begins while it may still be paid.
+        const TaskRewardClaim* claim = pendingTaskReward.peek();
+        if ((claim && claim->task == currentTask.position()) || std::exchange(rewardAsked, true)) return;
         taskFinished();
         return;
     }
