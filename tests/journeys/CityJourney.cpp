@@ -14,6 +14,7 @@
 #include "game/screens/accounts/AccountRegisterLayer.h"
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/city/CityNpc.h"
+#include "game/screens/city/MainCityLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/map/InkHero.h"
@@ -34,6 +35,7 @@
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/DynamicSprite.h"
+#include "game/toolkit/RewardLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/shell/InkAlertLayer.h"
@@ -455,6 +457,46 @@ TEST_F(CityJourney, PlaysATalkTaskFromOneTap) {
     city().newTaskStart();
     settle();
     EXPECT_EQ(server.last<Packet_C2S_HeroInviteNtf>().hero_id, 100027);
+}
+
+// A hand-in whose reward popup went with its scene before the claim can be handed in again in the next city.
+TEST_F(CityJourney, TheNextCityTakesAHandInWhoseRewardPopupWasLost) {
+    record().level = 3;
+    record().guid_step = -1;
+    auto& story = server.player().state<sandbox::StoryPlace>();
+    story.task_id = 3;
+    story.task_step = TASK_STEP_RUNNING;
+    story.task_status = TaskStatus::Running;
+    enterGame();
+    ASSERT_EQ(currentTask.task_step, TASK_STEP_HAND_IN);
+    const int giver = Task::currentStep()->npcid;
+
+    // A claim of an earlier task that never had its answer holds back no other task's hand-in.
+    ASSERT_TRUE(pendingTaskReward.begin({QuestPosition{1, 2, TASK_STEP_HAND_IN}, Asker{}}, 0));
+    tap(cityNpc(giver));
+    hearOut();
+    waitFor<RewardLayer>();
+    pendingTaskReward.take();
+
+    MainCityLayer::loadMainCity();
+    waitForCity(g_leadHero.map_id);
+    ASSERT_FALSE(shows(a<RewardLayer>()));
+    tap(cityNpc(giver));
+    hearOut();
+    EXPECT_TRUE(shows(picture("Effect/1320005")));
+
+    // The next task's accept clears the guard in the same city: its own hand-in is taken too.
+    waitUntilGone(picture("Effect/1320005"));
+    tap(picture("UI/029.png"));
+    waitUntil([] { return currentTask.position() == QuestPosition{1, 4, 0}; });
+    tap(cityNpc(Task::currentStep()->npcid));
+    hearOut();
+    ASSERT_EQ(server.count<Packet_C2S_TaskAccept>(), 1);
+    // Its fight won, the task is handed in where it was accepted, the walk to the fight called off by the tap.
+    currentTask.task_step = TASK_STEP_HAND_IN;
+    tap(cityNpc(Task::currentStep()->npcid));
+    hearOut();
+    EXPECT_TRUE(shows(picture("Effect/1320005")));
 }
 
 // A reward that arrives once the player has left the city moves the story on as the city would have: the hero that

@@ -31,7 +31,6 @@ std::string taskFlagAnimation(TaskFlag flag) {
 }
 
 void Task::init() {
-    taskRewardAsked = false;
     if (place().chapter_id == 0) place() = {1, 1, TASK_STEP_ACCEPT, TaskStatus::NotAccepted};
     const TaskConfig* task = currentTask();
     if (!task) return;
@@ -84,7 +83,6 @@ const StoryCopyConfig* Task::queryTaskInstanceID() {
 }
 
 void Task::accept() {
-    taskRewardAsked = false;
     send(Packet_C2S_TaskAccept{.chapter_id = static_cast<std::int16_t>(place().chapter_id),
                                .task_id = static_cast<std::int16_t>(place().task_id)});
 }

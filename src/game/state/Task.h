@@ -24,10 +24,6 @@ struct TaskRewardClaim {
 /// time, with no queue: a claim for a task that is not running gets no answer, and the next reward would be booked by
 /// that claim.
 inline auto& pendingTaskReward = roleStore<PendingRequest<TaskRewardClaim>>();
-/// The hand-in of the current task has begun: a second hand-in talk does nothing, in this city or in one entered again,
-/// while the first's reward is still to come. Accepting a task and the login's start clear it; a reward that never
-/// comes leaves it set until then.
-inline auto& taskRewardAsked = roleStore<bool>();
 /// The login's question for the current task. Only its answer is the player's place: one that nobody asked for, in the
 /// middle of play, would move the story under him and open the first scene over the one he plays in. An answer that
 /// comes once the login gave up waiting still starts the play, as the login's own answer does.

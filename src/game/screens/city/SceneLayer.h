@@ -77,6 +77,9 @@ private:
     void startGuide();
 
     const SceneConfig& currentSceneInfo;
+    /// The hand-in talk of the current task has ended here: a second one does nothing. Each city starts without it, so
+    /// that a hand-in whose reward popup went with its scene before its claim can be made again; an accept clears it.
+    bool rewardAsked = false;
     std::map<int, Handle<CityNpc>> funcNPCList;
     Handle<Node> npcMenu, transPoint, statue;
 };

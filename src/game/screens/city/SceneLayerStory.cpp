@@ -102,7 +102,11 @@ void SceneLayer::endTalk() {
     const TaskStep* step = Task::currentStep();
     if (!step) return;
     if (currentTask.task_step == TASK_STEP_HAND_IN) {
-        if (!std::exchange(taskRewardAsked, true)) taskFinished();
+        // A claim of this task that went out and has had no answer yet, from this city or an earlier one, is the
+        // hand-in's: no second one begins while it may still be paid.
+        const TaskRewardClaim* claim = pendingTaskReward.peek();
+        if ((claim && claim->task == currentTask.position()) || std::exchange(rewardAsked, true)) return;
+        taskFinished();
         return;
     }
 
@@ -114,6 +118,7 @@ void SceneLayer::endTalk() {
     Task::nextStep();
     if (isAccepting) {
         Task::accept();
+        rewardAsked = false;
     }
     g_autoFindWayInfo.isAutoFindTask = true;
     autoFindWay(isAccepting ? std::nullopt : std::optional(npcId));
