@@ -215,6 +215,8 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     enterWithPage(Page::UpgradeStone);
     EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
     EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
+    EXPECT_EQ(waitFor<UpgradeStoneLayer>().list().size(), UpgradeStoneLayer::LIST_AREA)
+        << "what takes the list's touches";
     EXPECT_TRUE(shows(picture("UI/suitstone_arrow.png").in(a<UpgradeStoneLayer>())))
         << "from a stone to its next level";
 
