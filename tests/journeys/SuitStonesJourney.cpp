@@ -352,7 +352,7 @@ TEST_F(SuitStones, TheSetGalleryKeepsItsChoiceAndHoldsItsPopupClearOfTheCorner) 
 
 // An upgrade answered after its wait has ended raises the stone it was sent for, and leaves chosen the stone that the
 // player chose since, or none on a tab opened again since, even where he chose the same stone there again. A resolve
-// answered on a tab opened again since tells nothing there.
+// answered after the tab that asked has closed is told, also over the tab opened again since.
 TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
     enterWithPage(Page::UpgradeStone);
     const auto upgradeLate = [this] {
@@ -405,7 +405,7 @@ TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
     server.releaseReplies();
     settle();
     EXPECT_EQ(g_stones.held({12, 0}), 1) << "booked all the same";
-    EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
+    EXPECT_TRUE(tipped("tip.stone.resolveSuccess")) << "the tab that asked has closed";
     expectSameStones();
 }
 
