@@ -215,6 +215,8 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     enterWithPage(Page::UpgradeStone);
     EXPECT_EQ(countOf(a<SuitStonePicture>().in(a<ItemPager>())), 11);
     EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
+    EXPECT_EQ(waitFor<UpgradeStoneLayer>().list().size(), UpgradeStoneLayer::LIST_AREA)
+        << "what takes the list's touches";
     EXPECT_TRUE(shows(picture("UI/suitstone_arrow.png").in(a<UpgradeStoneLayer>())))
         << "from a stone to its next level";
 
@@ -350,7 +352,7 @@ TEST_F(SuitStones, TheSetGalleryKeepsItsChoiceAndHoldsItsPopupClearOfTheCorner) 
 
 // An upgrade answered after its wait has ended raises the stone it was sent for, and leaves chosen the stone that the
 // player chose since, or none on a tab opened again since, even where he chose the same stone there again. A resolve
-// answered on a tab opened again since tells nothing there.
+// answered after the tab that asked has closed is told, also over the tab opened again since.
 TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
     enterWithPage(Page::UpgradeStone);
     const auto upgradeLate = [this] {
@@ -403,7 +405,7 @@ TEST_F(SuitStones, ALateUpgradeLeavesTheStoneChosenSince) {
     server.releaseReplies();
     settle();
     EXPECT_EQ(g_stones.held({12, 0}), 1) << "booked all the same";
-    EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
+    EXPECT_TRUE(tipped("tip.stone.resolveSuccess")) << "the tab that asked has closed";
     expectSameStones();
 }
 

@@ -12,10 +12,9 @@ namespace ink {
 namespace {
 
 // Each reply answers the oldest request of its kind, and is booked by what that request sent, whether or not a tab of
-// the suit stones is open. A refusal changes nothing and shows nothing. What was done is told over the tab that asked,
-// while the player still waits there for what it waits for; the player who has closed it since, or who gave up
-// waiting, hears nothing of it, apart from the crystals' own gain tips, which follow the player once the tab has
-// closed.
+// the suit stones is open. A refusal changes nothing and shows nothing. What was done is told over the tab that asked
+// while the player still waits there for what it waits for; once he gave up waiting, it is told only where that tab
+// has closed since, not over the tab he stayed on.
 
 using enum SuitStoneChange::Kind;
 
@@ -32,11 +31,12 @@ void tipTheAsker(const Asker& asker, const char* textKey) {
     if (asker.open<Owner>()) showTip(textKey);
 }
 
-/// For a request that the tab waits for behind the busy indicator: the player who gave up waiting has gone on, perhaps
-/// on that same tab, and the answer is booked with no tip over it.
+/// For a request that the tab waits for behind the busy indicator: the player who gave up waiting over that tab still
+/// open has gone on there, and the answer is booked with no tip over it; one who has closed it since is told.
 void tipTheWaitingAsker(const Asker& asker, const WaitingAsker& waiting, const char* textKey) {
     const Owner* tab = asker.open<Owner>();
-    if (tab && waiting.stillWaitsOn(*tab)) showTip(textKey);
+    const bool told = waiting.isWaiting() ? tab && waiting.stillOn(*tab) : !isStillOpen(asker);
+    if (told) showTip(textKey);
 }
 
 /// Crystals given back, with their gain tips while the player waits for them, or once the tab that asked has closed;

@@ -24,9 +24,10 @@ void transaction_TitleWearon(const Packet_s2c_Title_Wearon& reply) {
     const auto sent = titleRequests.wear.take();
     if (!sent) return;
     if (reply.result == TitleResult::AtLimit) {
-        // The refusal is told on the tab that asked while the player still waits there, not over what he went on to
-        // after the wait gave up, even in that tab.
-        if (!waitedFor || (sent->asker && !isStillOpen(*sent->asker))) return;
+        // While the player waits, the refusal is told on the tab that asked; once the wait gave up, only where that tab
+        // has closed, not over the tab he stayed on.
+        const bool told = !sent->asker ? waitedFor : waitedFor == isStillOpen(*sent->asker);
+        if (!told) return;
         return showTip(g_leadHero.vip_level > LAST_VIP_WITHOUT_MORE_TITLES ? "TITLE_MAX_USE_COUNT_TIP"
                                                                            : "INNERFORCE_ERROR_5");
     }

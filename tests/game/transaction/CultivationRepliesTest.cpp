@@ -131,6 +131,11 @@ TEST_F(CultivationReplies, ATitleReplyGoesToTheTitleOfItsRequest) {
     ASSERT_TRUE(wearTitle({1, 1}, Asker(listener)));
     s2c_dispatch_all.deliver(Packet_s2c_Title_Wearon{TitleResult::AtLimit});
     EXPECT_FALSE(tipped("TITLE_MAX_USE_COUNT_TIP"));
+    // Answered once the wait gave up, after that tab had closed: told.
+    ASSERT_TRUE(wearTitle({1, 1}, Asker(listener)));
+    Clock::advance(TITLE_TIMEOUT + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_Title_Wearon{TitleResult::AtLimit});
+    EXPECT_TRUE(tipped("TITLE_MAX_USE_COUNT_TIP"));
 
     ASSERT_TRUE(takeOffTitle({2, 2}));
     s2c_dispatch_all.deliver(Packet_s2c_Title_Takeoff{TitleResult::Done});

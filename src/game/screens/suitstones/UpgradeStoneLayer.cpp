@@ -112,7 +112,14 @@ void UpgradeStoneLayer::buildTop() {
         x += 58;
     }
 
-    pager = add<ItemPager>(PagerLayout{{171.5, LIST_AREA.height}, 4, 4, {42, 42}, 87}).at(LIST_ORIGIN);
+    // Pages lie 171.5 apart, but only the list's own area takes touches and shows them.
+    pager = add<ItemPager>(PagerLayout{.page = {171.5, LIST_AREA.height},
+                                       .columns = 4,
+                                       .rows = 4,
+                                       .pitch = {42, 42},
+                                       .swipe = 87,
+                                       .view = LIST_AREA})
+                .at(LIST_ORIGIN);
     pageLabel = add<Label>("", 9, TEXT_PLAIN).at(93, 85);
     pager->pageShown.connect(*this, [this] {
         pageLabel->setText(pager->pageText());
