@@ -16,8 +16,8 @@ namespace {
 
 void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceResult& reply) {
     // Booked only as the answer to a practice that was sent; the reply names its own kind and count.
-    const bool waitedFor = innerForce.practice.isWaiting();
-    const std::optional<PracticeAsked> asked = innerForce.practice.take();
+    const bool waitedFor = practicesSent.isWaiting();
+    const std::optional<PracticeAsked> asked = practicesSent.take();
     if (!asked || reply.ret != PracticeResult::Ok) return;
 
     PracticeOutcome outcome{.kind = reply.prac_type,
