@@ -9,6 +9,7 @@
 #include "game/state/ItemUseRules.h"
 #include "game/state/TrainingStore.h"
 #include "platform/base/Clock.h"
+#include "platform/engine/Scene.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -84,24 +85,23 @@ TEST_F(InnerForceRules, APracticeSentAgainAfterItsTimeOutBooksBothAnswers) {
     EXPECT_EQ(outcomes.size(), 2u);
 }
 
-// A practice whose answer went with the last connection stands in for no practice sent after the next login: the
-// first answer there is told where that practice was sent from.
+// A practice whose answer went with the last connection stands in for no practice sent after the next login: one
+// answered there after its wait gave up is told by its own tab, which stayed open, and so to nobody.
 TEST_F(InnerForceRules, APracticeLostWithItsConnectionAnswersNothingAfterTheNextLogin) {
     Clock::drive(1000);
-    {
-        Owner closedTab;
-        ASSERT_TRUE(practicesSent.begin({{PracticeKind::Pills, 1}, Asker(closedTab)}, PRACTICE_TIMEOUT));
-    }
+    Node& closedTab = runningScene().add<Node>();
+    ASSERT_TRUE(practicesSent.begin({{PracticeKind::Pills, 1}, Asker(closedTab)}, PRACTICE_TIMEOUT));
+    closedTab.removeFromParent();
     Clock::advance(PRACTICE_TIMEOUT);
     initAllUserData();
-    Owner tab;
+    Node& tab = runningScene().add<Node>();
     ASSERT_TRUE(practicesSent.begin({{PracticeKind::Pills, 1}, Asker(tab)}, PRACTICE_TIMEOUT));
+    Clock::advance(PRACTICE_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{
         .inner_force_lvl = 5, .inner_force_exp = 100, .prac_type = PracticeKind::Pills, .prac_count = 1});
     Clock::release();
     ASSERT_EQ(outcomes.size(), 1u);
-    ASSERT_TRUE(outcomes[0].asker);
-    EXPECT_TRUE(outcomes[0].asker->stillOn(tab));
+    EXPECT_FALSE(outcomes[0].told);
 }
 
 TEST_F(InnerForceRules, PracticeIsRefusedAtTheTopForWantOfLevelAndForWantOfMeans) {
