@@ -122,9 +122,9 @@ TEST_BOTH_EDITIONS(InnerForce, PractisesWithPillsThenWithGoldInABatch) {
     EXPECT_TRUE(tipped(pillSecond));
 }
 
-// A practice answered after its wait has run out and its tab has closed books the pill and the experience, and tells
-// nothing on the tab opened since.
-TEST_F(InnerForce, APracticeAnsweredAfterItsTabClosedTellsNothingOnTheNextTab) {
+// A practice answered after its wait has run out and its tab has closed books the pill and the experience, and is
+// told on the tab opened since: the player is no longer where he asked.
+TEST_F(InnerForce, APracticeAnsweredAfterItsTabClosedIsToldOnTheNextTab) {
     enterGameAsVeteran();
     openTab();
     const int pills = getCurrentItemCount(INNER_FORCE_ITEM);
@@ -138,7 +138,7 @@ TEST_F(InnerForce, APracticeAnsweredAfterItsTabClosedTellsNothingOnTheNextTab) {
     server.releaseReplies();
     settle();
     EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), pills - 1);
-    EXPECT_FALSE(tipped(told));
+    EXPECT_TRUE(tipped(told));
 }
 
 TEST_F(InnerForce, APracticeAnsweredAfterItsWaitRanOutTellsNothingOnTheTabThatStayedOpen) {

@@ -390,6 +390,8 @@ const std::vector<ActionAllowance>& actionAllowances() {
         toldWhenLate({"ink::WorkshopLayer", "UI/forge_levelup_2.png"}, paidLevelUp),
         toldWhenLate({"ink::UpgradeHeroLayer", "\"进阶\""}, "an upgrade answered late still tells of it"),
         toldWhenLate({"ink::FirstRechargeLayer", "UI/090.png"}, "a gift taken late still tells of it"),
+        toldWhenLate({"ink::InnerForceLayer", "\"丹药修炼\""},
+                     "a practice answered late is told once the tab that asked has closed"),
         toldWhenLate({"ink::OnlineActivityLayer", "\"领取\""},
                      "a box claimed late is told once the boxes window that asked has closed"),
         toldWhenLate({"ink::FundLayer", "UI/521_1.png"},

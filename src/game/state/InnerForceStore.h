@@ -29,12 +29,14 @@ struct InnerForceState {
     /// Gold practices made so far, as the server counts them; they set the next price. Unsigned on the wire. It is
     /// not cleared at login: every visit to the tab asks again.
     std::int64_t times = 0;
-    /// A practice sent again after the busy indicator's time-out is answered too: each answer books its own.
-    PendingRequestQueue<PracticeAsked> practice;
     /// The quality tier of the level last drawn; nothing before the first picture.
     std::optional<int> lastPin;
 };
 inline auto& innerForce = runStore<InnerForceState>();
+/// The practices sent and not answered yet. A practice sent again after the busy indicator's time-out is answered
+/// too: each answer books its own. They go with each login, as no answer to the last connection's comes on the next:
+/// one left there would take the answer to the first practice sent after it, and tell it by the wrong screen.
+inline auto& practicesSent = roleStore<PendingRequestQueue<PracticeAsked>>();
 
 /// What a practice that the server has granted brought.
 struct PracticeOutcome {
@@ -44,8 +46,9 @@ struct PracticeOutcome {
     /// Experience, with the whole need of every level passed.
     double gain{};
     bool levelChanged{};
-    /// Where the practice was sent from.
-    std::optional<Asker> asker;
+    /// Whether it is told: while the player waits for it, or, once the wait gave up, after the tab or popup that sent
+    /// it has closed; over that one still open it is told to nobody, the player having gone on.
+    bool told{};
 };
 inline Signal<const PracticeOutcome&> innerForcePractised;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/state/ChatBus.h"
@@ -9,24 +10,44 @@
 #include "game/state/ItemUseRules.h"
 #include "game/state/MapCrowd.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/Texts.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
 
+/// What a granted practice tells the player, one tip after the other.
+std::vector<std::string> practiceTips(const PracticeOutcome& outcome) {
+    const std::string gained = joinWords({formatWhole(outcome.gain), commonText("innerforce.tip.experience")});
+    const bool gold = outcome.kind == PracticeKind::Gold;
+    const std::string several =
+        joinWords({commonText("innerforce.tip.proceed"), outcome.count,
+                   commonText(gold ? "innerforce.tip.multigold" : "innerforce.tip.multidanyao")});
+    const std::string single = joinWords({commonText("innerforce.tip.practice"), gained});
+
+    // A single gold practice never reports its crit.
+    if (outcome.count <= 1 && (gold || outcome.crits == 0)) return {single};
+    if (outcome.crits != 0) {
+        return {joinWords({several, commonText("innerforce.tip.greatlyadd")}),
+                joinWords({commonText("innerforce.tip.show"), outcome.crits, commonText("innerforce.tip.crit"),
+                           commonText("innerforce.tip.got"), gained})};
+    }
+    return {gold ? joinWords({several, gained}) : joinWords({several, commonText("innerforce.tip.got"), gained})};
+}
+
 void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceResult& reply) {
     // Booked only as the answer to a practice that was sent; the reply names its own kind and count.
-    const bool waitedFor = innerForce.practice.isWaiting();
-    const std::optional<PracticeAsked> asked = innerForce.practice.take();
+    const bool waitedFor = practicesSent.isWaiting();
+    const std::optional<PracticeAsked> asked = practicesSent.take();
     if (!asked || reply.ret != PracticeResult::Ok) return;
 
     PracticeOutcome outcome{.kind = reply.prac_type,
                             .count = std::max(reply.prac_count, 0),
                             .crits = reply.crit_count,
                             .gain = static_cast<double>(reply.inner_force_exp) - g_leadHero.inner_force_exp,
-                            // Once the wait gave up, the player has gone on, even on the tab that asked: the
-                            // practice is booked and told to nobody.
-                            .asker = waitedFor ? asked->asker : std::optional<Asker>(Asker())};
+                            .told = !asked->asker || isToldFor(waitedFor, *asked->asker)};
     g_leadHero.inner_force_exp = reply.inner_force_exp;
     if (reply.inner_force_lvl != g_leadHero.inner_force_lvl) {
         outcome.gain += getNeedInnerForceExperiencebyLevel(g_leadHero.inner_force_lvl, reply.inner_force_lvl);
@@ -41,6 +62,9 @@ void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceRes
         spendGold(goldPracticeTotal(outcome.count));
         updateTotalGold();
         innerForce.times += outcome.count;
+    }
+    if (outcome.told) {
+        for (const std::string& tip : practiceTips(outcome)) showTipText(tip, Color::YELLOW);
     }
     innerForcePractised.emit(outcome);
 }

@@ -9,6 +9,7 @@
 #include "game/state/ItemUseRules.h"
 #include "game/state/TrainingStore.h"
 #include "platform/base/Clock.h"
+#include "platform/engine/Scene.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -31,7 +32,7 @@ protected:
     }
 
     void practised(Packet_S2C_PracticeInnerForceResult reply) {
-        ASSERT_TRUE(innerForce.practice.begin({{reply.prac_type, reply.prac_count}}));
+        ASSERT_TRUE(practicesSent.begin({{reply.prac_type, reply.prac_count}}));
         s2c_dispatch_all.deliver(reply);
     }
 
@@ -68,10 +69,10 @@ TEST_F(InnerForceRules, ARefusedOrUnaskedPracticeChangesNothing) {
 
 TEST_F(InnerForceRules, APracticeSentAgainAfterItsTimeOutBooksBothAnswers) {
     Clock::drive(1000);
-    ASSERT_TRUE(innerForce.practice.begin({{PracticeKind::Gold, 1}}, PRACTICE_TIMEOUT));
-    EXPECT_FALSE(innerForce.practice.begin({{PracticeKind::Pills, 2}}, PRACTICE_TIMEOUT));
+    ASSERT_TRUE(practicesSent.begin({{PracticeKind::Gold, 1}}, PRACTICE_TIMEOUT));
+    EXPECT_FALSE(practicesSent.begin({{PracticeKind::Pills, 2}}, PRACTICE_TIMEOUT));
     Clock::advance(PRACTICE_TIMEOUT);
-    ASSERT_TRUE(innerForce.practice.begin({{PracticeKind::Pills, 2}}, PRACTICE_TIMEOUT));
+    ASSERT_TRUE(practicesSent.begin({{PracticeKind::Pills, 2}}, PRACTICE_TIMEOUT));
     s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{
         .inner_force_lvl = 5, .inner_force_exp = 110, .prac_type = PracticeKind::Gold, .prac_count = 1});
     s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{
@@ -82,6 +83,25 @@ TEST_F(InnerForceRules, APracticeSentAgainAfterItsTimeOutBooksBothAnswers) {
     EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), 8);
     EXPECT_EQ(g_leadHero.inner_force_exp, 130);
     EXPECT_EQ(outcomes.size(), 2u);
+}
+
+// A practice whose answer went with the last connection stands in for no practice sent after the next login: one
+// answered there after its wait gave up is told by its own tab, which stayed open, and so to nobody.
+TEST_F(InnerForceRules, APracticeLostWithItsConnectionAnswersNothingAfterTheNextLogin) {
+    Clock::drive(1000);
+    Node& closedTab = runningScene().add<Node>();
+    ASSERT_TRUE(practicesSent.begin({{PracticeKind::Pills, 1}, Asker(closedTab)}, PRACTICE_TIMEOUT));
+    closedTab.removeFromParent();
+    Clock::advance(PRACTICE_TIMEOUT);
+    initAllUserData();
+    Node& tab = runningScene().add<Node>();
+    ASSERT_TRUE(practicesSent.begin({{PracticeKind::Pills, 1}, Asker(tab)}, PRACTICE_TIMEOUT));
+    Clock::advance(PRACTICE_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_S2C_PracticeInnerForceResult{
+        .inner_force_lvl = 5, .inner_force_exp = 100, .prac_type = PracticeKind::Pills, .prac_count = 1});
+    Clock::release();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].told);
 }
 
 TEST_F(InnerForceRules, PracticeIsRefusedAtTheTopForWantOfLevelAndForWantOfMeans) {

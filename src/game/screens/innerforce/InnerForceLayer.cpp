@@ -176,10 +176,7 @@ void InnerForceLayer::changeLife() {
 void InnerForceLayer::practiseInnerForceResult(const PracticeOutcome& outcome) {
     if (outcome.levelChanged) updateInnerForcePicture(true);
     updateProgressBar();
-    // What a practice gave is told where it was sent from, not on a tab opened since its wait ran out.
-    if (outcome.asker && !isStillOpen(*outcome.asker)) return;
-    for (const std::string& tip : practiceTips(outcome)) showTipText(tip, Color::YELLOW);
-    if (outcome.crits != 0)
+    if (outcome.told && outcome.crits != 0)
         playEffectOnce(*this, "InnerForce/1320037", USUAL_FRAME_SECONDS).at(FIGURE.x + 110, 150).z(3);
 }
 

@@ -17,7 +17,7 @@ void practiseInnerForce(Owner& asker, PracticeKind kind, int count, const std::f
 
     const auto practise = [kind, count, sender = Asker(asker)] {
         const Packet_C2S_PracticeInnerForce request{kind, count};
-        if (innerForce.practice.begin({request, sender}, PRACTICE_TIMEOUT))
+        if (practicesSent.begin({request, sender}, PRACTICE_TIMEOUT))
             sendAndWait<Packet_S2C_PracticeInnerForceResult>(request, {.timeout = PRACTICE_TIMEOUT});
     };
     if (kind == PracticeKind::Pills || !g_goldPractiseTip.asks()) return practise();
