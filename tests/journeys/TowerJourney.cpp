@@ -218,6 +218,25 @@ TEST_BOTH_EDITIONS(TowerJourney, BuysAnAttackResetsTheFloorAndPicksALowerFloorFr
     EXPECT_TRUE(shows("tower.label.clearAllEnemy"));
 }
 
+// Going down, the figure leaves the teleporter it walked to and sinks to the foot of the window where it was put on
+// the floor; going up, it rises where it stands.
+TEST_F(TowerJourney, AFigureGoingDownSinksWhereItWasPutOnTheFloor) {
+    enterGameAsVeteran();
+    openTower();
+    const Point placed = ownFigure().position();
+    tap(picture("Effect/1320048"));
+    advance(6);
+    waitFor<TowerListLayer>();
+    ASSERT_GT(std::abs(ownFigure().position().x - placed.x), 50);
+    server.ignore<Packet_C2S_TowerFloorEnter>();
+    tap(text(commonText("tower.label.floorTip", "", 6)).in(a<TowerListLayer>()));
+    tap("tower.label.enterFloor");
+    advance(1);
+    ASSERT_EQ(server.last<Packet_C2S_TowerFloorEnter>().floor_id, floorOf(5));
+    EXPECT_NEAR(ownFigure().position().x, placed.x, 0.5);
+    EXPECT_NEAR(ownFigure().position().y, 0, 0.5);
+}
+
 // A hero card among a passed floor's drops carries its badge; the same card in a floor's box shows its picture alone.
 TEST_F(TowerJourney, OnlyTheDropsOfAPassedFloorMarkAHeroCard) {
     enterGameAsVeteran();

@@ -95,6 +95,8 @@ private:
     std::optional<Owner> backgroundWait;
     /// Where the own figure stood when it set off for another floor, until that floor is drawn or refused.
     std::optional<Point> departure;
+    /// Where across the floor the own figure was put when the floor's players were listed: going down, it sinks there.
+    std::optional<double> ownPlacedX;
 };
 
 }  // namespace ink

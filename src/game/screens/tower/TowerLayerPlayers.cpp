@@ -35,6 +35,7 @@ void TowerLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed)
     for (const MapFigure* found : listed) {
         const Point source{found->fromX, found->fromY};
         MapAvatar& figure = addHero(AvatarInfo::of(*found->role), geometry.pointToMobile(source));
+        if (figure.info.isOwn()) ownPlacedX = figure.position().x;
         // A player listed on the way strides on where it arrives, until the server says that it has stopped.
         if (found->isWalking)
             walkFigure(
@@ -134,7 +135,8 @@ void TowerLayer::leaveForFloor(FloorId next) {
     own->isLock = true;
     if (next > g_towerInfo->floor_id) return own->playPose("_qt", playedOnce(*own, POSE_FRAME_SECONDS, ask));
     own->playPose("_lx", {.delay = POSE_FRAME_SECONDS, .forever = false});
-    own->run(sequence(moveTo(SINKING_SECONDS, {own->position().x, 0}), call(ask)));
+    // The figure sinks at the place where it was put on the floor, not at the teleporter it walked to.
+    own->run(sequence(moveTo(SINKING_SECONDS, {ownPlacedX.value_or(own->position().x), 0}), call(ask)));
 }
 
 }  // namespace ink
