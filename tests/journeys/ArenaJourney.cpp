@@ -112,8 +112,9 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
     EXPECT_TRUE(shows(text("1/10").in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(text(std::to_string(RIVAL_ABOVE)).in(a<ArenaLayer>())));
     EXPECT_TRUE(shows(containing(joinWords({commonText("battle.label.AernaUp"), RIVAL_ABOVE}))));
-    // The outcome is a word of the line's sentence, written small within it.
-    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "thành công," : "成功，")));
+    // The outcome is a word of the line's sentence, written small within it, and ends in the plain comma in either
+    // edition.
+    EXPECT_TRUE(shows(containing(edition == Edition::Vietnamese ? "thành công," : "成功,")));
     // The rival's name follows the words before it as a word of the sentence: after a blank in Vietnamese, and
     // touching them in Chinese.
     const std::string challenged = commonText("battle.label.AernaReportTip1");

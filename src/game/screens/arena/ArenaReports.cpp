@@ -193,7 +193,8 @@ void ArenaReports::addOwnFight(const ArenaPKReport& report) {
         row.link(report.target_name, Color::GREEN, other);
         row.text(commonText("battle.label.AernaReportTip2"));
     }
-    // The result word ends in the edition's own comma ("成功，", "thành công,"), and is written small within the line.
+    // The result word ends in the plain comma in either edition ("成功,", "thành công,"), and is written small within
+    // the line.
     row.text(commonText(
         "arena.label.outcome",
         uncapitalized(commonText(words.challengeSucceeded ? "common.label.successed" : "common.label.failed"))));
