@@ -913,6 +913,25 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoCameWithoutSealingReadsTheOutcomeOn
 // As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take
 // it home; there he hands it all in, goes back to the city, and on coming again carries nothing and finds the
 // alliance's task count where he left it.
+// A pile whose store is empty refuses the robbery before the load or the day's points are looked at, and says whose
+// store it is.
+TEST_BOTH_EDITIONS(AllianceMapJourney, AnEmptyPileIsRefusedByTheNameOfItsMap) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    server.state<sandbox::AllianceWorld>().store(BORDER) = 0;
+    g_allianceTaskInfo.leftCount = ALLIANCE_DAILY_POINTS;
+    enterOwnBaseFromTheWorldMap();
+    transfer(BORDER);
+    ASSERT_EQ(allianceStoreCount(), 0);
+    bringIntoView(*map().pile(1));
+    tap(*map().pile(1));
+    waitUntilStill();
+    advance(1);
+    EXPECT_TRUE(tipped(joinWords({g_leagueConfig->scene.find(BORDER)->name, commonText("alliance.tip.noMaterial")})));
+    EXPECT_FALSE(tipped("alliance.tip.limitError"));
+    EXPECT_EQ(server.count<Packet_c2s_AlliRobItem>(), 0);
+}
+
 TEST_BOTH_EDITIONS(AllianceMapJourney, RobsUntilTheLoadIsFullHandsItAllInAndComesBack) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
