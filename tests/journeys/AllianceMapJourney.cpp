@@ -385,6 +385,27 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, AnEvenFightIsTheDefendersAndSendsTheAttac
     waitForMap(OWN_BASE);
 }
 
+// The player walks up to a robber of another alliance and beats him: the fight leaves him standing where he struck,
+// which is where the server last heard that he walked.
+TEST_BOTH_EDITIONS(AllianceMapJourney, AFightWonLeavesThePlayerWhereHeStruck) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    Owner heard;
+    std::optional<Point> struckFrom;
+    s2c_dispatch_all.listen<Packet_s2c_AllPkPlayerNtf>(heard, [&](const Packet_s2c_AllPkPlayerNtf& notice) {
+        if (notice.fight.atkRoleID == g_leadHero.roleid && !struckFrom) struckFrom = own().position();
+    });
+    enterOwnBaseFromTheWorldMap();
+    const Point arrival = own().position();
+    bringIntoView(*map().findAvatar(ROBBER));
+    tap(*map().findAvatar(ROBBER));
+    waitUntil([&] { return struckFrom.has_value(); }, 20);
+    advance(1.5);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    ASSERT_GT((*struckFrom - arrival).length(), 40) << "the robber stands away from where the player came";
+    EXPECT_LT((own().position() - *struckFrom).length(), 2) << "the player does not jump back to where he came";
+}
+
 // A role that logged out on a base starts there, without asking to enter.
 TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
     server.playerKind = sandbox::RoleKind::Veteran;
