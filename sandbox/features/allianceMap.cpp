@@ -94,6 +94,8 @@ struct AllianceMapVisit {
 
     int map = 0;
     int carried = 0;
+    /// Where the role stands: where it arrived, then where its last walk ends.
+    std::int16_t x = 0, y = 0;
     bool robbing = false;
     /// Counts the visits, so that a beat of an earlier one stops.
     int visit = 0;
@@ -331,6 +333,8 @@ void tellRoles(Session& session, const Packet_c2s_AlliMapRolePositions&) {
                         .src_x = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
                         .src_y = border ? BORDER_ARRIVAL_Y : ARRIVAL_Y};
     reply.pkOtherPlayers.push_back({.walk = own, .carryCount = visit.carried});
+    visit.x = own.src_x;
+    visit.y = own.src_y;
     std::vector<RoverState> rovers = roversOn(visit.map);
     for (const RoverState& rover : rovers) {
         MapRolePosition walk{.role = roverRecord(rover.rover, session.edition), .src_x = rover.x, .src_y = rover.y};
@@ -366,8 +370,11 @@ void endRobbing(Session& session, const Packet_c2s_AlliRobEndItem&) {
     tellIfRobbedEmpty(session, visit.map);
 }
 
-void noteWalk(Session& session, const Packet_C2S_MapRoleMove&) {
-    visitOf(session).moved = true;
+void noteWalk(Session& session, const Packet_C2S_MapRoleMove& move) {
+    AllianceMapVisit& visit = visitOf(session);
+    visit.moved = true;
+    visit.x = move.x;
+    visit.y = move.y;
 }
 
 void handIn(Session& session, const Packet_c2s_AlliSubmitItem&) {
@@ -428,7 +435,6 @@ void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
         return session.send(Packet_s2c_AlliPkPlayer{.result = AlliResult::Refused});
     }
     const Rover* defender = target != allRovers().end() ? &*target : comer;
-    const bool border = visit.map == BORDER;
     // The latecomer came to fight and holds his own: both are left with the same life, which the defender wins, and
     // the role drops what it carried.
     const bool holdsOwn = defender == comer;
@@ -437,8 +443,8 @@ void fightPlayer(Session& session, const Packet_c2s_AlliPkPlayer& request) {
                                    .defRoleID = defender->player->id,
                                    .atkLife = holdsOwn ? EVEN_LIFE : std::int8_t{58},
                                    .defLife = holdsOwn ? EVEN_LIFE : std::int8_t{0},
-                                   .atkPosX = border ? BORDER_ARRIVAL_X : ARRIVAL_X,
-                                   .atkPosY = border ? BORDER_ARRIVAL_Y : ARRIVAL_Y,
+                                   .atkPosX = visit.x,
+                                   .atkPosY = visit.y,
                                    .defPosX = defender->x,
                                    .defPosY = defender->y,
                                    .atkItemCount = static_cast<std::int16_t>(visit.carried),

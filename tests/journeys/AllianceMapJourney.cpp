@@ -385,6 +385,27 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, AnEvenFightIsTheDefendersAndSendsTheAttac
     waitForMap(OWN_BASE);
 }
 
+// The player walks up to a robber of another alliance and beats him: the fight leaves him standing where he struck,
+// which is where the server last heard that he walked.
+TEST_BOTH_EDITIONS(AllianceMapJourney, AFightWonLeavesThePlayerWhereHeStruck) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    Owner heard;
+    std::optional<Point> struckFrom;
+    s2c_dispatch_all.listen<Packet_s2c_AllPkPlayerNtf>(heard, [&](const Packet_s2c_AllPkPlayerNtf& notice) {
+        if (notice.fight.atkRoleID == g_leadHero.roleid && !struckFrom) struckFrom = own().position();
+    });
+    enterOwnBaseFromTheWorldMap();
+    const Point arrival = own().position();
+    bringIntoView(*map().findAvatar(ROBBER));
+    tap(*map().findAvatar(ROBBER));
+    waitUntil([&] { return struckFrom.has_value(); }, 20);
+    advance(1.5);
+    EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
+    ASSERT_GT((*struckFrom - arrival).length(), 40) << "the robber stands away from where the player came";
+    EXPECT_LT((own().position() - *struckFrom).length(), 2) << "the player does not jump back to where he came";
+}
+
 // A role that logged out on a base starts there, without asking to enter.
 TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
     server.playerKind = sandbox::RoleKind::Veteran;
@@ -913,6 +934,25 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoCameWithoutSealingReadsTheOutcomeOn
 // As a new player plays it: he robs the border land's pile until his load is full, and one more try tells him to take
 // it home; there he hands it all in, goes back to the city, and on coming again carries nothing and finds the
 // alliance's task count where he left it.
+// A pile whose store is empty refuses the robbery before the load or the day's points are looked at, and says whose
+// store it is.
+TEST_BOTH_EDITIONS(AllianceMapJourney, AnEmptyPileIsRefusedByTheNameOfItsMap) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    server.state<sandbox::AllianceWorld>().store(BORDER) = 0;
+    g_allianceTaskInfo.leftCount = ALLIANCE_DAILY_POINTS;
+    enterOwnBaseFromTheWorldMap();
+    transfer(BORDER);
+    ASSERT_EQ(allianceStoreCount(), 0);
+    bringIntoView(*map().pile(1));
+    tap(*map().pile(1));
+    waitUntilStill();
+    advance(1);
+    EXPECT_TRUE(tipped(joinWords({g_leagueConfig->scene.find(BORDER)->name, commonText("alliance.tip.noMaterial")})));
+    EXPECT_FALSE(tipped("alliance.tip.limitError"));
+    EXPECT_EQ(server.count<Packet_c2s_AlliRobItem>(), 0);
+}
+
 TEST_BOTH_EDITIONS(AllianceMapJourney, RobsUntilTheLoadIsFullHandsItAllInAndComesBack) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");

@@ -3393,6 +3393,8 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("BirdHuntExchange", "BirdHuntExchangeOnTheShopThatStayed",
                [](LateAnswers&) { EXPECT_EQ(huntBirdState.info->stone1Num, 100); }),
         stayed("BaitPurchase", "BaitPurchaseOnTheFishingThatStayed"),
+        stayed("AllianceLeft", "AllianceLeftOnTheWindowThatStayed",
+               [](LateAnswers&) { EXPECT_EQ(g_leadHero.alliance_id, 0) << "the role is out all the same"; }),
         stayed("RealNameVerified", "RealNameVerifiedOnTheFormThatStayed",
                [](LateAnswers& j) {
                    EXPECT_EQ(g_leadHero.fcm, 0) << "the role is verified all the same";

@@ -42,6 +42,7 @@ void transaction_AlliJoinFollow(const Packet_s2c_AlliJoinFollow& reply) {
 }
 
 void transaction_AlliExit(const Packet_s2c_AlliExit& reply) {
+    const bool waitedFor = g_alliance.exit.isWaiting();
     const std::optional<Asker> asked = g_alliance.exit.take();
     if (reply.result != AlliResult::Ok) return;
     g_leadHero.iGangId = 0;
@@ -51,8 +52,10 @@ void transaction_AlliExit(const Packet_s2c_AlliExit& reply) {
     g_leadHero.gang_flag.clear();
     g_leadHero.golds = reply.gold;
     updateTotalGold();
-    // The way back from where the player stands follows only an exit that was asked for.
-    if (asked) allianceLeft.emit(*asked);
+    // The way back from where the player stands follows only an exit that was asked for, and only while the player
+    // still waits for it: one answered once the busy sign gave up is booked, and takes him from nowhere, not even from
+    // the window that asked.
+    if (asked && waitedFor) allianceLeft.emit(*asked);
 }
 
 void transaction_AlliGetTasks(const Packet_s2c_AlliGetTasks& reply) {

@@ -1,6 +1,7 @@
 // Robbing at another alliance's pile, handing in at the own one, the bases' guards, and fights between players; with
 // the figures' lives and clocks.
 #include "game/formulas/Colors.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/screens/alliance/AllianceLayer.h"
 #include "game/screens/alliance/AllianceOptions.h"
 #include "game/screens/alliance/RobBar.h"
@@ -91,7 +92,12 @@ void AllianceLayer::plunderResource() {
         if (own->info.carryCount <= 0 || !requestAllianceHandIn()) return;
         return waitFor<Packet_s2c_AlliSubmit>({.timeout = 5});
     }
-    if (allianceStoreCount() <= 0) return showTip("alliance.tip.noMaterial");
+    // The words are written to follow the name of the map whose store is empty, as the news of any store robbed
+    // empty tells it.
+    if (allianceStoreCount() <= 0) {
+        const AllianceSceneConfig* row = config();
+        return showTipText(joinWords({row ? row->name : "", commonText("alliance.tip.noMaterial")}));
+    }
     if (own->info.carryCount >= ALLIANCE_CARRY_LIMIT) return showTip("alliance.tip.robEnough");
     if (g_allianceTaskInfo.leftCount >= ALLIANCE_DAILY_POINTS) return showTip("alliance.tip.limitError");
     if (requestAllianceRob()) waitFor<Packet_s2c_AlliRobItem>();

@@ -30,8 +30,8 @@ const ShownMap shown{MapKind::City, isLayerExit<SceneLayer>};
 const WorldMapDoor door{MapKind::City, [](int) { MainCityLayer::loadMainCity(); }};
 
 /// After a paid exit from an alliance the player goes back: the city reloads, and from elsewhere the world map leads
-/// to the city the player came from. An exit whose answer comes once the player gave up waiting and closed the window
-/// that asked has been booked, and takes him from nowhere that he went.
+/// to the city the player came from. An exit whose answer comes once the player gave up waiting has been booked, and
+/// takes him from nowhere: not from where he went, nor from the window that asked.
 const bool afterLeavingAlliance = [] {
     allianceLeft.connect(Owner::forever(), [](const Asker& askedBy) {
         if (!isStillOpen(askedBy)) return;
