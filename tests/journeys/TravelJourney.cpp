@@ -287,7 +287,7 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     forceMove(board, 3);
     EXPECT_EQ(cell(), 18);
     const TravelBuilding& inn = *travelGrid(18)->obj;
-    EXPECT_TRUE(tipped(commonText("TRAVEL_55_1", inn.name, formatNumber(inn.innTax), inn.name)));
+    EXPECT_TRUE(tipped(commonText("TRAVEL_55_1", inn.name, formatWhole(inn.innTax), inn.name)));
     EXPECT_EQ(g_leadHero.money, beforeToll - inn.innTax) << "the toll told is the toll taken";
     expectSamePurse();
     // Its panel offers it for money, and stays open after the purchase, with the new holder.
@@ -909,6 +909,22 @@ TEST_F(TravelJourney, TheInnCountsTheMoneyBeforeTheHighestPrice) {
         tapClose(panel);
         waitUntilGone(a<TravelPostLayer>());
     }
+}
+
+// The inn's toll is money, and money shows rounded down, as the purse that pays it does.
+TEST_F(TravelJourney, TheInnsTollShowsInWholeMoney) {
+    enterGame();
+    openBoard();
+    constexpr int INN = 18;
+    travelState.info->current_grid_id = INN;
+    // The shipped toll is whole: the tables, loaded anew at each start, take a fraction for this run.
+    auto& inn = const_cast<TravelBuilding&>(*travelGrid(INN)->obj);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    inn.innTax = 50000.75;
+    TravelPostLayer::show();
+    auto& panel = waitFor<TravelPostLayer>();
+    EXPECT_TRUE(shows(text(commonText("TRAVEL_55", "50000", inn.name)).in(panel)));
+    EXPECT_FALSE(shows(containing("50000.75")));
+    tapClose(panel);
 }
 
 // A seat whose holder's time has run out is free again: taking it fights nobody.

@@ -160,7 +160,7 @@ void TravelLayer::showOther() {
             const auto& inn = cell ? cell->info.inn_info : std::nullopt;
             // Someone else's inn takes its toll.
             if (inn && !inn->name.empty() && inn->name != g_leadHero.rolename && grid && grid->obj) {
-                showTip("TRAVEL_55_1", grid->obj->name, formatNumber(grid->obj->innTax), grid->obj->name);
+                showTip("TRAVEL_55_1", grid->obj->name, formatWhole(grid->obj->innTax), grid->obj->name);
             }
             return;
         }

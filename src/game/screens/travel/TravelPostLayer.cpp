@@ -54,7 +54,7 @@ TravelPostLayer::TravelPostLayer() : Dialog(SIZE, "UI/ui_13_51.png") {
     const TravelGrid* grid = travelGrid(gridId);
     setTitle(name);
     panel()
-        .add<Label>(commonText("TRAVEL_55", formatNumber(grid && grid->obj ? grid->obj->innTax : 0), name), LINE_FONT)
+        .add<Label>(commonText("TRAVEL_55", formatWhole(grid && grid->obj ? grid->obj->innTax : 0), name), LINE_FONT)
         .at(SIZE.width / 2, 136)
         .wrapped(SIZE.width - 40, Align::Center);
     holder = addTravelLine(panel(), 108, commonText("TRAVEL_56", name));
