@@ -1139,6 +1139,37 @@ TEST_F(AccountsJourney, AGuestsRegistrationOrAPasswordChangeAskedForAgainIsToldO
     EXPECT_FALSE(shows(a<InkAlertLayer>())) << "the second answer's refusal";
 }
 
+// A password change whose answer outlasts the wait: a refusal tells nothing over the form that the player has had
+// back, while a success that comes once he has closed the form is still told, and kept when he confirms it.
+TEST_F(AccountsJourney, APasswordChangeAnsweredLateIsToldOnlyOnceTheFormHasGone) {
+    enterOn(CHANNEL_APPSTORE);
+    addMakerAccount();
+    storeMakerAccount("li", PASSWORD);
+    ChangePasswordLayer::show();
+    fill<ChangePasswordLayer>({"wrong12", "second2", "second2"});
+    server.web.hold("restnew/playerEx/");
+    tap(picture("UI/323.png"));
+    advance(21);
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>())) << "the late refusal";
+    EXPECT_TRUE(waitFor<EditBox>().isVisible());
+
+    fill<ChangePasswordLayer>({PASSWORD, "second2", "second2"});
+    server.web.hold("restnew/playerEx/");
+    tap(picture("UI/323.png"));
+    advance(21);
+    tapClose();
+    waitUntilGone(a<ChangePasswordLayer>());
+    server.web.release();
+    waitUntil([this] { return static_cast<bool>(shows("account.tip.changePwdSuc")); });
+    EXPECT_EQ(readCredential(), PASSWORD);
+    tap("common.label.ok");
+    advance(1);
+    EXPECT_EQ(readCredential(), "second2");
+    EXPECT_EQ(server.state<sandbox::MakerAccounts>().byName.at("li").password, "second2");
+}
+
 // A social button tapped twice is answered twice; the start screen hears of the account once.
 TEST_F(AccountsJourney, ASocialLoginAnsweredTwiceTellsTheStartScreenOnce) {
     channel = MAKER_CHANNEL;

@@ -30,22 +30,45 @@ bool ChangePasswordLayer::checkFields() {
 
 void ChangePasswordLayer::submit() {
     if (!checkFields()) return;
-    const bool isMaker = accountType == AccountType::Maker;
     const std::string password = newBox->text();
+    const auto change = accountType == AccountType::Maker ? curl_vesk_change_pwd : curl_dromel_change_pwd;
 
-    const auto change = isMaker ? curl_vesk_change_pwd : curl_dromel_change_pwd;
-    change(*this, storedUserID(), oldBox->text(), password,
-           busyUntilDone({.timeout = AccountFields::PATIENCE}, [=, this](const auto& reply) {
-               if (isChanged || !fields->wentThrough(reply)) return;
-               isChanged = true;
-               fields->setBoxesShown(false);
-               // The publisher tells its success in words of its own, when it has some.
-               const bool ownWords = !isMaker && !reply->info.empty();
-               showNotice(*this, ownWords ? reply->info : commonText("account.tip.changePwdSuc"), [this, password] {
-                   storePassword(accountType, password);
-                   close();
-               });
-           }));
+    // The service changes the password whether or not the form still stands when its answer comes: were the answer
+    // dropped with the form, the stored password would no longer open the account at the next automatic login.
+    const Handle<ChangePasswordLayer> form(*this);
+    change(Owner::forever(), storedUserID(), oldBox->text(), password,
+           AccountFields::whileWaiting(
+               [form, changed = isChanged, type = accountType, password](const auto& reply, bool waited) {
+                   if (*changed) return;
+                   if (!form) return tellAfterClosing(reply, type, password, *changed);
+                   form->answer(reply, waited, password);
+               }));
+}
+
+void ChangePasswordLayer::answer(const std::optional<AccountReply>& reply, bool waited, const std::string& password) {
+    // Once the wait has given up the form is the player's again: a refusal that comes then tells nothing over it.
+    if (!fields->wentThrough(reply, waited)) return;
+    *isChanged = true;
+    fields->setBoxesShown(false);
+    showNotice(*this, successText(reply, accountType), [this, password] {
+        storePassword(accountType, password);
+        close();
+    });
+}
+
+void ChangePasswordLayer::tellAfterClosing(const std::optional<AccountReply>& reply, AccountType type,
+                                           const std::string& password, bool& changed) {
+    // The player has gone on from the form: the answer is told wherever he is, and a success is still kept once he
+    // has seen it.
+    if (const auto failure = failureText(reply)) return showNotice(*failure);
+    changed = true;
+    showNotice(Owner::forever(), successText(reply, type), [type, password] { storePassword(type, password); });
+}
+
+std::string ChangePasswordLayer::successText(const std::optional<AccountReply>& reply, AccountType type) {
+    // The publisher tells its success in words of its own, when it has some.
+    const bool ownWords = type == AccountType::Publisher && !reply->info.empty();
+    return ownWords ? reply->info : commonText("account.tip.changePwdSuc");
 }
 
 const ListedScreen<ChangePasswordLayer> listed;
