@@ -217,7 +217,8 @@ void callFlock(Session& session, const Packet_c2s_Call_Bery&) {
         return session.send(Packet_s2c_HuntBird_RefreshBirds{.result = 1});
     }
     session.send(Packet_S2C_GetReward{.gold = floorToInt(record.golds)});
-    hunt.flocksLeft -= 1;
+    // A flock bought with gold comes on top of the day's groups: the one that waited comes after this one's end, and
+    // the groups left stay as the field shows them.
     hunt.nextFlockAt.reset();
     hunt.flock = hunt.newFlock();
     session.send(Packet_s2c_HuntBird_RefreshBirds{.birds = hunt.flock});

@@ -329,6 +329,34 @@ TEST_F(HuntBirdJourney, AFlockThatEndsNearTheEventsEndLeavesTheFieldEmpty) {
     EXPECT_EQ(risenLines(), risen);
 }
 
+// A flock called for gold is one more, not one of the groups that come by themselves: the field keeps the count of
+// groups left, and the server, asked again, has the same.
+TEST_F(HuntBirdJourney, AFlockCalledForGoldLeavesTheGroupsLeft) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    HuntBirdMainLayer& field = openField(lobby);
+    advance(3);
+    tap(field.killAllButton());
+    tap("common.label.yes");
+    advance(3);
+    waitWhileBusy();
+    ASSERT_TRUE(field.waitsForFlock());
+    const int groups = huntBirdState.info->birdGroupNum;
+    ASSERT_GT(groups, 0);
+    tap(*field.callButton());
+    tap("common.label.yes");
+    waitWhileBusy();
+    ASSERT_EQ(server.count<Packet_c2s_Call_Bery>(), 1);
+    EXPECT_FALSE(field.waitsForFlock());
+    EXPECT_EQ(huntBirdState.info->birdGroupNum, groups);
+
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+    openLobby(false);
+    EXPECT_EQ(huntBirdState.info->birdGroupNum, groups) << "the server counts the groups as the field shows them";
+}
+
 // The stones buy goods within their stock after the question; a refusal by the rule of the stones sends nothing, and
 // the gallery shows the birds by the level they need.
 TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
