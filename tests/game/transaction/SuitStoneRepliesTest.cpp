@@ -37,7 +37,8 @@ protected:
 };
 
 // Each reply answers the oldest request of its kind, with what that request sent: a second inlay sent before the
-// first reply does not take the first one's place. Its tip shows only while the tab that asked is open.
+// first reply does not take the first one's place. Its tip shows over the tab that asked while the player waits there,
+// and once the wait gave up only where that tab has closed.
 TEST_F(SuitStoneBooks, InlaysAreBookedOldestFirstByWhatWasSent) {
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneInlayResult{DONE});
     EXPECT_EQ(stoneOf(SWORD), NO_STONE) << "nobody asked";
@@ -58,13 +59,21 @@ TEST_F(SuitStoneBooks, InlaysAreBookedOldestFirstByWhatWasSent) {
     EXPECT_TRUE(tipped("IT_50"));
     EXPECT_TRUE(tipped("tip.inlay.success"));
 
+    // Asked from a tab that went while the player still waited: booked all the same, and told nowhere.
     {
         Owner closedTab;
-        resolveSuitStone(GREEN, Asker(closedTab));
+        resolveSuitStone(GREEN, Asker(closedTab), WaitingAsker(closedTab, 10));
     }
     s2c_dispatch_all.deliver(Packet_S2C_SuitStoneResolveResult{DONE});
     EXPECT_EQ(g_stones.held(GREEN), 1) << "booked all the same";
     EXPECT_FALSE(tipped("tip.stone.resolveSuccess"));
+    // Once the wait gave up, the player has gone on from the tab; it has closed since, so the answer is told.
+    {
+        Owner closedTab;
+        resolveSuitStone(RED, Asker(closedTab));
+    }
+    s2c_dispatch_all.deliver(Packet_S2C_SuitStoneResolveResult{DONE});
+    EXPECT_TRUE(tipped("tip.stone.resolveSuccess"));
 }
 
 TEST_F(SuitStoneBooks, TheLastStoneOfAnIdTakesItsEntryAndComesBackAtTheEnd) {
