@@ -65,15 +65,15 @@ void raise(Session& session, const Packet_c2s_HeroMeridianUpdate& request) {
     } else {
         listed->points.push_back({request.pointID, 1});
     }
+    // The roster carries one bonus for each attribute: the sum over the meridians that raise it.
+    AttrMap sums;
+    for (const ListedMeridian& each : state) {
+        if (const MeridianConfig* rules = g_meridian->meridians.find(each.meridianID))
+            addAttrs(sums, meridianGains(*rules, levelsOf(each)));
+    }
     OwnedHero& hero = *session.state<Roster>().find(request.heroID);
     hero.effects.clear();
-    for (const ListedMeridian& each : state) {
-        if (const MeridianConfig* rules = g_meridian->meridians.find(each.meridianID)) {
-            for (const auto& [type, value] : meridianGains(*rules, levelsOf(each))) {
-                hero.effects.push_back({static_cast<std::int8_t>(type), value});
-            }
-        }
-    }
+    for (const auto& [type, value] : sums) hero.effects.push_back({static_cast<std::int8_t>(type), value});
     record.antecedents -= cost;
     session.send(Packet_s2c_HeroMeridianUpdate{MeridianResult::Done, record.antecedents});
     countSideTaskOf(session, ACUPOINT_SIDE_TASK);

@@ -135,6 +135,31 @@ TEST_F(MeridiansJourney, APointAtTheTopSendsNothingAndAnExactCostIsEnough) {
     EXPECT_EQ(g_leadHero.antecedents, 0);
 }
 
+// Two meridians may raise one attribute. The roster carries one summed bonus for it, so that the next login reads the
+// bonus that the raises left, as the hero screen showed it.
+TEST_F(MeridiansJourney, TwoMeridiansThatRaiseOneAttributeAreCarriedAsItsSum) {
+    enterGameAsVeteran();
+    openTab();
+    constexpr int SECOND = 2, ATTACK_POINT = 1, ATTACK_POINT_COST = 1000, ATTACK_POINT_VALUE = 200;
+    g_leadHero.antecedents = server.player().state<sandbox::RoleRecord>().antecedents = ATTACK_POINT_COST;
+    const double attack = effectOf(LEAD, ATTR_ATK);
+    ASSERT_GT(attack, 0) << "the first meridian raises attack already";
+    requestPointRaise({.heroId = LEAD,
+                       .meridianId = SECOND,
+                       .pointId = ATTACK_POINT,
+                       .attribute = ATTR_ATK,
+                       .nextValue = ATTACK_POINT_VALUE,
+                       .cost = ATTACK_POINT_COST});
+    settle();
+    EXPECT_EQ(effectOf(LEAD, ATTR_ATK), attack + ATTACK_POINT_VALUE);
+
+    std::vector<double> carried;
+    for (const HeroEffect& effect : server.player().state<sandbox::Roster>().find(LEAD)->effects) {
+        if (effect.type == ATTR_ATK) carried.push_back(effect.effect);
+    }
+    EXPECT_THAT(carried, testing::ElementsAre(attack + ATTACK_POINT_VALUE));
+}
+
 TEST_BOTH_EDITIONS(MeridiansJourney, ARaiseAnsweredAfterAnotherHeroWasPickedLeavesHisStateAlone) {
     enterGameAsVeteran();
     openTab();
