@@ -252,9 +252,9 @@ TEST_BOTH_EDITIONS(FundJourney, TakesTodaysRewardAndWatersAndHarvestsTheMoneyTre
     screenshot("moneytree/watered");
 }
 
-// A watering answered after the player gave up the wait and opened the tree again uses its watering, and the tree
-// opened since shows what is left without telling of a watering that it did not ask for.
-TEST_F(FundJourney, AWateringAnsweredAfterTheTreeWasOpenedAgainIsToldNowhere) {
+// A watering answered after the player gave up the wait and opened the tree again uses its watering: the tree opened
+// since shows what is left, and the watering is told, the tree that asked having closed.
+TEST_F(FundJourney, AWateringAnsweredAfterTheTreeWasOpenedAgainIsTold) {
     enterGame();
     answerAfterThePlayerWentOn<Packet_C2S_DailyRechargeWater>(
         [&] { tap(picture(WATER).in(openMoneyTree())); }, REPLY_TIMEOUT + 1,
@@ -268,7 +268,7 @@ TEST_F(FundJourney, AWateringAnsweredAfterTheTreeWasOpenedAgainIsToldNowhere) {
     advance(0.1);
     EXPECT_EQ(moneyTree.info->waterCnt, 2);
     EXPECT_TRUE(shows(inTree("X2")));
-    EXPECT_FALSE(tipped(commonText("DAILY_RECHARGE_6", "720")));
+    EXPECT_TRUE(tipped(commonText("DAILY_RECHARGE_6", "720")));
 }
 
 // One answered after the wait ran out while the player stayed on the tree is booked there, and told no more.

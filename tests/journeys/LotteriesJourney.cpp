@@ -302,6 +302,25 @@ TEST_F(LotteriesJourney, ARefusalAnsweredAfterTheWaitGaveUpTellsNothing) {
     EXPECT_EQ(lotteryPool(), pool);
 }
 
+// Once the lottery that drew has closed, a refusal that came after the wait gave up is told wherever the player is.
+TEST_F(LotteriesJourney, ARefusalAnsweredAfterTheLotteryClosedIsTold) {
+    enterGame();
+    openServerRewardLayer::show();
+    waitFor<openServerRewardLayer>();
+    waitWhileBusy();
+    server.ignore<Packet_C2S_OpenServerReward_start>();
+    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+    tap("common.label.yes");
+    advance(16);
+    ASSERT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
+    tapClose(a<openServerRewardLayer>());
+    waitUntilGone(a<openServerRewardLayer>());
+    const std::vector<int> pool = lotteryPool();
+    push(Packet_s2c_OpenServerReward_Start{static_cast<OpenServerDrawResult>(3)});
+    EXPECT_TRUE(tipped("RESULT_7813_3"));
+    EXPECT_EQ(lotteryPool(), pool);
+}
+
 // A draw kept back by a lottery that the player left before its moment came was never sent: it waits for nothing, and
 // the lottery opened again draws at once, its highlight stopping on its own prize.
 TEST_F(LotteriesJourney, ADrawNeverSentLeavesNothingWaiting) {

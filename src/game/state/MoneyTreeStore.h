@@ -23,6 +23,9 @@ struct MoneyTreeState {
 };
 inline auto& moneyTree = roleStore<MoneyTreeState>();
 
+/// What the watering tip tells; the same whatever the watering gave.
+inline constexpr const char* WATERING_WORTH = "720";
+
 /// A whole state has arrived.
 inline Signal<> moneyTreeShown;
 /// Today's reward has been taken.

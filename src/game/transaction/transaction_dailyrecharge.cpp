@@ -3,6 +3,8 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_dailyrecharge.h"
 #include "game/state/MoneyTreeStore.h"
+#include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -26,7 +28,9 @@ void transaction_DailyRecharge_Water(const Packet_s2c_DailyRecharge_Water& reply
     moneyTree.info->treeCD = reply.treeCD;
     // A count is never below nothing.
     if (moneyTree.info->waterCnt > 0) moneyTree.info->waterCnt -= 1;
-    // One answered after the wait gave up is booked, and told on no tree.
+    // One answered after the wait gave up is booked, and told on no tree: over the tree that asked, still open, it is
+    // told to nobody, and once that tree has closed it is told wherever the player is.
+    if (!waitedFor && !isStillOpen(*asker)) showTip("DAILY_RECHARGE_6", WATERING_WORTH);
     moneyTreeWatered.emit(reply.treeCD, waitedFor ? *asker : Asker{});
 }
 

@@ -8,6 +8,7 @@
 #include "game/state/RoleStore.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Messages.h"
+#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
@@ -34,13 +35,14 @@ void applyGain(const OpenServerReward& reward) {
 
 void transaction_OpenServerReward_Start(const Packet_s2c_OpenServerReward_Start& reply) {
     // A draw sent again after the first one's time-out is answered twice: each answer is booked. One that answers no
-    // draw books nothing. A refusal that comes once the player gave up waiting is told no more.
+    // draw books nothing. A refusal that comes once the player gave up waiting is told only once the lottery that drew
+    // has closed; over that one, still open, it is told to nobody.
     const bool waitedFor = openServerLottery.draw.isWaiting();
     const std::optional<Asker> drawer = openServerLottery.draw.take();
     if (!drawer || !openServerLottery.infos) return;
     if (reply.result != OpenServerDrawResult::Won) {
         // A refusal that has no words of its own is told as an unknown error.
-        if (waitedFor) showTip(refusalKey("RESULT_7813_", static_cast<int>(reply.result)));
+        if (waitedFor || !isStillOpen(*drawer)) showTip(refusalKey("RESULT_7813_", static_cast<int>(reply.result)));
         return lotteryDrawn.emit(std::nullopt, *drawer);
     }
     auto& rewards = openServerLottery.infos->reward;

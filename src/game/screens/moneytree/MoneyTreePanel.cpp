@@ -23,8 +23,6 @@ namespace {
 
 constexpr int TREE_STAGES = 3;
 constexpr const char* WATER_PICTURE = "UI/ui_7_247_1.png";
-/// What the watering tip tells; the same whatever the watering gave.
-constexpr const char* WATERING_WORTH = "720";
 
 /// The tree's picture grows with its level.
 std::string treePicture(int level) {
@@ -70,8 +68,8 @@ MoneyTreePanel::MoneyTreePanel() {
     waterButton = add<PictureButton>(ButtonArt{WATER_PICTURE}, Size{36, 36}, [this] { water(); }).at(38, -72);
     waterings = add<Label>("", 11, TEXT_PLAIN).anchored(Anchor::Left).at(60, -72);
 
-    // A watering that is answered after the screen has closed tells nothing, also on a tree opened since, which only
-    // shows the time and the waterings left.
+    // A watering answered after its wait gave up is told by its answer, not here: a tree opened since only shows the
+    // time and the waterings left.
     moneyTreeWatered.connect(*this, [this](int treeCD, const Asker& asker) {
         ripenIn(treeCD);
         if (asker.stillOn(*this)) showTip("DAILY_RECHARGE_6", WATERING_WORTH);
