@@ -24,14 +24,13 @@ std::string itemName(std::int32_t modelId) {
 void transaction_GetWorkshopInfoResult(const Packet_S2C_GetWorkshopInfoResult& reply) {
     Workshop& workshop = g_kWorkShopInfo;
     workshop.queue = reply.resource;
-    // A queue with nothing producing keeps the countdown as it was.
-    if (reply.produce_rest_time != 0) {
-        workshop.production = Countdown::startingNow(reply.produce_rest_time);
-        const double done = reply.produce_total_time > 0
-                                ? 1 - static_cast<double>(reply.produce_rest_time) / reply.produce_total_time
-                                : 0;
-        workshop.startPercent = std::clamp(static_cast<int>(std::ceil(100 * done)), 0, 100);
-    }
+    // The countdown starts again from the record: with nothing producing there, none runs, even where the one counted
+    // here had a few seconds left of a production that the server has already finished.
+    workshop.production = Countdown::startingNow(reply.produce_rest_time);
+    const double done = reply.produce_rest_time > 0 && reply.produce_total_time > 0
+                            ? 1 - static_cast<double>(reply.produce_rest_time) / reply.produce_total_time
+                            : 0;
+    workshop.startPercent = std::clamp(static_cast<int>(std::ceil(100 * done)), 0, 100);
     workshopChanged.emit();
 }
 

@@ -78,6 +78,21 @@ TEST_F(WorkshopReplies, TheQueueRunsOnTheClockAndABagCollectGainsItsExperience) 
     EXPECT_EQ(EstateInfo.workshop.level, 3);
 }
 
+// The record's countdown replaces the one counted here: a production that the server has finished while a few seconds
+// were still left here shows no countdown, and offers no finish for gold, once its record says that none runs.
+TEST_F(WorkshopReplies, ARecordWithNothingProducingStopsTheCountdown) {
+    s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{30, 60, {entry(1, WorkshopStatus::Producing)}});
+    const Workshop& workshop = g_kWorkShopInfo;
+    Clock::advance(27);
+    s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{0, 0, {entry(1, WorkshopStatus::Finished)}});
+    EXPECT_EQ(workshop.secondsLeft(), 0);
+    EXPECT_EQ(workshop.startPercent, 0);
+    EXPECT_EQ(produceClearPrice(), 0);
+    Clock::advance(5);
+    tickWorkshop();
+    EXPECT_EQ(workshop.queue->at(0).status, WorkshopStatus::Finished);
+}
+
 TEST_F(WorkshopReplies, ProductionCancelAndFinishKeepTheQueueInStep) {
     s2c_dispatch_all.deliver(Packet_S2C_GetWorkshopInfoResult{});
     g_leadHero.money = 3000;
