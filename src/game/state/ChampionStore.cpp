@@ -300,7 +300,10 @@ void bookChampionClear(const Packet_S2C_ChampionClearCDTime& reply) {
     const std::optional<ChampionClearRequest> asked = championState.clear.take();
     if (!asked) return;
     const bool cleared = reply.result == ChampionResult::Done;
-    if (!cleared && isTold(waitedFor, asked->asker)) refuse(static_cast<int>(reply.result));
+    // A refusal that comes after the wait gave up is told as the upload's is: not over the popup still open, and once
+    // that has closed while the player is on a championship screen.
+    const bool told = isTold(waitedFor, asked->asker) || isToldLate(waitedFor, asked->asker);
+    if (!cleared && told) refuse(static_cast<int>(reply.result));
     if (cleared) {
         // The status bar follows too, also where the answer finds the player gone from the championship.
         setGold(reply.curGold);

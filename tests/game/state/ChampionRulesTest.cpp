@@ -357,8 +357,8 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
     Clock::release();
     EXPECT_EQ(raisedTips, (std::vector{commonText("CHAMPIONSHIP_ERROR_4"), commonText("recurite.exchange.success")}));
 
-    // An upload or an application likewise, but only while the player is on a championship screen: once he left it,
-    // it is not told.
+    // An upload, an application or a clearing likewise, but only while the player is on a championship screen: once he
+    // left it, it is not told.
     const struct {
         std::function<bool()> ask;
         std::function<void(bool done)> answer;
@@ -374,6 +374,13 @@ TEST_F(ChampionRules, ApplyUploadAndClearBookEachAnswerThatWasAskedForAndOnlyTho
              s2c_dispatch_all.deliver(Packet_S2C_ChampionApply{done ? ChampionResult::Done : ChampionResult{3}});
          },
          {commonText("CHAMPIONSHIP_ERROR_3"), commonText("CHAMPIONSHIP_6")}},
+        // A clearing has no tip of its own: only its refusal is told.
+        {[this] { return clearChampionUploadCooldown(asking()); },
+         [](bool done) {
+             s2c_dispatch_all.deliver(
+                 Packet_S2C_ChampionClearCDTime{done ? ChampionResult::Done : ChampionResult{2}, 40});
+         },
+         {commonText("CHAMPIONSHIP_ERROR_2")}},
     };
     for (const auto& late : lateOnes) {
         raisedTips.clear();

@@ -99,7 +99,7 @@ void UploadPopup::clearCostCD() {
     const int left = cooldownLeft();
     if (left <= 0) return;
     const int cost = calcChampionClearCDTime(0, left, g_goldconfig.at(CLEAR_PRICE));
-    // A refusal is told on this popup only, like the upload's.
+    // A refusal is told as the upload's is.
     const auto pay = [cost, asker = Asker(*this)] {
         if (!canAfford(cost)) return;
         if (clearChampionUploadCooldown(asker)) waitFor<Packet_S2C_ChampionClearCDTime>();
