@@ -40,7 +40,7 @@ const GuidedScreen<SceneLayer> guided{"SceneLayer"};
 // The player's lines take the head and the name of the role playing now, each time they show, rather than those
 // written into the table the first time: after a login as another role the first role's would stay.
 NpcTalk spoken(const TalkLine& line) {
-    return {.head = line.head == 0 ? g_playerTypesInfo->cHeadPic.at(g_leadHero.hero_id) : std::to_string(line.head),
+    return {.head = line.head == 0 ? roleHeadPicture(g_leadHero.hero_id) : std::to_string(line.head),
             .name = line.name.empty() ? g_leadHero.rolename : line.name,
             .text = line.text};
 }
