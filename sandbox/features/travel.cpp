@@ -31,8 +31,6 @@ constexpr std::int8_t NO_FIGHT = -1, FOUGHT = 1;
 constexpr int HOLDING_SECONDS = 3600, SEAT_SECONDS = 1800, MOVE_EVERY = 20;
 /// A seat just taken may not be fought for until this has passed.
 constexpr int SEAT_GUARD_SECONDS = 90;
-/// A held seat pays its yield so often, for as long as its time runs.
-constexpr int SEAT_PAYS_EVERY = 60;
 /// The second seat starts guarded, so that a newcomer meets the wait; the first is open to a seizure.
 constexpr int GUARDED_SEAT = 21;
 /// Below the store's most, an action point comes back every so often, and the board is told of it.
@@ -468,12 +466,17 @@ void reward(Session& session, const Packet_C2S_Travel_GetGridReward& request) {
 /// Pays the yield of interval `interval` of the seat of cell `gridId` taken at `takenAt`, while the role still holds
 /// it: the cell's antecedents, doubled on a doubled seat. A seat lost or taken anew since pays no more of this
 /// holding.
+/// How often a held seat pays its yield, as the rules table gives it in minutes, for as long as its time runs.
+int seatPaysEvery() {
+    return g_travel->meditationRewardInterval * 60;
+}
+
 void paySeat(Session& session, std::int8_t gridId, double takenAt, int interval) {
     TravelBoard& board = session.state<TravelBoard>();
     const auto cell = board.cells.find(gridId);
     const TravelGrid* grid = travelGrid(gridId);
     if (cell == board.cells.end() || !cell->second.meditation_info || grid == nullptr ||
-        board.heldSince[gridId] != takenAt || interval * SEAT_PAYS_EVERY > SEAT_SECONDS) {
+        board.heldSince[gridId] != takenAt || interval * seatPaysEvery() > SEAT_SECONDS) {
         return;
     }
     const MeditationInfo& seat = *cell->second.meditation_info;
@@ -514,8 +517,8 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
             .rate = 1};
     board.heldSince[cell->grid_id] = Clock::now();
     // Each interval is paid for itself, so that one missed while the role was away leaves the others standing.
-    for (int interval = 1; interval * SEAT_PAYS_EVERY <= SEAT_SECONDS; ++interval) {
-        session.afterForRole(interval * SEAT_PAYS_EVERY,
+    for (int interval = 1; interval * seatPaysEvery() <= SEAT_SECONDS; ++interval) {
+        session.afterForRole(interval * seatPaysEvery(),
                              [gridId = cell->grid_id, takenAt = board.heldSince[cell->grid_id],
                               interval](Session& later) { paySeat(later, gridId, takenAt, interval); });
     }

@@ -57,8 +57,6 @@ namespace {
 
 /// How long the sandbox lets a holder sit on a seat.
 constexpr double SEAT_SECONDS = 1800;
-/// How often the sandbox pays a held seat's yield.
-constexpr double SEAT_PAYS_EVERY = 60;
 
 /// The longest that the others' robber takes to catch up with one of their escorts.
 constexpr double ROBBERY_WITHIN = 240;
@@ -960,6 +958,8 @@ TEST_F(TravelJourney, TheOwnSeatPaysItsYieldWhileItsTimeRuns) {
     const int yield = meditationReward(*travelGrid(7));
     ASSERT_GT(yield, 0);
     const int before = g_leadHero.antecedents;
+    // The rules table gives the interval in minutes.
+    const double SEAT_PAYS_EVERY = g_travel->meditationRewardInterval * 60.0;
 
     advance(SEAT_PAYS_EVERY - 1);
     EXPECT_EQ(g_leadHero.antecedents, before) << "nothing before the first interval has run";
