@@ -41,7 +41,7 @@ constexpr TravelResult OK = TravelResult::Ok;
 /// The kinds of the event log that the sandbox's board writes.
 constexpr std::int8_t EVENT_RESOURCE = 1, EVENT_TREASURE = 2, EVENT_ENCOUNTER = 3, EVENT_GOODS_TAKEN = 4,
                       EVENT_GOODS_DELIVERED = 5, EVENT_SEAT_TAKEN = 10, EVENT_INN_BOUGHT = 16, EVENT_DUG = 19,
-                      EVENT_TOLL_TAKEN = 22;
+                      EVENT_SEAT_PAID = 20, EVENT_TOLL_TAKEN = 22;
 
 /// Tells the client the purse after a payment.
 void reportPurse(Session& session) {
@@ -463,6 +463,32 @@ void reward(Session& session, const Packet_C2S_Travel_GetGridReward& request) {
     session.send(Packet_S2C_Travel_GetGridReward{OK});
 }
 
+/// Pays the yield of interval `interval` of the seat of cell `gridId` taken at `takenAt`, while the role still holds
+/// it: the cell's antecedents, doubled on a doubled seat. A seat lost or taken anew since pays no more of this
+/// holding.
+/// How often a held seat pays its yield, as the rules table gives it in minutes, for as long as its time runs.
+int seatPaysEvery() {
+    return g_travel->meditationRewardInterval * 60;
+}
+
+void paySeat(Session& session, std::int8_t gridId, double takenAt, int interval) {
+    TravelBoard& board = session.state<TravelBoard>();
+    const auto cell = board.cells.find(gridId);
+    const TravelGrid* grid = travelGrid(gridId);
+    if (cell == board.cells.end() || !cell->second.meditation_info || grid == nullptr ||
+        board.heldSince[gridId] != takenAt || interval * seatPaysEvery() > SEAT_SECONDS) {
+        return;
+    }
+    const MeditationInfo& seat = *cell->second.meditation_info;
+    if (seat.name != session.state<RoleRecord>().rolename) return;
+    const ResourceReward yield{.antecedent = meditationReward(*grid) * seat.rate};
+    grantAndReport(session, yield);
+    board.events.push_back({.time = static_cast<std::int32_t>(Clock::seconds()),
+                            .grid_id = gridId,
+                            .type = EVENT_SEAT_PAID,
+                            .res = gainsOf(yield)});
+}
+
 void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
     TravelBoard& board = session.state<TravelBoard>();
     GridInfo* cell = currentCell(board);
@@ -490,6 +516,12 @@ void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {
             .atkCDLeftTime = SEAT_GUARD_SECONDS,
             .rate = 1};
     board.heldSince[cell->grid_id] = Clock::now();
+    // Each interval is paid for itself, so that one missed while the role was away leaves the others standing.
+    for (int interval = 1; interval * seatPaysEvery() <= SEAT_SECONDS; ++interval) {
+        session.afterForRole(interval * seatPaysEvery(),
+                             [gridId = cell->grid_id, takenAt = board.heldSince[cell->grid_id],
+                              interval](Session& later) { paySeat(later, gridId, takenAt, interval); });
+    }
     logEvent(board, EVENT_SEAT_TAKEN);
     session.send(reply);
     session.send(Packet_S2C_Travel_UpdateGridsInfo{asNow(board, *cell)});

@@ -943,6 +943,58 @@ TEST_F(TravelJourney, TakesASeatWhoseHolderHasSatOutHisTime) {
     EXPECT_TRUE(shows(board.seatButton()));
 }
 
+// The own seat pays its yield each interval while its time runs, doubled once doubled, and nothing after: the role's
+// antecedents agree with the sandbox's, and each payment stands in the event log.
+TEST_F(TravelJourney, TheOwnSeatPaysItsYieldWhileItsTimeRuns) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    jump(SEAT_SECONDS + 1);
+    forceMove(board, 3);
+    ASSERT_EQ(cell(), 7);
+    tap(*waitFor<TravelMeditationLayer>().actionButton());
+    tap("common.label.ok");
+    waitWhileBusy();
+    ASSERT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
+    const int yield = meditationReward(*travelGrid(7));
+    ASSERT_GT(yield, 0);
+    const int before = g_leadHero.antecedents;
+    // The rules table gives the interval in minutes.
+    const double SEAT_PAYS_EVERY = g_travel->meditationRewardInterval * 60.0;
+
+    advance(SEAT_PAYS_EVERY - 1);
+    EXPECT_EQ(g_leadHero.antecedents, before) << "nothing before the first interval has run";
+    advance(1);
+    EXPECT_EQ(g_leadHero.antecedents, before + yield);
+    EXPECT_EQ(g_leadHero.antecedents, record().antecedents);
+
+    tap(board.seatButton());
+    tap("common.label.ok");
+    waitWhileBusy();
+    ASSERT_EQ(travelState.findCell(7)->info.meditation_info->rate, 2);
+    advance(SEAT_PAYS_EVERY);
+    EXPECT_EQ(g_leadHero.antecedents, before + 3 * yield) << "a doubled seat pays twice its yield";
+
+    // The rest of the seat's time pays every interval that remains, and its end pays no more.
+    const int intervals = static_cast<int>(SEAT_SECONDS / SEAT_PAYS_EVERY);
+    advance(SEAT_SECONDS - 2 * SEAT_PAYS_EVERY + 1);
+    EXPECT_EQ(g_leadHero.antecedents, before + yield + 2 * (intervals - 1) * yield);
+    advance(3 * SEAT_PAYS_EVERY);
+    EXPECT_EQ(g_leadHero.antecedents, before + yield + 2 * (intervals - 1) * yield);
+    EXPECT_EQ(g_leadHero.antecedents, record().antecedents);
+
+    tap(board.eventLogButton());
+    waitWhileBusy();
+    waitFor<TravelEventLayer>();
+    ASSERT_TRUE(travelState.events.has_value());
+    std::vector<int> paid;
+    for (const TravelEventInfo& event : *travelState.events) {
+        if (event.type == 20 && event.grid_id == 7 && event.res) paid.push_back(event.res->ant.value_or(0));
+    }
+    ASSERT_EQ(paid.size(), static_cast<std::size_t>(intervals));
+    EXPECT_EQ(paid.front(), yield);
+    EXPECT_EQ(paid.back(), 2 * yield);
+}
+
 TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {
     enterGame();
     TravelLayer& board = openBoard();
