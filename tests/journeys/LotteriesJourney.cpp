@@ -35,6 +35,18 @@ class LotteriesJourney : public Journey {
 protected:
     LotteriesJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
 
+    /// The open-server lottery, opened by the role, with a draw asked that the server leaves unanswered.
+    openServerRewardLayer& drawUnanswered() {
+        enterGame();
+        openServerRewardLayer::show();
+        openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
+        waitWhileBusy();
+        server.ignore<Packet_C2S_OpenServerReward_start>();
+        tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
+        tap("common.label.yes");
+        return lottery;
+    }
+
     GoldEggLayer& openGoldEggs() {
         SignInLayer::show();
         settle();
@@ -258,13 +270,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
 // A draw answered once the player has closed the lottery and opened it again: the prize is marked won there, and the
 // highlight does not move to it.
 TEST_F(LotteriesJourney, ADrawAnsweredAfterTheLotteryWasOpenedAgainMovesNoHighlight) {
-    enterGame();
-    openServerRewardLayer::show();
-    waitFor<openServerRewardLayer>();
-    waitWhileBusy();
-    server.ignore<Packet_C2S_OpenServerReward_start>();
-    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
-    tap("common.label.yes");
+    drawUnanswered();
     // The draw waits behind its highlight for fifteen seconds.
     advance(16);
     ASSERT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
@@ -285,13 +291,7 @@ TEST_F(LotteriesJourney, ADrawAnsweredAfterTheLotteryWasOpenedAgainMovesNoHighli
 // A refusal that comes once the wait behind the highlight gave up stops the highlight on the lottery still open, and
 // tells nothing: the player has gone on waiting for nothing.
 TEST_F(LotteriesJourney, ARefusalAnsweredAfterTheWaitGaveUpTellsNothing) {
-    enterGame();
-    openServerRewardLayer::show();
-    openServerRewardLayer& lottery = waitFor<openServerRewardLayer>();
-    waitWhileBusy();
-    server.ignore<Packet_C2S_OpenServerReward_start>();
-    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
-    tap("common.label.yes");
+    openServerRewardLayer& lottery = drawUnanswered();
     advance(16);
     ASSERT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
     EXPECT_TRUE(lottery.isHighlightRunning()) << "the highlight jumps until an answer comes";
@@ -304,13 +304,7 @@ TEST_F(LotteriesJourney, ARefusalAnsweredAfterTheWaitGaveUpTellsNothing) {
 
 // Once the lottery that drew has closed, a refusal that came after the wait gave up is told wherever the player is.
 TEST_F(LotteriesJourney, ARefusalAnsweredAfterTheLotteryClosedIsTold) {
-    enterGame();
-    openServerRewardLayer::show();
-    waitFor<openServerRewardLayer>();
-    waitWhileBusy();
-    server.ignore<Packet_C2S_OpenServerReward_start>();
-    tap(picture("UI/osr_start.png").in(a<openServerRewardLayer>()));
-    tap("common.label.yes");
+    drawUnanswered();
     advance(16);
     ASSERT_EQ(server.count<Packet_C2S_OpenServerReward_start>(), 1);
     tapClose(a<openServerRewardLayer>());

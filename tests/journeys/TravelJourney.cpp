@@ -74,6 +74,16 @@ const ResourceReward& digFind(int gridId) {
 /// The veteran stands on cell 4 with six action points, escorting goods; the sandbox's throws are scripted.
 class TravelJourney : public Journey {
 protected:
+    /// Takes the seat of cell 7 once its holder has sat out his time, with no fight.
+    void takeTheFreeSeat(TravelLayer& board) {
+        jump(SEAT_SECONDS + 1);
+        forceMove(board, 3);
+        ASSERT_EQ(cell(), 7);
+        tap(*waitFor<TravelMeditationLayer>().actionButton());
+        tap("common.label.ok");
+        waitWhileBusy();
+    }
+
     TravelJourney() { server.playerKind = sandbox::RoleKind::Veteran; }
 
     /// Without dig and action cards, so that gold pays and the board asks first.
@@ -931,12 +941,7 @@ TEST_F(TravelJourney, TheInnsTollShowsInWholeMoney) {
 TEST_F(TravelJourney, TakesASeatWhoseHolderHasSatOutHisTime) {
     enterGame();
     TravelLayer& board = openBoard();
-    jump(SEAT_SECONDS + 1);
-    forceMove(board, 3);
-    ASSERT_EQ(cell(), 7);
-    tap(*waitFor<TravelMeditationLayer>().actionButton());
-    tap("common.label.ok");
-    waitWhileBusy();
+    ASSERT_NO_FATAL_FAILURE(takeTheFreeSeat(board));
     advance(0.5);
     EXPECT_FALSE(shows(a<SingleBattleLayer>())) << "nobody sits there to fight";
     EXPECT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
@@ -948,12 +953,7 @@ TEST_F(TravelJourney, TakesASeatWhoseHolderHasSatOutHisTime) {
 TEST_F(TravelJourney, TheOwnSeatPaysItsYieldWhileItsTimeRuns) {
     enterGame();
     TravelLayer& board = openBoard();
-    jump(SEAT_SECONDS + 1);
-    forceMove(board, 3);
-    ASSERT_EQ(cell(), 7);
-    tap(*waitFor<TravelMeditationLayer>().actionButton());
-    tap("common.label.ok");
-    waitWhileBusy();
+    ASSERT_NO_FATAL_FAILURE(takeTheFreeSeat(board));
     ASSERT_EQ(travelState.findCell(7)->info.meditation_info->name, g_leadHero.rolename);
     const int yield = meditationReward(*travelGrid(7));
     ASSERT_GT(yield, 0);
