@@ -379,6 +379,12 @@ ActionAllowance toldWhenLate(ControlOf of, std::string why) {
     return {.of = std::move(of), .tips = true, .why = std::move(why)};
 }
 
+/// An action answered after its wait gave up, told once the screen that asked has closed: `deed` names the answer,
+/// `asker` the screen.
+ActionAllowance toldOnceClosed(ControlOf of, const std::string& deed, const std::string& asker) {
+    return toldWhenLate(std::move(of), deed + " is told once the " + asker + " that asked has closed");
+}
+
 const std::vector<ActionAllowance>& actionAllowances() {
     static const std::string paidLevelUp = "a paid level-up answered late still tells of it";
     static const std::vector<ActionAllowance> allowed{
@@ -390,28 +396,21 @@ const std::vector<ActionAllowance>& actionAllowances() {
         toldWhenLate({"ink::WorkshopLayer", "UI/forge_levelup_2.png"}, paidLevelUp),
         toldWhenLate({"ink::UpgradeHeroLayer", "\"进阶\""}, "an upgrade answered late still tells of it"),
         toldWhenLate({"ink::FirstRechargeLayer", "UI/090.png"}, "a gift taken late still tells of it"),
-        toldWhenLate({"ink::InnerForceLayer", "\"丹药修炼\""},
-                     "a practice answered late is told once the tab that asked has closed"),
-        toldWhenLate({"ink::OnlineActivityLayer", "\"领取\""},
-                     "a box claimed late is told once the boxes window that asked has closed"),
-        toldWhenLate({"ink::FundLayer", "UI/521_1.png"},
-                     "a claim answered late is told once the fund screen that asked has closed"),
+        toldOnceClosed({"ink::InnerForceLayer", "\"丹药修炼\""}, "a practice answered late", "tab"),
+        toldOnceClosed({"ink::OnlineActivityLayer", "\"领取\""}, "a box claimed late", "boxes window"),
+        toldOnceClosed({"ink::FundLayer", "UI/521_1.png"}, "a claim answered late", "fund screen"),
         toldWhenLate({"ink::EstateHallLayer", "\"领取\""},
                      "a draw tells what money it gave, from wherever it was drawn"),
         toldWhenLate({"ink::HuntBirdArrowDialog", "\"购买\""},
                      "the dialog closes as it buys, and the hunt's field tells of the purchase when it is answered"),
-        toldWhenLate({"ink::DailyTaskLayer", "UI/259.png"},
-                     "a task taken late is told once the board that asked has closed"),
-        toldWhenLate({"ink::DailyTaskLayer", "UI/308.png"},
-                     "a task given up late is told once the board that asked has closed"),
-        toldWhenLate({"ink::DailyTaskLayer", "UI/029.png"},
-                     "a hand-in answered late tells its boxes' gains once the board that asked has closed"),
+        toldOnceClosed({"ink::DailyTaskLayer", "UI/259.png"}, "a task taken late", "board"),
+        toldOnceClosed({"ink::DailyTaskLayer", "UI/308.png"}, "a task given up late", "board"),
+        toldOnceClosed({"ink::DailyTaskLayer", "UI/029.png"}, "a hand-in answered late, with its boxes' gains,",
+                       "board"),
         toldWhenLate({"ink::DailyTaskLayer", "UI/ui_7_3_1.png"},
                      "a purchase holds the player in no wait, and its answer is told whenever it comes"),
-        toldWhenLate({"ink::EveryDayChargeLayer", "UI/ui_7_247_1.png"},
-                     "a watering answered late is told once the tree that asked has closed"),
-        toldWhenLate({"ink::openServerRewardLayer", "UI/osr_start.png"},
-                     "a draw refused late is told once the lottery that drew has closed"),
+        toldOnceClosed({"ink::EveryDayChargeLayer", "UI/ui_7_247_1.png"}, "a watering answered late", "tree"),
+        toldOnceClosed({"ink::openServerRewardLayer", "UI/osr_start.png"}, "a draw refused late", "lottery"),
         toldWhenLate({"ink::LoginRewardLayer", "UI/249.png"},
                      "whichever window of the card is open tells of a purchase: the gold has gone all the same"),
         {.of = {"ink::FishingLayer", "UI/215.png UI/215.png"},
