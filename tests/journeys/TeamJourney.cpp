@@ -18,6 +18,8 @@
 #include "game/state/TeamInvites.h"
 #include "game/state/TeamStore.h"
 #include "game/tables/xml_copy.h"
+#include "game/tables/xml_copyinfo.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
@@ -292,6 +294,13 @@ TEST_BOTH_EDITIONS(TeamJourney, AGangsOwnTeamTurnsAnOutsiderAway) {
     openLobby();
     const TeamCopyConfig& second = g_copyConfig->team.at(2);
     tap(text(second.Name).in(a<TeamInstancePicker>()));
+    // Among its drops a fragment tells how many of it make the whole.
+    const ItemConfig* fragment = nullptr;
+    for (const CopyDrop& drop : g_copyinfoConfig.at(second.id)) {
+        if (g_items.at(drop.id).compositeID != 0) fragment = &g_items.at(drop.id);
+    }
+    ASSERT_NE(fragment, nullptr) << second.Name << " drops no fragment";
+    EXPECT_TRUE(shows(text(fmt::format("1/{}", fragment->stackLimit)).in(a<TeamInstancePicker>())));
     const FriendInfo chairman = sandbox::otherPlayers(edition).front();
     ASSERT_TRUE(shows(chairman.charac_name));
     EXPECT_EQ(g_teamInstanceList->size(), 2U);
