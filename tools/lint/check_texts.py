@@ -16,8 +16,9 @@ PLACEHOLDER = re.compile(r"\{\d+\}|#\d+#")
 KEY_LITERAL = re.compile(
     r'(?:\b(commonText|markupText|numberedText|showTip|raiseTip)\(\s*)?"([A-Za-z]\w*(?:\.\w+)+|[A-Z][A-Z0-9]*_\w*)"(\s*\+)?'
 )
-# The font draws these as wide as a Chinese character, which opens gaps in a Vietnamese sentence.
-WIDE_PUNCTUATION = re.compile(r"[\u2018\u2019\u201c\u201d\u3000-\u303f\uff01-\uff5e]")
+# The font draws these as wide as a Chinese character, which opens gaps in a Vietnamese sentence; its ellipsis also
+# sets its dots at the middle of the line.
+WIDE_PUNCTUATION = re.compile(r"[\u2018\u2019\u201c\u201d\u2026\u3000-\u303f\uff01-\uff5e]")
 NOT_A_KEY = re.compile(r"\.(png|jpg|plist|fnt|mp3|json|xml|txt|zip|php|h|com|cn|vn|net|example|test)$|_TAG$|_LAYER$")
 
 
