@@ -72,6 +72,20 @@ void requireOutsideSources(const fs::path& sources, const fs::path& output) {
     throw TableError(fmt::format("{} lies in the sources {}, so it is not replaced", output.string(), root.string()));
 }
 
+/// The modules without a source, which a run writes beside the converted ones. A hand-kept module must not silently
+/// take the place of one that a source makes.
+std::vector<fs::path> handKeptModules(const RunInput& input) {
+    std::vector<fs::path> files = filesIn(input.sources / "modules", TABLE_MODULE_EXTENSION);
+    for (const fs::path& file : files) {
+        const auto madeBySource = [&](const Source* source) {
+            return file.filename() == fmt::format("xml_{}{}", source->name, TABLE_MODULE_EXTENSION);
+        };
+        if (std::ranges::any_of(xml_table_list(), madeBySource))
+            throw TableError(fmt::format("{} is made by a source", file.string()));
+    }
+    return files;
+}
+
 void logStart(std::ostream& log) {
     log << "---XML_TO_DATA---\n--XML_START--XML_END\t1\t" << xml_table_list().size() << '\n';
 }
@@ -105,12 +119,7 @@ void XML_TO_DATA_2(const RunInput& input, const fs::path& output, std::ostream& 
         log << fmt::format("---XML_TO_DATA--:{}.xml {}\n", source->name, fileName);
         writeFile(staged / fileName, text);
     }
-    for (const fs::path& file : filesIn(input.sources / "modules", TABLE_MODULE_EXTENSION)) {
-        // A hand-kept module must not silently take the place of one that a source makes.
-        if (fs::exists(staged / file.filename()))
-            throw TableError(fmt::format("{} is made by a source", file.string()));
-        writeFile(staged / file.filename(), run.handKeptText(file));
-    }
+    for (const fs::path& file : handKeptModules(input)) writeFile(staged / file.filename(), run.handKeptText(file));
     run.finish();
     swapIntoPlace(staged, target, workspace.path() / "old");
 }
@@ -119,6 +128,7 @@ void XML_TO_DATA(const RunInput& input, std::ostream& log) {
     logStart(log);
     Run run(input);
     for (const Source* source : xml_table_list()) log << run.moduleText(*source);
+    for (const fs::path& file : handKeptModules(input)) log << run.handKeptText(file);
     run.finish();
 }
 

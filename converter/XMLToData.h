@@ -25,7 +25,7 @@ TableModule convertSource(const Source& source, XmlConfigStore& store);
 /// run, some new and the rest missing.
 void XML_TO_DATA_2(const RunInput& input, const std::filesystem::path& output, std::ostream& log);
 
-/// The print run: the text of every entry's module goes to the log, and no file is touched.
+/// The print run: the text of every module that the writer run would write goes to the log, and no file is touched.
 void XML_TO_DATA(const RunInput& input, std::ostream& log);
 
 }  // namespace ink::convert

@@ -138,6 +138,8 @@ TEST_F(ConverterRun, WritesEveryEntryAndPrintsTheSameText) {
         EXPECT_EQ(source->position, ++position) << source->name;
         expected += files.at("xml_" + std::string(source->name) + ".table");
     }
+    // The hand-kept modules follow, as the writer puts them beside the others.
+    for (const Path& file : filesIn(sources / "modules", ".table")) expected += files.at(file.filename());
     std::ostringstream printed;
     XML_TO_DATA({sources}, printed);
     EXPECT_TRUE(printed.str() == expected);
