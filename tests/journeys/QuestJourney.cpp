@@ -30,6 +30,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Scene.h"
 #include "sandbox/ItemNotices.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
@@ -124,8 +125,11 @@ TEST_F(QuestJourney, AHandInWaitingForItsRewardBeginsNoSecondInTheCityEnteredAga
     enterGame();
     tap(tracker());
     hearOutThisStep();
-    // The busy indicator turns while the finish plays, and gives way to the reward.
+    // The unseen busy indicator holds touches while the finish plays, and gives way to the reward.
     EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_TRUE(shows(picture("Effect/1320005")));
+    EXPECT_FALSE(shows(picture("Effect/1320168_1")));
+    EXPECT_FALSE(shows(a<ColorLayer>().in(a<ProgressHUD>())));
     waitFor<RewardLayer>();
     EXPECT_FALSE(ProgressHUD::isOpen());
     server.ignore<Packet_C2S_GetTaskReward>();

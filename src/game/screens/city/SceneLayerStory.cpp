@@ -125,9 +125,9 @@ void SceneLayer::endTalk() {
 }
 
 void SceneLayer::taskFinished() {
-    // The popup follows the effect, or the time-out if its files never arrive. Until then the curtain holds touches,
-    // and the busy indicator turns under the effect.
-    const ProgressHUD::Hold busy = busyUntilReleased();
+    // The popup follows the effect, or the time-out if its files never arrive. Until then the curtain and the busy
+    // indicator hold touches; the indicator stays unseen, so that neither its shade nor its spinner covers the effect.
+    const ProgressHUD::Hold busy = busyUntilReleased({.look = ProgressHUD::Look::Hidden});
     auto& curtain = runningScene().add<Layer>();
     curtain.setZOrder(Z_BUSY);
     curtain.setTouchPriority(TOUCH_BUSY);
