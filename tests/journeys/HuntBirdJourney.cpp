@@ -432,12 +432,9 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_TRUE(gallery.rightArrow().isVisible());
     // Each of the four cards in view shows the first item that its bird drops.
     EXPECT_EQ(countOf(a<ItemButton>().in(gallery)), 4);
-    // Under its drops' caption each card names the hunt level that its bird needs: the number first in Chinese
-    // ("1级猎场出现"), last in Vietnamese ("Xuất hiện từ cấp săn 1").
-    const std::string level = std::to_string(g_huntBird->birds.at(1).needHuntLvl);
-    const std::string needs = writesWordsApart() ? joinWords({commonText("HUNT_BIRD_15"), level})
-                                                 : joinWords({level, " ", commonText("HUNT_BIRD_15")});
-    EXPECT_TRUE(writesWordsApart() ? needs.ends_with(" " + level) : needs.starts_with(level));
+    // Under its drops' caption each card names the hunt level that its bird needs, the number first.
+    const std::string needs =
+        joinWords({std::to_string(g_huntBird->birds.at(1).needHuntLvl), " ", commonText("HUNT_BIRD_15")});
     EXPECT_TRUE(shows(text(needs).in(gallery)));
     screenshot("huntbird/gallery");
     // A drop is framed and described in its model's quality: the table gives it none.

@@ -34,11 +34,8 @@ Node& createBirdIntroduceSpriteFun(Node& parent, const HuntBirdKind& bird) {
     if (!look.empty()) card.add<DynamicActionSprite>("Pet/" + look, CARD_FRAME).scaled(0.5).at(CARD.width / 2, 112);
     card.add<Label>(bird.name, 11, qualityColor(bird.quality)).at(CARD.width / 2, 150).fitted(CARD.width - 10);
     card.add<Label>(commonText("DROP_ACTIVITY_3"), 9, LEVEL_COLOR).at(CARD.width / 2, 66).fitted(CARD.width - 10);
-    // The level the bird needs, then a blank and its words; Vietnamese says the words first and ends on the level.
-    const std::string level = std::to_string(bird.needHuntLvl);
-    card.add<Label>(writesWordsApart() ? joinWords({commonText("HUNT_BIRD_15"), level})
-                                       : joinWords({level, " ", commonText("HUNT_BIRD_15")}),
-                    9, LEVEL_COLOR)
+    // The level the bird needs, then a blank and its words.
+    card.add<Label>(joinWords({std::to_string(bird.needHuntLvl), " ", commonText("HUNT_BIRD_15")}), 9, LEVEL_COLOR)
         .at(CARD.width / 2, 52)
         .fitted(CARD.width - 10);
 
