@@ -83,6 +83,9 @@ void placeFormation(SingleReport& report, Role& role, int side = 0) {
     if (role.isVeteran()) {
         report.pk_hero[leadPosition].item_hp_restore = record.level;
         equip(report, leadPosition);
+        // His pet fights in the suit that it wears on the map.
+        const bool attacks = sideOfPosition(leadPosition) == BattleSide::Attacker;
+        report.pk_pet.at(attacks ? ATTACKER_PET_SLOT : DEFENDER_PET_SLOT).pet_suit = record.pet_suit_id;
     }
     // The role fights with the weapon that follows it, at the level that the weapon window shows.
     if (report.head.ver < REPORT_WITH_GOD_WEAPON) return;

@@ -3,7 +3,9 @@
 #include "game/protocol/protocol_s2c_godweapon.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/BattleField.h"
 #include "game/screens/battle/ChallengeResults.h"
+#include "game/screens/battle/PetFigure.h"
 #include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/godweapon/GraveStrategyDialog.h"
 #include "game/screens/godweapon/MagicArmsLayer.h"
@@ -18,10 +20,12 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_godWeapon.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_pet_suit.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Pets.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -263,6 +267,37 @@ TEST_BOTH_EDITIONS(GodWeaponJourney, TheGraveIsFoughtSealBySealAndYieldsItsWeapo
     ASSERT_EQ(godWeaponInfo->godWeapons.size(), 3U);
     EXPECT_EQ(godWeaponInfo->godWeapons.back().god_weapon_id, 2);
     EXPECT_TRUE(shows(picture("UI/weaponIcon_2.png")));
+}
+
+// The role's pet fights the grave in the suit that it wears, a called one too, and bare once the suit is off.
+TEST_F(GodWeaponJourney, TheRolesPetFightsTheGraveInTheSuitItWears) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::PetYard>().suits.dressed_pet_suit = sandbox::VETERAN_CALLED_SUIT;
+    server.player().state<sandbox::RoleRecord>().pet_suit_id = sandbox::VETERAN_CALLED_SUIT;
+    enterGame();
+    const PetSuitConfig* suit = findPetSuit(sandbox::VETERAN_CALLED_SUIT);
+    ASSERT_NE(suit, nullptr);
+    const auto ownPet = [this]() -> const BattlePet& {
+        const BattleField& field = waitFor<BattleField>();
+        const auto ours =
+            std::ranges::find_if(field.pets(), [](const auto& pet) { return pet->state().slot == ATTACKER_PET_SLOT; });
+        EXPECT_NE(ours, field.pets().end());
+        return (*ours)->state();
+    };
+    openGodWeapons();
+    tap("godWeapon.label.grave");
+    waitFor<MagicArmsLayerGrave>();
+    tap("GOD_WEAPON_0");
+    EXPECT_EQ(ownPet().model, "NPCModel/" + suit->fight_model);
+    EXPECT_EQ(ownPet().name, suit->name);
+    screenshot("godweapon/suitedPet");
+    tap("battle.label.result");
+    tap("battle.label.leaveInstance");
+    waitFor<MagicArmsLayerGrave>();
+
+    server.player().state<sandbox::RoleRecord>().pet_suit_id = 0;
+    tap("GOD_WEAPON_0");
+    EXPECT_NE(ownPet().model, "NPCModel/" + suit->fight_model) << "the plain pet";
 }
 
 // The pull-out meets the three guardians: with two heroes in the formation it is lost, and the grave stays at four.

@@ -26,6 +26,7 @@ void ItemPager::setCells(int count, FillCell fill) {
     cellCount = count;
     fillCell = std::move(fill);
     cells.clear();
+    sheets.clear();
     strip->removeAllChildren();
     showPage(current);
 }
@@ -54,14 +55,19 @@ void ItemPager::showPage(int page, double seconds) {
 
 void ItemPager::buildPage(int page) {
     const int first = page * cellsPerPage();
-    if (page < 0 || cells.contains(first)) return;
+    if (page < 0 || first >= cellCount || sheets.contains(page)) return;
 
-    const Point middle = grid.page.center() + Point{page * stride(), 0};
+    // Each page cuts what its cells draw past its edges, such as the frame of a chosen cell in an outer column, which
+    // would otherwise show at the edge of the page beside it.
+    Node& sheet = strip->add(grid.page).at(page * stride(), 0);
+    sheet.setClipsChildren(true);
+    sheets[page] = sheet;
+    const Point middle = grid.page.center();
     for (int index = first; index < std::min(first + cellsPerPage(), cellCount); ++index) {
         const double column = (index - first) % grid.columns - (grid.columns - 1) / 2.0;
         const int rowIndex = (index - first) / grid.columns;
         const double row = rowIndex - (grid.rows - 1) / 2.0;
-        Node& cell = strip->add().at(middle + Point{column * grid.pitch.width, -row * grid.pitch.height});
+        Node& cell = sheet.add().at(middle + Point{column * grid.pitch.width, -row * grid.pitch.height});
         cells[index] = cell;
         fillCell(cell, index);
     }
@@ -69,10 +75,11 @@ void ItemPager::buildPage(int page) {
 
 // Their glows would go on playing unseen.
 void ItemPager::dropDistantPages() {
-    std::erase_if(cells, [this](const auto& entry) {
-        const bool isDistant = std::abs(pageOf(entry.first) - current) > 1;
-        if (isDistant) entry.second->removeFromParent();
-        return isDistant;
+    const auto isDistant = [this](int page) { return std::abs(page - current) > 1; };
+    std::erase_if(cells, [&](const auto& entry) { return isDistant(pageOf(entry.first)); });
+    std::erase_if(sheets, [&](const auto& entry) {
+        if (isDistant(entry.first)) entry.second->removeFromParent();
+        return isDistant(entry.first);
     });
 }
 

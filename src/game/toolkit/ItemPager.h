@@ -80,6 +80,8 @@ private:
 
     PagerLayout grid;
     Handle<Node> strip;
+    /// The built pages, by page, and their cells, by index.
+    std::map<int, Handle<Node>> sheets;
     std::map<int, Handle<Node>> cells;
     FillCell fillCell;
     int cellCount = 0;

@@ -18,6 +18,7 @@
 #include "platform/base/Signal.h"
 #include "platform/engine/Director.h"
 #include "tests/game/toolkit/ToolkitTest.h"
+#include "tests/support/Target.h"
 
 namespace ink::test {
 namespace {
@@ -307,6 +308,41 @@ TEST_F(Toolkit, APagerGlidesToThePageThatASwipeTurnsToOrJumpsThere) {
         pager.removeFromParent();
         settle();
     }
+}
+
+// A cell may draw past its pitch, as the frame of a chosen one does; on the page in view and on the page beside it
+// that shows only within its own page, so that no sliver of the one reaches into the other's edge.
+TEST_F(Toolkit, WhatACellDrawsPastItsPageShowsOnNoOtherPage) {
+    start();
+    auto& pager =
+        runningScene()
+            .add<ItemPager>(PagerLayout{.page = {175, 190}, .columns = 4, .rows = 4, .pitch = {43, 45}, .swipe = 80})
+            .at(100, 40);
+    pager.setCells(20, [](Node& cell, int) { cell.add<Node>(Size{52, 52}).anchored(Anchor::Center); });
+    settle();
+    const auto seen = [&pager](int index) {
+        const Node* cell = pager.findCell(index);
+        return cell ? visibleArea(*cell->children().front()) : Rect{};
+    };
+    EXPECT_FALSE(seen(3).empty()) << "the right column of the page in view";
+
+    pager.showPage(1);
+    settle();
+    EXPECT_TRUE(seen(3).empty()) << "the right column of the page swiped past";
+    EXPECT_FALSE(seen(16).empty());
+    EXPECT_GE(seen(16).x, pager.screenBounds().x);
+
+    // Halfway through a swipe back, each page's cells stop at the seam.
+    const Point from = pager.toScreen({40, 90});
+    director().touchDown(from);
+    director().touchMove(from + Point{30, 0});
+    director().touchMove(from + Point{90, 0});
+    const double seam = pager.findCell(16)->screenBounds().center().x - (175 - 3 * 43) / 2.0;
+    EXPECT_LE(seen(3).right(), seam + 0.01);
+    EXPECT_GE(seen(16).x, seam - 0.01);
+    director().touchUp(from + Point{90, 0});
+    pager.removeFromParent();
+    settle();
 }
 
 TEST_BOTH_EDITIONS(Toolkit, TheKeypadAppendsUpToItsLimitAndClosesOutsideWithoutAWord) {
