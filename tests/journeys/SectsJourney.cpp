@@ -1,4 +1,5 @@
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/battle.h"
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/Muting.h"
@@ -9,6 +10,8 @@
 #include "game/protocol/protocol_s2c_sects.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/FighterFigure.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
@@ -210,6 +213,35 @@ TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
     waitFor<SceneLayer>();
     settle();
     EXPECT_FALSE(isMuted(S2C_MAP_ROLE_LOGIN_NTF));
+}
+
+// Each guardian tapped on the floor is the one fought: the fight names him as his plate on the floor does, and draws
+// him in his own model, with no stock monster beside him.
+TEST_BOTH_EDITIONS(SectsJourney, FightsTheGuardianOnShowAsTheFloorNamesHim) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    SubSceneLayer& floor = floorShown(2);
+    const std::vector<const SectNpc*> guardians = sectFloorNpcs(2, 2, SECT_NORMAL);
+    for (const int shown : {2, 3}) {
+        const SectNpc& guardian = *guardians.at(shown - 1);
+        ASSERT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), shown);
+        EXPECT_TRUE(shows(text(guardian.name).in(floor))) << "the plate over the guardian on show";
+        tap(*floor.opponent(shown));
+        const auto& field = dynamic_cast<const BattleField&>(waitFor(a<BattleField>(), 30));
+        std::vector<std::pair<std::string, std::string>> opponents;
+        for (int position = 0; position <= SINGLE_BATTLE_ARRAY_SIZE; ++position) {
+            const FighterFigure* fighter = field.fighter(position);
+            if (fighter && fighter->state().side() == BattleSide::Defender)
+                opponents.emplace_back(fighter->state().name, fighter->state().modelID);
+        }
+        EXPECT_THAT(opponents,
+                    testing::ElementsAre(std::pair{guardian.name, battleModelId(std::to_string(guardian.modelID))}));
+        EXPECT_TRUE(shows(text(guardian.name).in(field)));
+        if (shown == 2) screenshot("sects/guardian-fight");
+        beatTheGuardian(guardian.id);
+    }
 }
 
 // A late answer to a fight that another floor asked for, of a guardian other than the one on show, plays nothing on
