@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_c2s_sects.h"
@@ -73,9 +74,10 @@ struct SectRuns {
     std::optional<SectHangUp> hangUp;
 };
 
-/// Who passed each sect first, by sect and difficulty: the scripted players hold the first sect.
+/// Who passed each sect first, by sect and difficulty: the scripted players hold the first sect. Each edition plays
+/// on game servers of its own, and keeps its own.
 struct FirstPasses {
-    std::map<std::pair<int, int>, SectsFirstPassInfo> held;
+    std::map<std::tuple<Edition, int, int>, SectsFirstPassInfo> held;
 };
 
 const SectFloor* floorOf(int sect, int floor) {
@@ -130,7 +132,7 @@ SectsFirstPassInfo scriptedPass(Session& session, int sect, int difficulty) {
 
 void queryFirstPass(Session& session, const Packet_C2S_Sects_Query_Firstpass& request) {
     auto& passes = session.sandbox.state<FirstPasses>().held;
-    const std::pair key{request.sect_id, static_cast<int>(request.difficulty)};
+    const std::tuple key{session.edition, request.sect_id, static_cast<int>(request.difficulty)};
     if (request.sect_id == 1 && !passes.contains(key)) {
         passes[key] = scriptedPass(session, request.sect_id, request.difficulty);
     }
@@ -201,12 +203,13 @@ void npcGuide(Session& session, const Packet_C2S_Sects_Get_Npc_Guide& request) {
 
 void announceFirstPass(Session& session, int sect, int difficulty) {
     auto& passes = session.sandbox.state<FirstPasses>().held;
-    if (passes.contains({sect, difficulty})) return;
+    const std::tuple key{session.edition, sect, difficulty};
+    if (passes.contains(key)) return;
     const RoleRecord& record = session.state<RoleRecord>();
     const SectsFirstPassInfo info{
         sect, static_cast<std::int8_t>(difficulty), record.rolename, record.inner_force_lvl, record.inner_force_round,
         0};
-    passes[{sect, difficulty}] = info;
+    passes[key] = info;
     // The hard mode's first pass is told in the louder of the two wordings.
     const auto kind = difficulty == SECT_HARD ? SectsFirstPassKind::Broadcast : SectsFirstPassKind::Sect;
     session.send(Packet_S2C_Sects_Firstpass_Ntf{info, kind});

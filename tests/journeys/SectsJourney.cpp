@@ -37,6 +37,7 @@
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -818,6 +819,23 @@ TEST_F(NewcomerSectsJourney, TheSandboxTellsTheFirstPassOfEachModeInItsOwnWordin
     }
     EXPECT_THAT(kinds, testing::ElementsAre(SectsFirstPassKind::Sect, SectsFirstPassKind::Broadcast));
     EXPECT_TRUE(shows(containing(commonText("sects.label.hard")))) << "the chat line of the hard mode's pass";
+}
+
+// The first passes are each edition's own: a Vietnamese login on the same sandbox sees a scripted player of its own
+// edition hold the first sect, not the one whom the Chinese edition was told of.
+TEST_F(NewcomerSectsJourney, EachEditionKeepsItsOwnFirstPasses) {
+    enter();
+    std::vector<std::string> passers;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Sects_Query_Firstpass>(
+        listener, [&](const auto& reply) { passers.push_back(reply.info.name); });
+    for (const Edition edition : {Edition::Chinese, Edition::Vietnamese}) {
+        server.session().edition = edition;
+        send(Packet_C2S_Sects_Query_Firstpass{1, SECT_NORMAL});
+        settle();
+    }
+    EXPECT_THAT(passers, testing::ElementsAre(sandbox::otherPlayers(Edition::Chinese).at(SECT_NORMAL).charac_name,
+                                              sandbox::otherPlayers(Edition::Vietnamese).at(SECT_NORMAL).charac_name));
 }
 
 // Nothing asks for a guardian's guide, but the sandbox answers it as a server would: the scripted players who have
