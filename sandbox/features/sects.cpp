@@ -3,13 +3,16 @@
 #include "game/formulas/sects.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_scene.h"
 #include "game/protocol/protocol_s2c_sects.h"
+#include "game/tables/xml_npc.h"
 #include "game/tables/xml_sects.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -29,8 +32,6 @@ using Result = SceneResult;
 /// The cost types of the scene service's deduction notice that the sandbox takes.
 constexpr std::int8_t COST_GOLD = 1, COST_ITEMS = 8;
 constexpr double RESET_GOLD = 10;
-/// The guardians of the sample world fight with the town's robbers.
-constexpr int FIRST_GUARDIAN = 200001, GUARDIAN_KINDS = 8;
 /// What each beaten guardian pays.
 const ResourceReward GUARDIAN_REWARD{.money = 300, .exp = 40};
 
@@ -73,9 +74,10 @@ struct SectRuns {
     std::optional<SectHangUp> hangUp;
 };
 
-/// Who passed each sect first, by sect and difficulty: the scripted players hold the first sect.
+/// Who passed each sect first, by sect and difficulty: the scripted players hold the first sect. Each edition plays
+/// on game servers of its own, and keeps its own.
 struct FirstPasses {
-    std::map<std::pair<int, int>, SectsFirstPassInfo> held;
+    std::map<std::tuple<Edition, int, int>, SectsFirstPassInfo> held;
 };
 
 const SectFloor* floorOf(int sect, int floor) {
@@ -103,17 +105,34 @@ void query(Session& session, const Packet_C2S_Sects_Query&) {
     session.send(Packet_S2C_Sects_Query{session.state<SectRuns>().progress});
 }
 
+/// The fighter of the NPC table that a guardian of a floor is: the one of its name and battle model.
+std::vector<int> guardianFighter(const SectNpc& guardian) {
+    const std::string model = std::to_string(guardian.modelID);
+    for (const auto& [id, fighter] : g_npcList) {
+        if (fighter.name == guardian.name && fighter.modelID == model) return {id};
+    }
+    return {};
+}
+
+/// The guardian who ends a sect at a difficulty: the last of its last floor.
+std::vector<int> lastGuardianOf(int sect, int difficulty) {
+    const SectConfig* row = g_sectsConfig->list.find(sect);
+    if (!row || row->scene.empty()) return {};
+    const auto* npcs = std::prev(row->scene.end())->second.npcs.find(difficulty);
+    return npcs && !npcs->empty() ? guardianFighter(std::prev(npcs->end())->second) : std::vector<int>{};
+}
+
 SectsFirstPassInfo scriptedPass(Session& session, int sect, int difficulty) {
     const FriendInfo passer = otherPlayers(session.edition).at(difficulty);
     const ReportID report = recordFight(
-        session.role(), {.opponents = {FIRST_GUARDIAN + 2, FIRST_GUARDIAN + 3}, .attacker = Rival{passer.charac_name}});
+        session.role(), {.opponents = lastGuardianOf(sect, difficulty), .attacker = Rival{passer.charac_name}});
     return {sect,  static_cast<std::int8_t>(difficulty), passer.charac_name, passer.if_lvl, passer.innerForceRound,
             report};
 }
 
 void queryFirstPass(Session& session, const Packet_C2S_Sects_Query_Firstpass& request) {
     auto& passes = session.sandbox.state<FirstPasses>().held;
-    const std::pair key{request.sect_id, static_cast<int>(request.difficulty)};
+    const std::tuple key{session.edition, request.sect_id, static_cast<int>(request.difficulty)};
     if (request.sect_id == 1 && !passes.contains(key)) {
         passes[key] = scriptedPass(session, request.sect_id, request.difficulty);
     }
@@ -164,25 +183,18 @@ void enterScene(Session& session, const Packet_C2S_Scene_Enter&) {
     session.send(Packet_S2C_Scene_Enter{{Result::RET_SCENE_NO_SUCH_SCENE, 0}});
 }
 
-int guardianOf(int floor, int beaten) {
-    return FIRST_GUARDIAN + (floor * 3 + beaten) % GUARDIAN_KINDS;
-}
-
 /// The scripted players who have beaten a guardian, each with the report of the fight; none for a guardian that the
 /// floor does not have.
 void npcGuide(Session& session, const Packet_C2S_Sects_Get_Npc_Guide& request) {
     Packet_S2C_Sects_Get_Npc_Guide reply;
     const SectFloor* floor = floorOf(request.sect_id, request.floor_id);
     const auto* npcs = floor ? floor->npcs.find(request.difficulty) : nullptr;
-    if (npcs && npcs->contains(request.npc_id)) {
-        const auto beatenBefore = std::distance(
-            npcs->begin(), std::ranges::find_if(*npcs, [&](const auto& row) { return row.first == request.npc_id; }));
-        const int guardian = guardianOf(request.floor_id, static_cast<int>(beatenBefore));
+    if (const SectNpc* guardian = npcs ? npcs->find(request.npc_id) : nullptr) {
         for (const FriendInfo& player : otherPlayers(session.edition)) {
             if (reply.entries.size() == MAX_REPORT_SIZE) break;
             const auto level = static_cast<std::int16_t>(player.lvl);
-            const ReportID report = recordFight(
-                session.role(), {.opponents = {guardian}, .attacker = Rival{player.charac_name, 0, player.lvl}});
+            const ReportID report = recordFight(session.role(), {.opponents = guardianFighter(*guardian),
+                                                                 .attacker = Rival{player.charac_name, 0, player.lvl}});
             reply.entries.push_back({player.charac_name, level, report});
         }
     }
@@ -191,12 +203,13 @@ void npcGuide(Session& session, const Packet_C2S_Sects_Get_Npc_Guide& request) {
 
 void announceFirstPass(Session& session, int sect, int difficulty) {
     auto& passes = session.sandbox.state<FirstPasses>().held;
-    if (passes.contains({sect, difficulty})) return;
+    const std::tuple key{session.edition, sect, difficulty};
+    if (passes.contains(key)) return;
     const RoleRecord& record = session.state<RoleRecord>();
     const SectsFirstPassInfo info{
         sect, static_cast<std::int8_t>(difficulty), record.rolename, record.inner_force_lvl, record.inner_force_round,
         0};
-    passes[{sect, difficulty}] = info;
+    passes[key] = info;
     // The hard mode's first pass is told in the louder of the two wordings.
     const auto kind = difficulty == SECT_HARD ? SectsFirstPassKind::Broadcast : SectsFirstPassKind::Sect;
     session.send(Packet_S2C_Sects_Firstpass_Ntf{info, kind});
@@ -216,11 +229,11 @@ void fight(Session& session, const Packet_C2S_Scene_PK_Npc& request) {
     std::advance(next, record.npc_idx);
     if (next->first != request.npc_idx) return session.send(reply);
 
-    const int guardian = guardianOf(record.floor_id, record.npc_idx);
+    // The guardian on show is fought: the fight names and draws him as the floor does.
     reply = {.result = Result::RET_SCENE_OK,
              .pk_result = 1,
              .scene_id = request.scene_id,
-             .report_id = recordWinnings(session, {.opponents = {guardian}}, GUARDIAN_REWARD)};
+             .report_id = recordWinnings(session, {.opponents = guardianFighter(next->second)}, GUARDIAN_REWARD)};
     reportTotalsAfterFight(session, GUARDIAN_REWARD.exp);
     ++record.npc_idx;
     const SectConfig& row = g_sectsConfig->list.at(sect);

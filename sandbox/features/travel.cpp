@@ -181,6 +181,13 @@ struct TravelBoard {
         return cell;
     }
 
+    /// Adds a line to the event log, which keeps the newest as many as the rules table lets it hold.
+    void note(TravelEventInfo event) {
+        events.push_back(std::move(event));
+        const auto most = static_cast<std::size_t>(std::max(0, g_travel->maxEventsNum));
+        if (events.size() > most) events.erase(events.begin(), events.end() - static_cast<std::ptrdiff_t>(most));
+    }
+
     static int firstInn() {
         for (const auto& [gridId, grid] : enumerate()) {
             if (static_cast<TravelCell>(grid->type) == TravelCell::GRID_INN) return gridId;
@@ -226,11 +233,11 @@ TravelResource gainsOf(const ResourceReward& reward) {
 /// Notes in the role's event log what has just happened on the cell the role stands on.
 void logEvent(TravelBoard& board, std::int8_t type, std::optional<TravelResource> gains = {},
               std::optional<TravelInn> inn = {}) {
-    board.events.push_back({.time = static_cast<std::int32_t>(Clock::seconds()),
-                            .grid_id = board.own.current_grid_id,
-                            .type = type,
-                            .res = std::move(gains),
-                            .inn = inn});
+    board.note({.time = static_cast<std::int32_t>(Clock::seconds()),
+                .grid_id = board.own.current_grid_id,
+                .type = type,
+                .res = std::move(gains),
+                .inn = inn});
 }
 
 /// Pays the first reward of a list and notes it in the log as an event of `type`.
@@ -483,10 +490,10 @@ void paySeat(Session& session, std::int8_t gridId, double takenAt, int interval)
     if (seat.name != session.state<RoleRecord>().rolename) return;
     const ResourceReward yield{.antecedent = meditationReward(*grid) * seat.rate};
     grantAndReport(session, yield);
-    board.events.push_back({.time = static_cast<std::int32_t>(Clock::seconds()),
-                            .grid_id = gridId,
-                            .type = EVENT_SEAT_PAID,
-                            .res = gainsOf(yield)});
+    board.note({.time = static_cast<std::int32_t>(Clock::seconds()),
+                .grid_id = gridId,
+                .type = EVENT_SEAT_PAID,
+                .res = gainsOf(yield)});
 }
 
 void meditate(Session& session, const Packet_C2S_Travel_Meditation&) {

@@ -1,4 +1,5 @@
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/battle.h"
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/Muting.h"
@@ -9,6 +10,8 @@
 #include "game/protocol/protocol_s2c_sects.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/battle/BattleField.h"
+#include "game/screens/battle/FighterFigure.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
@@ -34,6 +37,7 @@
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Story.h"
 #include "tests/support/Journey.h"
 #include "tests/support/LayoutCheck.h"
@@ -210,6 +214,35 @@ TEST_BOTH_EDITIONS(SectsJourney, LeavingAFloorPartWayAsksFirst) {
     waitFor<SceneLayer>();
     settle();
     EXPECT_FALSE(isMuted(S2C_MAP_ROLE_LOGIN_NTF));
+}
+
+// Each guardian tapped on the floor is the one fought: the fight names him as his plate on the floor does, and draws
+// him in his own model, with no stock monster beside him.
+TEST_BOTH_EDITIONS(SectsJourney, FightsTheGuardianOnShowAsTheFloorNamesHim) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    SubSceneLayer& floor = floorShown(2);
+    const std::vector<const SectNpc*> guardians = sectFloorNpcs(2, 2, SECT_NORMAL);
+    for (const int shown : {2, 3}) {
+        const SectNpc& guardian = *guardians.at(shown - 1);
+        ASSERT_EQ(findOpen<SubSceneLayer>()->npcOnShow(), shown);
+        EXPECT_TRUE(shows(text(guardian.name).in(floor))) << "the plate over the guardian on show";
+        tap(*floor.opponent(shown));
+        const auto& field = dynamic_cast<const BattleField&>(waitFor(a<BattleField>(), 30));
+        std::vector<std::pair<std::string, std::string>> opponents;
+        for (int position = 0; position <= SINGLE_BATTLE_ARRAY_SIZE; ++position) {
+            const FighterFigure* fighter = field.fighter(position);
+            if (fighter && fighter->state().side() == BattleSide::Defender)
+                opponents.emplace_back(fighter->state().name, fighter->state().modelID);
+        }
+        EXPECT_THAT(opponents,
+                    testing::ElementsAre(std::pair{guardian.name, battleModelId(std::to_string(guardian.modelID))}));
+        EXPECT_TRUE(shows(text(guardian.name).in(field)));
+        if (shown == 2) screenshot("sects/guardian-fight");
+        beatTheGuardian(guardian.id);
+    }
 }
 
 // A late answer to a fight that another floor asked for, of a guardian other than the one on show, plays nothing on
@@ -786,6 +819,23 @@ TEST_F(NewcomerSectsJourney, TheSandboxTellsTheFirstPassOfEachModeInItsOwnWordin
     }
     EXPECT_THAT(kinds, testing::ElementsAre(SectsFirstPassKind::Sect, SectsFirstPassKind::Broadcast));
     EXPECT_TRUE(shows(containing(commonText("sects.label.hard")))) << "the chat line of the hard mode's pass";
+}
+
+// The first passes are each edition's own: a Vietnamese login on the same sandbox sees a scripted player of its own
+// edition hold the first sect, not the one whom the Chinese edition was told of.
+TEST_F(NewcomerSectsJourney, EachEditionKeepsItsOwnFirstPasses) {
+    enter();
+    std::vector<std::string> passers;
+    Owner listener;
+    s2c_dispatch_all.listen<Packet_S2C_Sects_Query_Firstpass>(
+        listener, [&](const auto& reply) { passers.push_back(reply.info.name); });
+    for (const Edition edition : {Edition::Chinese, Edition::Vietnamese}) {
+        server.session().edition = edition;
+        send(Packet_C2S_Sects_Query_Firstpass{1, SECT_NORMAL});
+        settle();
+    }
+    EXPECT_THAT(passers, testing::ElementsAre(sandbox::otherPlayers(Edition::Chinese).at(SECT_NORMAL).charac_name,
+                                              sandbox::otherPlayers(Edition::Vietnamese).at(SECT_NORMAL).charac_name));
 }
 
 // Nothing asks for a guardian's guide, but the sandbox answers it as a server would: the scripted players who have

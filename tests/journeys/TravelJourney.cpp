@@ -42,6 +42,7 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
@@ -993,6 +994,41 @@ TEST_F(TravelJourney, TheOwnSeatPaysItsYieldWhileItsTimeRuns) {
     ASSERT_EQ(paid.size(), static_cast<std::size_t>(intervals));
     EXPECT_EQ(paid.front(), yield);
     EXPECT_EQ(paid.back(), 2 * yield);
+}
+
+// The event log holds no more lines than the rules table lets it, the newest: a seat held to its end adds four (taken,
+// then paid each interval), and holding it again and again pushes the oldest lines out.
+TEST_F(TravelJourney, TheEventLogKeepsItsNewestLinesUpToTheTablesMost) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    ASSERT_NO_FATAL_FAILURE(takeTheFreeSeat(board));
+    const double SEAT_PAYS_EVERY = g_travel->meditationRewardInterval * 60.0;
+    const auto most = static_cast<std::size_t>(g_travel->maxEventsNum);
+    ASSERT_GT(most, 0U);
+    const auto sitOut = [&] {
+        for (double sat = 0; sat < SEAT_SECONDS; sat += SEAT_PAYS_EVERY) jump(SEAT_PAYS_EVERY);
+        jump(1);
+    };
+    sitOut();
+    // Each holding adds four lines: enough of them to fill the log past its most.
+    for (std::size_t held = 1; held * 4 <= most + 4; ++held) {
+        send(Packet_C2S_Travel_Meditation{});
+        settle();
+        sitOut();
+    }
+    const auto lastTime = static_cast<std::int32_t>(Clock::seconds()) - 1;
+
+    tap(board.eventLogButton());
+    waitWhileBusy();
+    waitFor<TravelEventLayer>();
+    ASSERT_TRUE(travelState.events.has_value());
+    const std::vector<TravelEventInfo>& log = *travelState.events;
+    ASSERT_EQ(log.size(), most);
+    EXPECT_TRUE(std::ranges::is_sorted(log, {}, &TravelEventInfo::time)) << "oldest first, as the log has always been";
+    EXPECT_GE(log.front().time, START_TIME) << "the veteran's lines from before the journey are gone";
+    EXPECT_EQ(log.back().type, 20) << "the seat's last payment";
+    EXPECT_GE(log.back().time, lastTime - 1);
+    screenshot("travel/full-event-log");
 }
 
 TEST_BOTH_EDITIONS(TravelJourney, SeizesASeatAndFightsTheBossTwice) {

@@ -143,6 +143,27 @@ TEST(References, OpenMaps) {
     }
 }
 
+// A guardian of a sect floor is fought as the NPC of its name and model, so that the fight shows whom the floor shows.
+TEST(References, SectGuardians) {
+    for (const char* edition : {"vi", "zh"}) {
+        useTables(edition);
+        for (const auto& [sectId, sect] : g_sectsConfig->list) {
+            for (const auto& [floorId, floor] : sect.scene) {
+                for (const auto& [difficulty, npcs] : floor.npcs) {
+                    for (const auto& [id, guardian] : npcs) {
+                        int fighters = 0;
+                        for (const auto& [npcId, npc] : g_npcList) {
+                            fighters += npc.name == guardian.name && npc.modelID == std::to_string(guardian.modelID);
+                        }
+                        EXPECT_EQ(fighters, 1)
+                            << edition << " " << sect.name << " " << floor.name << " " << guardian.name;
+                    }
+                }
+            }
+        }
+    }
+}
+
 bool hasModel(const OpenMapFloor& floor, int model) {
     return std::ranges::any_of(monsterFigures(floor),
                                [&](const auto& figure) { return figure.second.group->model == std::to_string(model); });
