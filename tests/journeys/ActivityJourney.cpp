@@ -248,6 +248,7 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     advance(17);
     EXPECT_TRUE(hasRing(picture("UI/003.png")));
     screenshot("activity/bar");
+    EXPECT_EQ(findOpen<ActivitiesLayer>()->tag(), ACTIVITY_MENU_LAYER) << "the bar carries its screen tag";
 
     g_leadHero.recharge_status = 1;
     findOpen<ActivitiesLayer>()->updateRechargeBtn();

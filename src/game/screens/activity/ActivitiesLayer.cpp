@@ -5,6 +5,7 @@
 #include "game/state/RechargeStore.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScreenList.h"
@@ -21,6 +22,7 @@ constexpr int SECOND_STAGE = 1;
 }  // namespace
 
 ActivitiesLayer::ActivitiesLayer() {
+    setTag(ACTIVITY_MENU_LAYER);
     addGroupButton(ButtonGroup::Welfare, 2, "UI/003.png", [] { goTo(Destination::SignIn); });
     addGroupButton(ButtonGroup::Daily, 1, "UI/004.png", DailyLayer::show);
     if (g_leadHero.recharge_status == FIRST_STAGE || g_leadHero.recharge_status == SECOND_STAGE) {
