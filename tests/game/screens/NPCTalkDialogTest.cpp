@@ -1,5 +1,6 @@
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/ScreenTags.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -17,7 +18,7 @@ TEST_F(TalkBox, ClosesOrGoesOnAndOnlyItsCloseButtonStopsTheWalkToTheTask) {
     const TalkOptions options{.onContinue = [&] { ++continued; }, .onClose = [&] { ++closed; }};
 
     g_autoFindWayInfo.isAutoFindTask = true;
-    NPCTalkDialog::show(LINE, options);
+    EXPECT_EQ(NPCTalkDialog::show(LINE, options).tag(), NPC_TASK_TALK_TAG) << "the talk carries its screen tag";
     settle();
     tap(picture("UI/ui_5_1_1.png").in(a<NPCTalkDialog>()));
     EXPECT_EQ(closed, 1);

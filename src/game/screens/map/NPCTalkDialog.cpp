@@ -5,12 +5,15 @@
 #include "game/formulas/questText.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
 
 NPCTalkDialog& NPCTalkDialog::show(const NpcTalk& line, TalkOptions options) {
-    return runningScene().add<NPCTalkDialog>(line, std::move(options));
+    auto& box = runningScene().add<NPCTalkDialog>(line, std::move(options));
+    box.setTag(NPC_TASK_TALK_TAG);
+    return box;
 }
 
 // A talk that opens over a popup is drawn over it as a window opened later is, since it takes the touches first; a
