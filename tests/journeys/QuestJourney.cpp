@@ -460,6 +460,12 @@ TEST_BOTH_EDITIONS(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLackin
     drag(tracker(), {81, 0});
     EXPECT_GT(trackerX(), 400);
     EXPECT_TRUE(tips.empty()) << "a drag is no tap";
+    // At the right edge the head and its name stand clear of the mall button over them.
+    const Rect mall = picture("UI/ui_7_237_1.png").find()->screenBounds();
+    for (const char* part : {"UI/tracker_frame.png", "UI/tracker_name.png"}) {
+        EXPECT_FALSE(picture(part).in(a<TaskTipLayer>()).find()->screenBounds().intersects(mall)) << part;
+    }
+    screenshot("quests/tracker-right");
 
     g_autoFindWayInfo.isAutoFindTask = true;
     tap(tracker());

@@ -24,6 +24,9 @@ constexpr Point TASK_PLACE{WIDTH / 2, 200};
 constexpr Point SUB_TASK_PLACE{WIDTH / 2, 112};
 constexpr double GOAL_TOP = 166;
 constexpr double DRAG_TO_CHANGE_EDGE = 80;
+/// On the right edge the column stands lower, so that the head clears the mall button over it: that button's foot
+/// lies only 6 units above the head's centre.
+constexpr double RIGHT_EDGE_DROP = 28;
 constexpr Color GOAL_WORDING{255, 255, 153};
 constexpr Color GOAL_NAME{0, 0, 255};
 
@@ -38,8 +41,8 @@ void tipNeededLevel(int level) {
 
 [[maybe_unused]] const bool listening = (taskLevelLacking.connect(Owner::forever(), tipNeededLevel), true);
 
-double edgeX() {
-    return isOnRightEdge ? SCREEN.width - WIDTH : 0;
+Point edgePlace() {
+    return isOnRightEdge ? Point{SCREEN.width - WIDTH, -RIGHT_EDGE_DROP} : Point{0, 0};
 }
 
 /// While the task runs, the tracker keeps showing who gave it.
@@ -77,7 +80,7 @@ TaskTipLayer::TaskTipLayer() {
     // Before the map under it, and after every window: one that opens over it takes the touches it covers.
     setTouchPriority(TOUCH_MAP - 1);
     // Its buttons share their touches, so that a drag can start on them.
-    column = add<PassMenu>().at(edgeX(), 0);
+    column = add<PassMenu>().at(edgePlace());
     taskChanged.connect(*this, [this] { update(); });
     taskBoardsChanged.connect(*this, [this] { update(); });
     update();
@@ -153,7 +156,7 @@ void TaskTipLayer::onTouchMoved(const Touch& touch) {
     const double rightward = touch.location.x - touch.start.x;
     if ((isOnRightEdge ? -rightward : rightward) <= DRAG_TO_CHANGE_EDGE) return;
     isOnRightEdge = !isOnRightEdge;
-    column->setX(edgeX());
+    column->setPosition(edgePlace());
     update();
 }
 
