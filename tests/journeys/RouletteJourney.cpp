@@ -322,11 +322,11 @@ TEST_BOTH_EDITIONS(RouletteJourney, TheScoreMallPagesEightGoodsAPage) {
         const Node& cell = *pager.findCell(index)->children().front();
         EXPECT_EQ(visibleArea(cell), cell.screenBounds()) << "cell " << index;
     }
-    const Point first = pager.findCell(0)->position();
+    const Point first = pager.findCell(0)->toScreen({0, 0});
     pager.showPage(1);
     settle();
     ASSERT_TRUE(pager.findCell(8));
-    EXPECT_EQ(pager.findCell(8)->position(), first + Point(458, 0)) << "the upper row of the next page";
+    EXPECT_EQ(pager.findCell(8)->toScreen({0, 0}), first) << "the upper row of the next page, where the first stood";
     const Node& last = *pager.findCell(8)->children().front();
     EXPECT_EQ(visibleArea(last), last.screenBounds());
 }
