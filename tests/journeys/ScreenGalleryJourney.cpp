@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -20,6 +23,7 @@
 #include "game/screens/bag/MainHeroAttrLayer.h"
 #include "game/screens/bag/SwapPopup.h"
 #include "game/screens/bars/BuyStaminaDialog.h"
+#include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/HeroInfoLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/bars/NoticeLayer.h"
@@ -28,8 +32,10 @@
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/InstancePassPopup.h"
 #include "game/screens/battle/SingleBattleLayer.h"
+#include "game/screens/battle/TeamBattleLayer.h"
 #include "game/screens/battlefield/BattlefieldLayer.h"
 #include "game/screens/battlefield/CityWarLayer.h"
+#include "game/screens/boards/CityTaskLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/boards/SubTaskLayer.h"
 #include "game/screens/bookhouse/AutoDiveBookshouseLayer.h"
@@ -43,6 +49,7 @@
 #include "game/screens/championship/ChampionshipLayer.h"
 #include "game/screens/chat/ChannelPopup.h"
 #include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
@@ -65,6 +72,7 @@
 #include "game/screens/fashion/FashionLayer.h"
 #include "game/screens/forge/EquipCompositeLayer.h"
 #include "game/screens/frame/BaseLayer.h"
+#include "game/screens/frame/CommonTipLayer.h"
 #include "game/screens/friends/FriendLayer.h"
 #include "game/screens/friends/FriendNoticeButton.h"
 #include "game/screens/friends/FriendNoticeLayer.h"
@@ -122,12 +130,16 @@
 #include "game/screens/minebattle/MineBattleLayer.h"
 #include "game/screens/minebattle/MineBattleReport.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
+#include "game/screens/openmap/AutoFightNPCLayer.h"
+#include "game/screens/openmap/HellionValueLayer.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/pets/CallSuitLayer.h"
 #include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
 #include "game/screens/pets/PetSuitLayer.h"
+#include "game/screens/quests/NewTipLayer.h"
+#include "game/screens/quests/TaskTipLayer.h"
 #include "game/screens/rankings/FightRankLayer.h"
 #include "game/screens/rankings/RankLayer.h"
 #include "game/screens/rankings/RankingLayer.h"
@@ -143,11 +155,13 @@
 #include "game/screens/shops/DiscountLayer.h"
 #include "game/screens/shops/MarketLayer.h"
 #include "game/screens/shops/MerchantLayer.h"
+#include "game/screens/shops/SellerLayer.h"
 #include "game/screens/skills/SkillStoneExchangeLayer.h"
 #include "game/screens/skills/SkillStoneLevelUpLayer.h"
 #include "game/screens/skills/SubSkillInfoLayer.h"
 #include "game/screens/skills/SubSkillLayer.h"
 #include "game/screens/suitstones/SuitStoneEffectLayer.h"
+#include "game/screens/suitstones/SuitStoneLayer.h"
 #include "game/screens/titles/TitleLayer.h"
 #include "game/screens/training/TrainBookLayer.h"
 #include "game/screens/training/TrainBookPanels.h"
@@ -182,6 +196,7 @@
 #include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/SkillStore.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_equipComposite.h"
@@ -206,6 +221,100 @@ constexpr int LANTERN_STREET = 800016;
 constexpr int VALLEY = 900001;
 constexpr int CASTELLAN_NPC = 301121, TREASURE_GUARD_NPC = 301126;
 
+/// A screen that other code tells apart by its tag, and the tag it carries whenever it is open.
+struct TaggedScreen {
+    const char* name;
+    std::function<const Node*()> find;
+    std::function<int(const Node&)> tag;
+};
+
+template <typename Screen>
+TaggedScreen tagged(const char* name, int tag) {
+    return {name, [] { return findOpen<Screen>(); }, [tag](const Node&) { return tag; }};
+}
+
+const std::vector<TaggedScreen>& taggedScreens() {
+    static const std::vector<TaggedScreen> screens{
+        tagged<StoryInstanceLayer>("StoryInstanceLayer", STORY_INSTANCE_LAYER_TAG),
+        tagged<WorldMapLayer>("WorldMapLayer", WORLDMAP_LAYER_TAG),
+        tagged<HangUpLayer>("HangUpLayer", HANGUP_LAYER_TAG),
+        tagged<OpenInstanceLayer>("OpenInstanceLayer", OPEN_INSTANCE_LAYER_TAG),
+        tagged<HeroInfoLayer>("HeroInfoLayer", HERO_INFO_LAYER_TAG),
+        tagged<InstanceListLayer>("InstanceListLayer", OPENINSTANCE_LIST_LAYER_TAG),
+        tagged<ChatLayer>("ChatLayer", CHAT_MSG_LAYER_TAG),
+        tagged<EstateHallLayer>("EstateHallLayer", ESTATE_HALL_LAYER_TAG),
+        tagged<ChatMapLayer>("ChatMapLayer", CHAT_MSG_MAP_LAYER_TAG),
+        tagged<ExpandMenuLayer>("ExpandMenuLayer", EXPAND_MENU_LAYER_TAG),
+        tagged<SystemNTFLayer>("SystemNTFLayer", SYSTEM_NTF_LAY_TAG),
+        tagged<InviteListLayer>("InviteListLayer", INVITE_LIST_LAYER_TAG),
+        tagged<GangLayer>("GangLayer", GANG_LAYER_TAG),
+        tagged<SelfEstateLayer>("SelfEstateLayer", ESTATE_LAYER_TAG),
+        tagged<OtherEstateLayer>("OtherEstateLayer", ESTATE_LAYER_TAG),
+        tagged<MailLayer>("MailLayer", MAIL_LAYER_TAG),
+        tagged<MerchantLayer>("MerchantLayer", MERCHANT_LAYER_TAG),
+        tagged<SingleBattleLayer>("SingleBattleLayer", SINGLE_BATTLE_LAYER_TAG),
+        tagged<NewTipLayer>("NewTipLayer", NEW_TIP_LAYER_TAG),
+        tagged<LoginRewardLayer>("LoginRewardLayer", LOGIN_REWARD_LAYER_TAG),
+        tagged<RouletteLayer>("RouletteLayer", ROULETTE_LAYER_TAG),
+        tagged<FestivalLayer>("FestivalLayer", FESTIVAL_LAYER_TAG),
+        tagged<MorePlayerLayer>("MorePlayerLayer", MORE_PLAYER_LAYER_TAG),
+        tagged<SuitStoneLayer>("SuitStoneLayer", SUIT_STONE_LAYER_TAG),
+        tagged<EstateInfoPannel>("EstateInfoPannel", ESTATE_INFO_PANNEL_TAG),
+        tagged<WorkshopLayer>("WorkshopLayer", WORKSHOP_LAYER_TAG),
+        tagged<OnlineActivityLayer>("OnlineActivityLayer", ONLINE_ACTIVITY_LAYER_TAG),
+        tagged<ShakeLayer>("ShakeLayer", SHAKE_LAYER_TAG),
+        tagged<ItemsInformationLayer>("ItemsInformationLayer", ITEMS_INFO_LAYER_TAG),
+        tagged<TravelLayer>("TravelLayer", TRAVEL_LAYER_TAG),
+        tagged<TravelTreasureLayer>("TravelTreasureLayer", TRAVEL_TREASURE_LAYER_TAG),
+        tagged<EstateEventLayer>("EstateEventLayer", ESTATE_EVENT_LAYER_TAG),
+        tagged<SellerLayer>("SellerLayer", SELLER_LAYER_TAG),
+        tagged<EstateWingLayer>("EstateWingLayer", ESTATE_WING_LAYER_TAG),
+        tagged<CommonTipLayer>("CommonTipLayer", COMMON_TIP_LAY_TAG),
+        tagged<TaskTipLayer>("TaskTipLayer", TASKTIP_LAYER_TAG),
+        tagged<DriftWarLayer>("DriftWarLayer", DRIFTWAR_LAY_TAG),
+        tagged<BossLayer>("BossLayer", BOSS_LAY_TAG),
+        tagged<GrandMotherLayer>("GrandMotherLayer", GRANDMOTHER_LAYER_TAG),
+        tagged<DailyTaskLayer>("DailyTaskLayer", DAILY_TASK_LAY_TAG),
+        tagged<CityTaskLayer>("CityTaskLayer", CITY_TASK_Layer_TAG),
+        tagged<CallBossLayer>("CallBossLayer", CALL_BOSS_LAYER_TAG),
+        tagged<DriftFightLayer>("DriftFightLayer", DRIFT_FIGHT_LAYER_TAG),
+        tagged<IntruderLayer>("IntruderLayer", INTRUDER_LAYER_TAG),
+        tagged<CityWarLayer>("CityWarLayer", CITYWAR_LAYER_TAG),
+        tagged<AllianceLayer>("AllianceLayer", ALLIANCE_LAYER_TAG),
+        tagged<ChallengeCopyLayer>("ChallengeCopyLayer", CHALLENGE_COPY_LAYER_TAG),
+        tagged<DiscountLayer>("DiscountLayer", DISCOUNT_LAYER_TAG),
+        tagged<InviteFriendLayer>("InviteFriendLayer", INVITE_FRIEND_LAYER_TAG),
+        tagged<FriendNoticeLayer>("FriendNoticeLayer", FRIEND_NOTICE_LAYER_TAG),
+        tagged<TeamBattleLayer>("TeamBattleLayer", TEAM_BATTLE_LAYER_TAG),
+        tagged<SNSLayer>("SNSLayer", SNS_LAYER_TAG),
+        tagged<SectsPassLayer>("SectsPassLayer", SECTS_LAYER_TAG),
+        tagged<SubSceneLayer>("SubSceneLayer", SUBSCENE_LAYER_TAG),
+        tagged<SectsHangUpLayer>("SectsHangUpLayer", SECTS_HANG_LAYER_TAG),
+        tagged<HuntLayer>("HuntLayer", HUNT_LAYER_TAG),
+        tagged<openServerRewardLayer>("openServerRewardLayer", OPENSERVERREWARD_LAYER_TAG),
+        tagged<ScoreMallLayer>("ScoreMallLayer", MALL_LAYER_TAG),
+        tagged<HellionValueLayer>("HellionValueLayer", HELLIONVALUE_LAYER_TAG),
+        tagged<AutoFightNPCLayer>("AutoFightNPCLayer", AUTOFIGHTNPC_LAYER_TAG),
+        tagged<ChampionshipLayer>("ChampionshipLayer", CHAMPIONSHIP_LAYER_TAG),
+        tagged<NoticeLayer>("NoticeLayer", NOTICE_LAYER_TAG),
+        tagged<HuntBirdLayer>("HuntBirdLayer", HUNTBIRD_LAYER_TAG),
+        tagged<FightRankLayer>("FightRankLayer", FIGHTRANK_LAYER_TAG),
+        tagged<WonderfulActivityLayer>("WonderfulActivityLayer", WONDERFULACTIVITY_LAYER_TAG),
+        tagged<HallOfFameLayer>("HallOfFameLayer", HALLOFFAME_LAYER_TAG),
+        tagged<CastellanInfoLayer>("CastellanInfoLayer", CITY_WAR_INFO_LAYER_TAG),
+        tagged<EquipDetailInfoLayer>("EquipDetailInfoLayer", EQUIPDETAIL_LAYER_TAG),
+        tagged<AutoHuntLayer>("AutoHuntLayer", AUTO_OPEN_BOX_LAYER_TAG),
+        tagged<FightWonPopup>("FightWonPopup", FIGHT_RESULT_LAYER_TAG),
+        tagged<FightLostPopup>("FightLostPopup", FIGHT_RESULT_LAYER_TAG),
+        {"BattlefieldLayer", [] { return findOpen<BattlefieldLayer>(); },
+         [](const Node& field) {
+             return static_cast<const BattlefieldLayer&>(field).war == FieldWar::Treasure ? TREASUREWAR_LAYER_TAG
+                                                                                          : WRESTWAR_LAYER_TAG;
+         }},
+    };
+    return screens;
+}
+
 /// Opens the screens of the veteran, who has every function, one after another as a player does, and photographs
 /// each in build/screens/gallery/ for a look at both editions side by side.
 class ScreenGalleryJourney : public Journey {
@@ -213,6 +322,11 @@ protected:
     void photograph(const std::string& name) {
         advance(3);
         screenshot("gallery/" + name);
+        for (const TaggedScreen& screen : taggedScreens()) {
+            if (const Node* open = screen.find()) {
+                EXPECT_EQ(open->tag(), screen.tag(*open)) << screen.name << " on " << name << " carries its screen tag";
+            }
+        }
     }
 
     /// Taps the window's close button until it has gone: a page or a panel on top goes first.

@@ -12,6 +12,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ShakeStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -57,6 +58,7 @@ ShakeLayer::ShakeLayer()
                  [this](int tab) { showTab(static_cast<Tab>(tab)); }),
       shakes(Asker(*this)),
       content(panel().add()) {
+    setTag(SHAKE_LAYER_TAG);
     showTab(Tab::Shake);
     if (g_shake_infos.value().ends.isRunning())
         eventEnd.start(

@@ -26,6 +26,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_league.h"
 #include "game/toolkit/DynamicAction.h"
@@ -126,6 +127,7 @@ AllianceLayer::AllianceLayer(int sceneID, bool isAlliSeal)
                   sceneID == ALLIANCE_BORDER_SCENE ? BORDER_GEOMETRY : BASE_GEOMETRY),
       sceneID(sceneID),
       isAlliSeal(isAlliSeal && sceneID == ALLIANCE_BORDER_SCENE) {
+    setTag(ALLIANCE_LAYER_TAG);
     const AllianceSceneConfig* row = config();
     if (row) {
         ground()

@@ -13,6 +13,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/EstateStore.h"
 #include "game/state/Progress.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/ErrorTrap.h"
 #include "platform/shell/InkScissorLayer.h"
@@ -105,6 +106,7 @@ std::optional<GameFunction> ExpandMenuLayer::gateOf(MenuSlot slot) {
 }
 
 ExpandMenuLayer::ExpandMenuLayer(std::function<void()> beforeOpening) : beforeOpening(std::move(beforeOpening)) {
+    setTag(EXPAND_MENU_LAYER_TAG);
     setTouchPriority(TOUCH_MAP - 1);
     // The open row and its pet choice lie over the scene's other bars and buttons, though under its windows.
     setZOrder(Z_WINDOW - 1);

@@ -10,6 +10,7 @@
 #include "game/screens/bars/VipBadge.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/vip/VipLayer.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/toolkit/LifeBarNode.h"
@@ -45,6 +46,7 @@ void flashTo(Label& label, double amount) {
 }  // namespace
 
 HeroInfoLayer::HeroInfoLayer(bool showVip, double marqueeEnd) {
+    setTag(HERO_INFO_LAYER_TAG);
     setTouchPriority(TOUCH_MAP - 1);
     bar = add<DynamicSprite>("UI/ui_13_741.png").sized(SIZE).anchored(Anchor::TopLeft).at(0, SCREEN.height);
     addPortrait();

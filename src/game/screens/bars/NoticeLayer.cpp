@@ -1,6 +1,7 @@
 #include "game/screens/bars/NoticeLayer.h"
 
 #include "game/state/EventStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TextColumn.h"
@@ -70,6 +71,7 @@ std::unique_ptr<Node> NoticeLayer::create() {
 }
 
 NoticeLayer::NoticeLayer() : ModalScreen(Z_TIP) {
+    setTag(NOTICE_LAYER_TAG);
     // It opens over the city's other overlays, the anti-addiction prompt among them, so it is asked before them too.
     setTouchPriority(TOUCH_OVER_WINDOWS);
     // Like every panel that holds the screen's touches, it darkens the city behind it, which does not answer them.

@@ -5,6 +5,7 @@
 #include "game/screens/mail/MailLayer.h"
 #include "game/state/EstateStore.h"
 #include "game/state/MailStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/UnreceivedRewards.h"
 #include "game/toolkit/EmblemButton.h"
 #include "game/toolkit/ScreenList.h"
@@ -23,6 +24,7 @@ Point SystemNTFLayer::Row::place(int index) const {
 }
 
 SystemNTFLayer::SystemNTFLayer(Point noticePlace, Row row) : row(row) {
+    setTag(SYSTEM_NTF_LAY_TAG);
     // Before the map under it, and after every window, also one that opened before it with the scene: a window over its
     // buttons takes the touches they lie under. Touches that none of its buttons takes go on to the scene.
     setTouchPriority(TOUCH_MAP - 1);

@@ -8,6 +8,7 @@
 #include "game/screens/battle/ResultRows.h"
 #include "game/state/MapSettings.h"
 #include "game/state/Progress.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_functionOpen.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/PublicWidget.h"
@@ -81,6 +82,7 @@ void writeVerdict(Node& line, const SingleReport& report) {
 FightWonPopup::FightWonPopup(const SingleReport& report, std::optional<BattleSide> side, const ResultControls& controls,
                              bool pays)
     : ResultPopup(report.reward.item.empty() ? Frame::Small : Frame::WithItems, "UI/022.png") {
+    setTag(FIGHT_RESULT_LAYER_TAG);
     onClosed = controls.close;
     addMoney(report.reward.money);
     addGrade(side == BattleSide::Defender ? report.result.def_estimate : report.result.estimate);
@@ -133,6 +135,7 @@ bool LossPopup::addAdvice() {
 }
 
 FightLostPopup::FightLostPopup(bool tookPart, const ResultControls& controls) : LossPopup(0) {
+    setTag(FIGHT_RESULT_LAYER_TAG);
     onClosed = controls.close;
     if (!tookPart || !addAdvice()) {
         upperWell

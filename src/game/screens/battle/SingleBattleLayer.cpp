@@ -15,6 +15,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Director.h"
 
@@ -53,6 +54,7 @@ void SingleBattleLayer::playReport(const ReportRequest& request) {
 
 SingleBattleLayer::SingleBattleLayer(ReportRequest asked, std::shared_ptr<const SingleReport> fight)
     : BattleViewer(std::move(asked)), report(std::move(fight)) {
+    setTag(SINGLE_BATTLE_LAYER_TAG);
     if (request.isGetReward) addAutoFightToggle();
 }
 

@@ -7,6 +7,7 @@
 #include "game/screens/battle/TeamMemberRow.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RewardData.h"
+#include "game/state/ScreenTags.h"
 
 namespace ink {
 
@@ -19,6 +20,7 @@ void TeamBattleLayer::loadTeamReport(ReportRequest request) {
 
 TeamBattleLayer::TeamBattleLayer(ReportRequest asked, std::shared_ptr<const TeamFight> reports)
     : BattleViewer(std::move(asked)), team(std::move(reports)) {
+    setTag(TEAM_BATTLE_LAYER_TAG);
     // Only while the fights are shown: once the viewer closes, the map it covered hears its crowd again.
     muteMapTraffic(*this);
 }

@@ -24,6 +24,7 @@
 #include "game/state/MapStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_treasure.h"
 #include "game/tables/xml_wrest.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -127,6 +128,7 @@ void BattlefieldLayer::show(FieldWar war, const SingleFieldSnapshot& joined) {
 
 BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& joined)
     : WarField(joined.rank, joined.player), war(war) {
+    setTag(war == FieldWar::Treasure ? TREASUREWAR_LAYER_TAG : WRESTWAR_LAYER_TAG);
     ground().add<DynamicSprite>(background(), Size{2, 2}).sized(geometry.ground).anchored(Anchor::BottomLeft).z(-1);
     buildFrame(war == FieldWar::Treasure ? 8.0 : 10.0);
     if (const BattlefieldAreas* field = areas()) bounds = field->player_origin;

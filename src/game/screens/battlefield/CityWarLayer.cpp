@@ -18,6 +18,7 @@
 #include "game/state/MapStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_citywar.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
@@ -84,6 +85,7 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
       defGangFlag(joined.def_gang_flag),
       atkFortHp(joined.atk_fort_hp),
       defFortHp(joined.def_fort_hp) {
+    setTag(CITYWAR_LAYER_TAG);
     const WarCityConfig* row = city();
     ground()
         .add<DynamicSprite>(row ? fmt::format("Map/{}.jpg", row->bg) : "", Size{2, 2})

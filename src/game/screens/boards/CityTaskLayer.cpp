@@ -13,6 +13,7 @@
 #include "game/state/CityTaskStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TaskBoards.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
@@ -93,6 +94,7 @@ CityTaskLayer::CityTaskLayer()
     : Dialog(WINDOW, "UI/ui_13_191.png"),
       maxCount(cityTaskDayLimit()),
       currentTaskIndex(findCityTaskSlot(CityTaskStatus::Accepted).value_or(1)) {
+    setTag(CITY_TASK_Layer_TAG);
     setTitlePicture("UI/270.png");
     auto& tab = panel().add<TabButton>(
         commonText("cityTask.label.task"), [this] { refreshTask(); }, Size{68, 21});

@@ -16,6 +16,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TaskBoards.h"
 #include "game/tables/xml_dailytask.h"
 #include "game/toolkit/CachedFiles.h"
@@ -112,6 +113,7 @@ void DailyTaskLayer::show() {
 }
 
 DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {
+    setTag(DAILY_TASK_LAY_TAG);
     // The board closes with the smaller button of the panels, hung from the large frame's corner.
     setCloseButtonArt(CloseButton::PANEL);
     closeButton().at(FRAME.width, FRAME.height - 3);

@@ -18,6 +18,7 @@
 #include "game/state/Purse.h"
 #include "game/state/ReportRequest.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_boss.h"
 #include "game/tables/xml_npc.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -70,6 +71,7 @@ void BossLayer::create() {
 }
 
 BossLayer::BossLayer() {
+    setTag(BOSS_LAY_TAG);
     initBackgroungLayer(*this, "Map/1230003.jpg");
     bosses = add<BossList>([this](int bossId) { selectBoss(bossId); }).anchored(Anchor::Center).at(92, 180);
     add<Label>(commonText("boss.label.time"), 9, TEXT_PLAIN).at(92, 44).fitted(176);

@@ -18,6 +18,7 @@
 #include "game/screens/halloffame/HallOfFameLayer.h"
 #include "game/state/HallOfFameStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_champion.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicAction.h"
@@ -117,6 +118,7 @@ Asker ChampionshipLayer::asker() {
 }
 
 ChampionshipLayer::ChampionshipLayer() {
+    setTag(CHAMPIONSHIP_LAYER_TAG);
     ChampionInfo& info = *championState.info;
     info.currentMatch = matchOfLevel(g_leadHero.level);
     initBackgroungLayer(*this, BACKDROP);

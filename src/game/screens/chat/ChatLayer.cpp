@@ -6,6 +6,7 @@
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/state/ChatTyping.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_KeyWord.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/EditBox.h"
@@ -78,6 +79,7 @@ void ChatLayer::showChatChnnel(const std::function<void(ChatChannel)>& onChosen)
 }
 
 ChatLayer::ChatLayer() : ModalScreen(Z_ORDER) {
+    setTag(CHAT_MSG_LAYER_TAG);
     addMessageArea();
     initTopTapBar();
     initBottom();

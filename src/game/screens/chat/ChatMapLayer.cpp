@@ -2,6 +2,7 @@
 
 #include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLineView.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/FunctionMenuPlace.h"
 
 namespace ink {
@@ -33,6 +34,7 @@ Action marquee(Point start, double overflow, double travel) {
 }  // namespace
 
 ChatMapLayer::ChatMapLayer(BriefContent content) : showsBackground(content == BriefContent::Shown) {
+    setTag(CHAT_MSG_MAP_LAYER_TAG);
     background = add<DynamicScale9Sprite>("UI/chat_banner.png", Size{bannerWidth, ROW_HEIGHT})
                      .anchored(Anchor::BottomLeft)
                      .visible(false);

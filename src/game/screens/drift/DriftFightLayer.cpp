@@ -17,6 +17,7 @@
 #include "game/state/Activeness.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/Download.h"
@@ -131,6 +132,7 @@ const UnlistedScreen<DriftFightLayer> unlisted{
     }};
 
 DriftFightLayer::DriftFightLayer() {
+    setTag(DRIFT_FIGHT_LAYER_TAG);
     distance = sceneId ? g_drift->courses.at(*sceneId).xmlDistance : 0;
     addRiver();
     // The raft rides the swell; its frames come with the figures, before the raft shows.

@@ -21,6 +21,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/MapEventChoices.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_driftwar.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
@@ -167,6 +168,7 @@ void DriftWarLayer::joinTeam(int scene, std::string_view teamId) {
 }
 
 DriftWarLayer::DriftWarLayer() {
+    setTag(DRIFTWAR_LAY_TAG);
     // The guide that led here from the daily events goes on in the lobby.
     NewGuideLayer::completeIfAt({GUIDE_ENTER_DRIFT}, [] {});
     fetchDriftFigures();

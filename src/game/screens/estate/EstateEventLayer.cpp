@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateLog.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/engine/ScrollView.h"
 
@@ -26,6 +27,7 @@ void EstateEventLayer::show() {
 }
 
 EstateEventLayer::EstateEventLayer() : Dialog(FRAME) {
+    setTag(ESTATE_EVENT_LAYER_TAG);
     setTitle(commonText("estate.event.text"));
     list = panel().add<ScrollView>(VIEW).anchored(Anchor::Bottom).at(FRAME.width / 2, 46);
     panel().add<TextButton>(commonText("common.label.close"), [this] { removeFromParent(); }).at(FRAME.width / 2, 24);

@@ -9,6 +9,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/GuestPostPicker.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/Requests.h"
@@ -54,6 +55,7 @@ void EstateHallLayer::show() {
 }
 
 EstateHallLayer::EstateHallLayer() : Dialog(FRAME) {
+    setTag(ESTATE_HALL_LAYER_TAG);
     setTitle(commonText("estate.label.hall"));
     addHeading();
     addDrawArea();

@@ -5,6 +5,7 @@
 #include "game/screens/estate/EstateLevelUpLayer.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateHallStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
@@ -50,6 +51,7 @@ Button& addFoldButton(Node& parent, const std::string& icon, std::function<void(
 }  // namespace
 
 EstateInfoPannel::EstateInfoPannel(std::optional<VisitedEstate> shown) : visit(std::move(shown)) {
+    setTag(ESTATE_INFO_PANNEL_TAG);
     setTouchPriority(TOUCH_WINDOW);
     // The box follows the stores it reads, so that what changes them shows at once: the morning's reset of the free
     // draws, say, shows its new count now and not at the next visit or level-up that would redraw the box.

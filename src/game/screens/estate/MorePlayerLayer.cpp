@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/state/EstateHallStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_heroes.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Requests.h"
@@ -84,6 +85,7 @@ const UnlistedScreen<PlayerActionsPopup> popupUnlisted{"opens on a head of the e
 }  // namespace
 
 MorePlayerLayer::MorePlayerLayer() {
+    setTag(MORE_PLAYER_LAYER_TAG);
     setTouchPriority(TOUCH_WINDOW);
     panel = add<Node>(PANEL).anchored(Anchor::TopRight).at(SCREEN.width + PANEL.width, SCREEN.height);
     addBacking(*panel, "UI/ui_13_459.png");

@@ -9,6 +9,7 @@
 #include "game/screens/estate/ManageLayer.h"
 #include "game/state/EstateStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/MapSpace.h"
@@ -29,6 +30,7 @@ constexpr Size BAG{37.5, 27.5};
 OtherEstateLayer::OtherEstateLayer(const Packet_S2C_VisitResult& visited)
     : EstateGround(visited.hallLvl, visited.servantLvl, [visited] { EstateSlaveryLayer::show(visited); }),
       visit(visited) {
+    setTag(ESTATE_LAYER_TAG);
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(visit.hallLvl);
     const MapSpot* bagSpot = hall ? hall->ObjPos.find("workshopPos") : nullptr;
     workshopBag = add<PictureButton>(ButtonArt{"UI/ui_13_464.png"}, BAG, [this] {

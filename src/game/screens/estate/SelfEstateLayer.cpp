@@ -17,6 +17,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_dailyCommodity.h"
 #include "game/toolkit/MapSpace.h"
 #include "game/toolkit/ScreenList.h"
@@ -61,6 +62,7 @@ SelfEstateLayer::SelfEstateLayer()
                    }),
       drawnHallLevel(EstateInfo.hallLvl.value_or(1)),
       drawnServantLevel(EstateInfo.servantLvl) {
+    setTag(ESTATE_LAYER_TAG);
     addBuildings();
     WorkshopBag::addTo(*this);
     DrawMoneyPanel::addTo(*this);

@@ -5,6 +5,7 @@
 #include "game/entry/Navigation.h"
 #include "game/screens/events/EventPanel.h"
 #include "game/screens/events/TablePages.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -63,6 +64,7 @@ void WonderfulActivityLayer::show() {
 }
 
 WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
+    setTag(WONDERFULACTIVITY_LAYER_TAG);
     setTitlePicture("UI/644.png");
     panel()
         .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{LIST_VIEW.width + 4, LIST_VIEW.height + 4})

@@ -1,5 +1,6 @@
 #include "game/screens/frame/CommonTipLayer.h"
 
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ItemIcon.h"
 
 namespace ink {
@@ -14,6 +15,7 @@ void CommonTipLayer::show(const ItemTipInfo& info) {
 }
 
 CommonTipLayer::CommonTipLayer(const ItemTipInfo& info) : ItemCard(info.title, info.clickName, info.callback) {
+    setTag(COMMON_TIP_LAY_TAG);
     if (const ItemConfig* item = info.model_id ? g_items.find(*info.model_id) : nullptr) {
         add<CommonItemIcon>(item->quality, *item).at(MIDDLE, 95);
     }

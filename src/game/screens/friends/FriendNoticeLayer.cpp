@@ -8,6 +8,7 @@
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
 
@@ -58,6 +59,7 @@ void FriendNoticeLayer::qurryApplieds() {
 }
 
 FriendNoticeLayer::FriendNoticeLayer() : Dialog(FRAME) {
+    setTag(FRIEND_NOTICE_LAYER_TAG);
     constexpr Size BUTTON{96, 24};
     setTitlePicture("UI/friends_applicants_title.png");
     panel()

@@ -6,6 +6,7 @@
 #include "game/screens/friends/PlayerActions.h"
 #include "game/screens/friends/PlayerList.h"
 #include "game/state/FriendStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TeamInvites.h"
 #include "game/tables/xml_rulecfg.h"
 #include "game/toolkit/Requests.h"
@@ -31,6 +32,7 @@ void InviteFriendLayer::showWithQuotaAsked(int minimumLevel) {
 }
 
 InviteFriendLayer::InviteFriendLayer(int minimumLevel) : Dialog(FRAME), minimumLevel(minimumLevel) {
+    setTag(INVITE_FRIEND_LAYER_TAG);
     const double middle = FRAME.width / 2;
     setTitlePicture("UI/friends_invite_title.png");
     panel().add<Label>(commonText("challengeCopy.label.beiyaoqing"), 11, TEXT_PLAIN).at(middle, 253).fitted(256);

@@ -12,6 +12,7 @@
 #include "game/state/EstateHallStore.h"
 #include "game/state/FriendStore.h"
 #include "game/state/GangStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TabRow.h"
 
@@ -58,6 +59,7 @@ void InviteListLayer::createVisitorRelationResult(int result) {
 }
 
 InviteListLayer::InviteListLayer(Tab marked) : Dialog(FRAME) {
+    setTag(INVITE_LIST_LAYER_TAG);
     setTitle(commonText("MOUNTAIN_VILLA_15"));
     tabs = panel().add<TabRow>(Size{84, 24}, 86).at(54, 208);
     for (const auto& [tab, nameKey] :

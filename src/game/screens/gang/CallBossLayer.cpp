@@ -9,6 +9,7 @@
 #include "game/state/GangChoices.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/toolkit/Buttons.h"
@@ -68,6 +69,7 @@ int CallBossLayer::bossHead(int bossId) {
 }
 
 CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
+    setTag(CALL_BOSS_LAYER_TAG);
     ++gangBossPanelsShown;
     dimBackground();
     Node& panel = add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, PANEL).at(SCREEN.width / 2, SCREEN.height / 2);

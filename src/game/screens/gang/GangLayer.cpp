@@ -8,6 +8,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/GangMembers.h"
 #include "game/state/Progress.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/Log.h"
@@ -116,6 +117,7 @@ GangLayer::GangLayer(GangTab first)
                      if (ALL_TABS[tab - 1] != m_iType) showTab(ALL_TABS[tab - 1]);
                  }),
       m_iType(first) {
+    setTag(GANG_LAYER_TAG);
     content = panel().add();
     gangChanged.connect(*this, [](const GangChange& change) {
         // The member list that arrives while the window is open gives the own gang its count, before any tab draws it.

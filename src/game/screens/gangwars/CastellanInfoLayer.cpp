@@ -12,6 +12,7 @@
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ServerState.h"
 #include "game/tables/xml_citywar.h"
 #include "game/tables/xml_scene.h"
@@ -78,6 +79,7 @@ void CastellanInfoLayer::show() {
 }
 
 CastellanInfoLayer::CastellanInfoLayer() : Dialog(PANEL, "UI/ui_13_191.png") {
+    setTag(CITY_WAR_INFO_LAYER_TAG);
     setTitlePicture("UI/391.png");
     list = panel().add<ScrollView>(VIEW).anchored(Anchor::BottomLeft).at((PANEL.width - VIEW.width) / 2, 8);
     gangWarsChanged.connect(*this, [this] { updateCityList(); });

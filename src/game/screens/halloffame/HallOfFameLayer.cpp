@@ -11,6 +11,7 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_functionOpen.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -46,6 +47,7 @@ void HallOfFameLayer::load() {
 }
 
 HallOfFameLayer::HallOfFameLayer() {
+    setTag(HALLOFFAME_LAYER_TAG);
     hallOfFameEntered.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this)) enterResult();
     });

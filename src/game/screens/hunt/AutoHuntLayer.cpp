@@ -9,6 +9,7 @@
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TreasureHuntChoices.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
@@ -49,6 +50,7 @@ void AutoHuntLayer::create() {
 }
 
 AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
+    setTag(AUTO_OPEN_BOX_LAYER_TAG);
     // The panel's picture carries no words of its own: it is headed by those of the board's button that opens it.
     setTitle(commonText("hunt.label.autohunt"));
     const auto head = [this](std::string_view key, double y) {

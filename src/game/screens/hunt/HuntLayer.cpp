@@ -21,6 +21,7 @@
 #include "game/state/Asker.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TreasureHuntChoices.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
@@ -111,6 +112,7 @@ void HuntLayer::loadHuntLayer() {
 }
 
 HuntLayer::HuntLayer() {
+    setTag(HUNT_LAYER_TAG);
     vipGrow = g_leadHero.vip_level >= VIP_FOR_MUCH_GOLD;
     initBackgroungLayer(*this, "Map/1230003.jpg");
 

@@ -18,6 +18,7 @@
 #include "game/state/Constants.h"
 #include "game/state/ItemTips.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicAction.h"
@@ -139,6 +140,7 @@ void HuntBirdLayer::show() {
 }
 
 HuntBirdLayer::HuntBirdLayer() {
+    setTag(HUNTBIRD_LAYER_TAG);
     // The hunt names its own spoils; the bag's gain tips would repeat them.
     muteItemRewardTips(*this);
     add<DynamicSprite>("UI/005_.jpg").anchored(Anchor::BottomLeft).sized(SCREEN.width * 1.5, SCREEN.height).z(1);

@@ -16,6 +16,7 @@
 #include "game/state/ChatMarkup.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TeamStore.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -62,6 +63,7 @@ void ChallengeCopyLayer::joinTeam(int copyId, ReportID teamId, const std::functi
 
 ChallengeCopyLayer::ChallengeCopyLayer(const TeamCopyConfig& copy, std::optional<ReportID> linkedTeam)
     : BaseDialog("UI/instance_team_title.png"), linkedTeam(linkedTeam) {
+    setTag(CHALLENGE_COPY_LAYER_TAG);
     picker = panel().add<TeamInstancePicker>([this](const TeamCopyConfig& picked) { selectCopy(picked); }).at(8, 12);
     teamList = panel().add<TeamListPanel>([this](ReportID teamId) { joinChatTeam(teamId); }).at(238, 44);
     addButtons();

@@ -11,6 +11,7 @@
 #include "game/state/InstanceStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/Requests.h"
 
 namespace ink {
@@ -40,6 +41,7 @@ void HangUpLayer::checkIsHaveLastHangUp(Scene& scene) {
 }
 
 HangUpLayer::HangUpLayer(const StoryCopyConfig& copy) : HangUpForm("", true, USUAL_ROW_PLATE) {
+    setTag(HANGUP_LAYER_TAG);
     addOrderForm();
     addHarvest();
     addHelp();

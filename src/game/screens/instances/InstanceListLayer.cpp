@@ -10,6 +10,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/OpenMapStore.h"
 #include "game/state/Progress.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/ArrowStrip.h"
 #include "game/toolkit/ItemIcon.h"
@@ -68,6 +69,7 @@ void addCountdown(Node& head, const SceneBossCountdown& info) {
 const ListedScreen<InstanceListLayer> listed;
 
 InstanceListLayer::InstanceListLayer() {
+    setTag(OPENINSTANCE_LIST_LAYER_TAG);
     add<ColorLayer>(Color::BLACK);
     addDetails();
     // The countdowns of a map selected before, answered late, are not this one's.

@@ -26,6 +26,7 @@
 #include "game/state/Purse.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_rulecfg.h"
 #include "game/toolkit/CachedFiles.h"
@@ -84,6 +85,7 @@ void StoryInstanceLayer::loadStoryInstance(int instanceId) {
 }
 
 StoryInstanceLayer::StoryInstanceLayer(const StoryCopyConfig& copy) : copy(copy) {
+    setTag(STORY_INSTANCE_LAYER_TAG);
     const CopyStage& stage = copy.level;
     send(Packet_C2S_EnterSingleInstanceNtf{.instance_id = copy.id});
 

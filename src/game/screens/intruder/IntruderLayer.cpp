@@ -17,6 +17,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_intruder.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/Clocks.h"
@@ -100,6 +101,7 @@ void IntruderLayer::show() {
 }
 
 IntruderLayer::IntruderLayer() : WalkableMap(INTRUDER_WALKING, INTRUDER_MAP) {
+    setTag(INTRUDER_LAYER_TAG);
     // The packaged copy of the field only stands in until the host's has been fetched.
     background = ground()
                      .add<DynamicSprite>(BACKGROUND, Size{2, 2}, PackageCopy::StandsIn)

@@ -5,6 +5,7 @@
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/Scenes.h"
@@ -37,6 +38,7 @@ void EquipDetailInfoLayer::show(std::int64_t id, int level) {
 }
 
 EquipDetailInfoLayer::EquipDetailInfoLayer(const ItemInstance& item, int level) {
+    setTag(EQUIPDETAIL_LAYER_TAG);
     closeOnAnyTouch();
     const ItemConfig& model = g_items.at(item.model_id);
     auto& sheet = add<CompactSheet>(shownItemOf(item, model), item.attach_attr, item.lvl);

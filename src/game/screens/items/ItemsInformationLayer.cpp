@@ -3,6 +3,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/items/ItemSheet.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/Style.h"
@@ -47,6 +48,7 @@ void ItemsInformationLayer::show(int iItemId, std::optional<int> quality, Option
 
 ItemsInformationLayer::ItemsInformationLayer(int iItemId, int quality, Options options)
     : onClosed(std::move(options.callFunc)) {
+    setTag(ITEMS_INFO_LAYER_TAG);
     const ShownItem item{g_items.at(iItemId), quality};
     const AttrMap attrs = itemAttrTable(attrsToShow(item, options));
 

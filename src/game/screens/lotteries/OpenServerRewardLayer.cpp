@@ -11,6 +11,7 @@
 #include "game/state/OpenServerLottery.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
@@ -74,6 +75,7 @@ void openServerRewardLayer::show() {
 }
 
 openServerRewardLayer::openServerRewardLayer() : Dialog(PANEL) {
+    setTag(OPENSERVERREWARD_LAYER_TAG);
     setTitlePicture("UI/osr_title.png");
     timeLeft = panel()
                    .add<CountdownLabel>(Countdown{}, 10, Color::GREEN)

@@ -7,6 +7,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_mail.h"
 #include "game/screens/mail/MailLetter.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/Pager.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/ScreenList.h"
@@ -31,6 +32,7 @@ void MailLayer::show() {
 }
 
 MailLayer::MailLayer() : BaseDialog("UI/mail_title.png", {commonText("mail.label.system")}, [](int) {}) {
+    setTag(MAIL_LAYER_TAG);
     selectTab(1);
     tipsLine = panel().add<Label>("", 11, Color::GREEN).anchored(Anchor::Right).at(FRAME.width - 40, contentTop() + 13);
     content = panel().add();

@@ -3,6 +3,7 @@
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/mapevents/BridgeLayer.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Messages.h"
@@ -26,6 +27,7 @@ void GrandMotherLayer::show() {
 }
 
 GrandMotherLayer::GrandMotherLayer() {
+    setTag(GRANDMOTHER_LAYER_TAG);
     auto& box = add<DynamicSprite>("UI/ui_13_7.png").sized(BOX).at(SCREEN_CENTER);
     box.add<DynamicSprite>("TaskHead/1030077.png").anchored(Anchor::BottomLeft).at(-8, 7);
     box.add<Label>(commonText("bridge.label.grandmother"), 10, NAME_COLOR)

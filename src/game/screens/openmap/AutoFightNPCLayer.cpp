@@ -4,6 +4,7 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ScreenList.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/EditBox.h"
@@ -25,6 +26,7 @@ int numberIn(const EditBox& box) {
 }  // namespace
 
 AutoFightNPCLayer::AutoFightNPCLayer() : Dialog(PANEL) {
+    setTag(AUTOFIGHTNPC_LAYER_TAG);
     // The side panel stays lit and in use.
     setModal(false);
     if (auto* shade = findChild<ColorLayer>()) shade->removeFromParent();

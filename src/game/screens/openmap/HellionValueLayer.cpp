@@ -5,6 +5,7 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
@@ -56,6 +57,7 @@ void autoFightCallback(bool) {
 }  // namespace
 
 HellionValueLayer::HellionValueLayer() {
+    setTag(HELLIONVALUE_LAYER_TAG);
     setZOrder(Z_WINDOW);
     setTouchPriority(TOUCH_WINDOW);
     panel = add<DynamicScale9Sprite>(Dialog::USUAL_PANEL, AREA.size()).at(AREA.center());

@@ -27,6 +27,7 @@
 #include "game/state/MapStore.h"
 #include "game/state/OpenMapStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_scene.h"
@@ -98,6 +99,7 @@ OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloo
     : WalkableMap(OPEN_MAP_WALKING, map.id == GANG_BOSS_MAP ? MapGeometry{} : TWO_SCREENS_WIDE),
       openCopy(map),
       floor(floor) {
+    setTag(OPEN_INSTANCE_LAYER_TAG);
     ground()
         .add<DynamicSprite>(fmt::format("Map/{}.jpg", floor.background))
         .sized(geometry.ground)

@@ -10,6 +10,7 @@
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
 #include "game/state/ItemTips.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
 
@@ -50,6 +51,7 @@ void NewTipLayer::show(std::int64_t itemId) {
 
 NewTipLayer::NewTipLayer(std::int64_t itemId)
     : ItemCard(titleFor(modelOf(itemId)), commonText("open.bag.text"), openBag) {
+    setTag(NEW_TIP_LAYER_TAG);
     after(SHOWN_SECONDS, [this] { slideOut(); });
     // A reward's series may open its bubble only after the reward's item has brought the card.
     everyFrame([this](double) { standClearOfTheGuide(); });

@@ -6,6 +6,7 @@
 #include "game/formulas/questText.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/state/TaskBoards.h"
 #include "game/tables/xml_heroRun.h"
@@ -77,6 +78,7 @@ void TaskTipLayer::continueTask() {
 }
 
 TaskTipLayer::TaskTipLayer() {
+    setTag(TASKTIP_LAYER_TAG);
     // Before the map under it, and after every window: one that opens over it takes the touches it covers.
     setTouchPriority(TOUCH_MAP - 1);
     // Its buttons share their touches, so that a drag can start on them.

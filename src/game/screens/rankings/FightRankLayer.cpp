@@ -14,6 +14,7 @@
 #include "game/screens/rankings/FightRankList.h"
 #include "game/state/RankActivityStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ServerState.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_heroes.h"
@@ -71,6 +72,7 @@ void FightRankLayer::show() {
 }
 
 FightRankLayer::FightRankLayer() : Dialog(PANEL) {
+    setTag(FIGHTRANK_LAYER_TAG);
     setTitlePicture("UI/655_2.png");
     days = panel().add().sized(80, PANEL.height - 40).anchored(Anchor::Center).at(52, PANEL.height / 2 - 10);
 

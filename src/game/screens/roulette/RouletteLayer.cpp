@@ -15,6 +15,7 @@
 #include "game/state/ItemTips.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
@@ -99,6 +100,7 @@ void RouletteLayer::show() {
 }
 
 RouletteLayer::RouletteLayer() : Dialog(PANEL) {
+    setTag(ROULETTE_LAYER_TAG);
     setTitlePicture("UI/roulette_title.png");
     // A won item would give the prize away before the wheel stops; the spin's end names it instead.
     muteItemRewardTips(*this);

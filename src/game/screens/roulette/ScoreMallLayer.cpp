@@ -11,6 +11,7 @@
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
@@ -56,6 +57,7 @@ void ScoreMallLayer::show() {
 }
 
 ScoreMallLayer::ScoreMallLayer() : Dialog(PANEL) {
+    setTag(MALL_LAYER_TAG);
     // No title: the words on the mall and the score stand at its top.
     panel().add<Label>(commonText("EXCHANGE_SCORE_2"), 10, Color::YELLOW).at(PANEL.width / 2, 256).boxed({340, 28});
     scoreLine = panel().add<Label>("", 10, Color::YELLOW).at(PANEL.width / 2, 234).fitted(340);

@@ -11,6 +11,7 @@
 #include "game/state/OfflineActivities.h"
 #include "game/state/Purse.h"
 #include "game/state/SceneStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/SectStore.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
@@ -52,6 +53,7 @@ const HangUpButtonArt SectsHangUpLayer::BUTTONS{
     .start = buttonTrio("UI/ui_7_19"), .exit = buttonTrio("UI/ui_7_14"), .max = buttonPair("UI/ui_7_24")};
 
 SectsHangUpLayer::SectsHangUpLayer(int sectId) : HangUpForm("UI/074.png", false, "UI/ui_13_121.png", BUTTONS) {
+    setTag(SECTS_HANG_LAYER_TAG);
     setCloseButtonArt(CloseButton::PANEL);
     addOrderForm();
     addHarvest();

@@ -14,6 +14,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SceneStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/SectChoices.h"
 #include "game/state/SectStore.h"
 #include "game/tables/xml_items.h"
@@ -72,6 +73,7 @@ void SectsPassLayer::show() {
 }
 
 SectsPassLayer::SectsPassLayer() {
+    setTag(SECTS_LAYER_TAG);
     // The sect screens stand in for the map; the floor keeps the map quiet in turn.
     muteMapTraffic(*this);
     add<ColorLayer>(Color::BLACK).sized(SCREEN);

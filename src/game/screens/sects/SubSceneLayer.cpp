@@ -18,6 +18,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/SceneStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/SectStore.h"
 #include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicAction.h"
@@ -105,6 +106,7 @@ SubSceneLayer::SubSceneLayer(const SectConfig& sect, const SectFloor& floor)
       floor(floor),
       difficulty(g_sectSelection.currentDiffculty),
       npcs(sectFloorNpcs(sect.id, floor.id, difficulty)) {
+    setTag(SUBSCENE_LAYER_TAG);
     // The map stays quiet from the trials screen on, until the next map scene listens again.
     muteMapTraffic(*this);
     const int recordFloor = SectProgress::getCurrentFloorId();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/screens/sharing/ShareSNSLayer.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
@@ -31,6 +32,7 @@ void SNSLayer::show(const SnsShareRequest& request) {
 }
 
 SNSLayer::SNSLayer(SnsShareRequest request) : Dialog(FRAME), request(std::move(request)), networks(panel().add()) {
+    setTag(SNS_LAYER_TAG);
     setTitlePicture("UI/sharing_title.png");
     updateNetworks();
     addRewardLine();

@@ -13,6 +13,7 @@
 #include "game/state/DiscountShopStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_dailyCommodity.h"
 #include "game/tables/xml_items.h"
@@ -56,6 +57,7 @@ void DiscountLayer::show() {
 }
 
 DiscountLayer::DiscountLayer() : Dialog(PANEL) {
+    setTag(DISCOUNT_LAYER_TAG);
     setTitlePicture("UI/discount_title.png");
     panel()
         .add<Label>(commonText("MOUNTAIN_VILLA_122"), 10, Color::GREEN)

@@ -14,6 +14,7 @@
 #include "game/state/MerchantStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemIcon.h"
@@ -54,6 +55,7 @@ Countdown purchaseCooldown() {
 }  // namespace
 
 MerchantLayer::MerchantLayer() : Dialog(PANEL) {
+    setTag(MERCHANT_LAYER_TAG);
     setTitlePicture("UI/merchant_title.png");
     panel().add<DynamicSprite>("TaskHead/1030079.png").sized(64, 64).at(44, 250);
     panel()

@@ -16,6 +16,7 @@
 #include "game/state/MerchantStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/ShopChoices.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
@@ -60,6 +61,7 @@ double SellerLayer::priceOf(const SellerOffer& offer, int count) {
 }
 
 SellerLayer::SellerLayer(const std::string& head, const std::string& greeting) : Dialog(PANEL) {
+    setTag(SELLER_LAYER_TAG);
     setTitlePicture("UI/seller_title.png");
     panel().add<DynamicSprite>(fmt::format("TaskHead/{}.png", head)).sized(56, 56).at(40, 254);
     panel()

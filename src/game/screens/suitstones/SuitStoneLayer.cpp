@@ -13,6 +13,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Store.h"
 #include "game/state/SuitStoneChoices.h"
 #include "game/state/SuitStoneStore.h"
@@ -52,6 +53,7 @@ void payAndSend(double cost, const std::function<void()>& request) {
 }  // namespace
 
 SuitStoneLayer::SuitStoneLayer() {
+    setTag(SUIT_STONE_LAYER_TAG);
     const int stonePageBefore = shownStonePage;
     // The bag's pages jump into place; the stones' slide.
     list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { loadEqDetails(id); },

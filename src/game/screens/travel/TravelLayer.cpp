@@ -21,6 +21,7 @@
 #include "game/state/Progress.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PublicWidget.h"
@@ -111,6 +112,7 @@ Point TravelLayer::getHeroPosition(int gridId) {
 }
 
 TravelLayer::TravelLayer() : ModalScreen(0) {
+    setTag(TRAVEL_LAYER_TAG);
     // The city's map traffic is read and dropped while the board is up; the next map listens again.
     muteMapTraffic(*this);
     layer = add<ScrollingGround>(BOARD);

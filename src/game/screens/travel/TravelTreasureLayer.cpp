@@ -1,6 +1,7 @@
 #include "game/screens/travel/TravelTreasureLayer.h"
 
 #include "game/screens/travel/TravelLayer.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/TravelStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Requests.h"
@@ -30,6 +31,7 @@ void TravelTreasureLayer::showGetGridRewardResult() {
 }
 
 TravelTreasureLayer::TravelTreasureLayer() : Dialog(SIZE, "UI/ui_13_51.png") {
+    setTag(TRAVEL_TREASURE_LAYER_TAG);
     setTitle(commonText("TRAVEL_73"));
     panel().add<Label>(commonText("TRAVEL_2"), 10).at(SIZE.width / 2, 130).wrapped(300, Align::Center);
     box = panel().add<DynamicActionSprite>(LOOPING_BOX, LOOP_FRAME).at(SIZE.width / 2, 80);

@@ -9,6 +9,7 @@
 #include "game/protocol/protocol_s2c_login.h"
 #include "game/screens/welfare/RewardTips.h"
 #include "game/state/FestivalStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
@@ -59,6 +60,7 @@ void FestivalLayer::show() {
 }
 
 FestivalLayer::FestivalLayer(const FestivalActivity& festival) : Dialog(FRAME, "UI/ui_13_285.png") {
+    setTag(FESTIVAL_LAYER_TAG);
     setTitlePicture("UI/309.png");
     setCloseButtonArt(CloseButton::WINDOW);
     panel().add<DynamicSprite>("UI/ui_13_284.png").sized(327, 156).at(MIDDLE, 124);

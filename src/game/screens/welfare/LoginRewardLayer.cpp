@@ -6,6 +6,7 @@
 #include "game/screens/welfare/LoginDayTrack.h"
 #include "game/screens/welfare/TopVipCardPanel.h"
 #include "game/screens/welfare/VipDailyPanel.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -27,6 +28,7 @@ void LoginRewardLayer::create(Scene& scene) {
 
 LoginRewardLayer::LoginRewardLayer()
     : BaseDialog("UI/236.png", {commonText("loginReward.label.loginReward")}, [](int) {}) {
+    setTag(LOGIN_REWARD_LAYER_TAG);
     send(Packet_C2S_GetRewardSystemStatus{});
     selectTab(1);
     panel().add<TopVipCardPanel>().anchored(Anchor::BottomLeft).at(12, 12);

@@ -13,6 +13,7 @@
 #include "game/screens/welfare/RewardTips.h"
 #include "game/state/Asker.h"
 #include "game/state/OnlineActivityStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Scenes.h"
@@ -141,6 +142,7 @@ void OnlineActivityLayer::show(const Daily_Reward& day) {
 }
 
 OnlineActivityLayer::OnlineActivityLayer(const Daily_Reward& day) : Dialog(FRAME, "UI/ui_13_509.png") {
+    setTag(ONLINE_ACTIVITY_LAYER_TAG);
     setTitlePicture("UI/414.png");
     panel().add<DynamicSprite>("UI/ui_13_520.png").sized(336, 182).at(FRAME.width / 2, 127);
     addHeader(day);

@@ -17,6 +17,7 @@
 #include "game/state/EstateStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Vip.h"
 #include "game/state/WingStore.h"
 #include "game/tables/xml_MountainVilla.h"
@@ -104,6 +105,7 @@ void EstateWingLayer::load() {
 }
 
 EstateWingLayer::EstateWingLayer() : Dialog(FRAME) {
+    setTag(ESTATE_WING_LAYER_TAG);
     setTitle(commonText("estate.wing.title"));
     initUI();
     // A practice books its crystals before it tells of the wing.

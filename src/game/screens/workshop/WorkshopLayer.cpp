@@ -13,6 +13,7 @@
 #include "game/state/EstateShops.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/WorkshopStore.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
@@ -63,6 +64,7 @@ std::string iconOf(int modelId) {
 }  // namespace
 
 WorkshopLayer::WorkshopLayer() {
+    setTag(WORKSHOP_LAYER_TAG);
     add<ShopLevelBar>(workshopShop(), WIDTH);
     tabs = add<ItemPager>(PagerLayout{{260, 26}, 4, 1, {63, 26}, 63}).at(WIDTH / 2 - 130 + 8, TAB_ROW - 13);
     add<PictureButton>(buttonPair("UI/forge_previous"), Size{22, 22}, [this] {

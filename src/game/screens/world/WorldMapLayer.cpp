@@ -15,6 +15,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Requests.h"
@@ -107,6 +108,7 @@ void WorldMapLayer::moveMapFailed() {
 }
 
 WorldMapLayer::WorldMapLayer() : FigureMap(WORLD) {
+    setTag(WORLDMAP_LAYER_TAG);
     muteTraffic();
     ground().add<DynamicSprite>("Map/worldMap_1_3_0.jpg").sized(WORLD.ground).anchored(Anchor::BottomLeft);
     auto& menu = ground().add<PassMenu>();
