@@ -25,6 +25,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
+#include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
 #include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
@@ -349,6 +350,25 @@ TEST_F(EstateHallJourney, ARaiseGrantedOnceItsWindowWasOpenedAgainRedrawsTheWind
     ASSERT_TRUE(shows(a<EstateLevelUpLayer>()));
     EXPECT_TRUE(shows(picture("UI/126.png").in(a<EstateLevelUpLayer>()))) << "the top level reached";
     EXPECT_FALSE(shows(text("estate.level.forceup").in(a<EstateLevelUpLayer>())));
+}
+
+// A hall raised meanwhile elsewhere refuses the forced raise of a window built below the top, and says why.
+TEST_F(EstateHallJourney, AForcedRaiseRefusedAtTheTopSaysSo) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+    auto& window = waitFor<EstateLevelUpLayer>();
+    server.player().state<sandbox::EstateRecord>().hallLvl = 4;
+    const double gold = g_leadHero.golds;
+    tap(text("estate.level.forceup").in(window));
+    tap("common.label.yes");
+    settle();
+    EXPECT_TRUE(tipped("estate.update.max"));
+    EXPECT_TRUE(shows(a<EstateLevelUpLayer>()));
+    EXPECT_EQ(g_leadHero.golds, gold);
+    EXPECT_EQ(EstateInfo.hallLvl, 3);
 }
 
 TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {

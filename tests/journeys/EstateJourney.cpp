@@ -675,6 +675,22 @@ TEST_F(EstateJourney, EachBoothAndTheServantStandClearOfTheGroundsButtons) {
     EXPECT_TRUE(shows(a<EstateSlaveryLayer>()));
 }
 
+// The merchant's sign stands over his name, and meets neither it nor the draw panel's lines beside him.
+TEST_BOTH_EDITIONS(EstateJourney, TheMerchantsSignLeavesHisNameAndTheDrawPanelClear) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    advance(1);
+    const Rect name = dynamic_cast<const FunctionNpc&>(waitFor(a<FunctionNpc>())).namePlate().screenBounds();
+    const std::vector<Rect> lines{waitFor(text("current.can.draw")).screenBounds(),
+                                  waitFor(containing("/30")).screenBounds()};
+    for (const char* sign : {"UI/398.png", "UI/397_5.png"}) {
+        const Rect painted = waitFor(picture(sign).in(a<FunctionNpc>())).screenBounds();
+        EXPECT_FALSE(painted.intersects(name)) << sign;
+        for (const Rect& line : lines) EXPECT_FALSE(painted.intersects(line)) << sign;
+    }
+    screenshot("estate/merchant");
+}
+
 TEST_F(EstateJourney, ARoomAskedForOpensAtEachEntryUntilThePlayerLeaves) {
     enterGameAsVeteran();
     EstateLayer::subTaskLayerCallBack(EstateLayer::Room::Management, 2);

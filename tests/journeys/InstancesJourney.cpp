@@ -24,7 +24,9 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Fights.h"
 #include "sandbox/Instances.h"
@@ -128,6 +130,15 @@ TEST_BOTH_EDITIONS(InstancesJourney, StudiesAStrategyLosesPaysAndClearsAnInstanc
     requestStoryFight(LANTERN_STREET, g_copyConfig->story.at(LANTERN_STREET).level.npc.at(1).id, false);
     tap(a<StoryOpponent>());
     screenshot("instances/paid");
+    {
+        // The price and its unit stay on one line of the question.
+        const auto& question =
+            dynamic_cast<const Label&>(waitFor(containing(commonText("battle.alert.battleFailedTip1"))));
+        ASSERT_EQ(question.runs().size(), 3U);
+        const std::size_t start = toCodePoints(question.runs().at(0).text).size();
+        const std::size_t end = start + toCodePoints(question.runs().at(1).text).size() - 1;
+        EXPECT_EQ(question.characterPosition(start).y, question.characterPosition(end).y) << question.runs().at(1).text;
+    }
     tap("common.label.yes");
     EXPECT_EQ(server.count<Packet_C2S_SingleInstancePKCostNtf>(), 0);
     EXPECT_FALSE(shows(a<SingleBattleLayer>()));

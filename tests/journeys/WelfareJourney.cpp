@@ -475,6 +475,24 @@ TEST_F(WelfareJourney, TheFestivalEndsWhenItsTimeIsUp) {
     EXPECT_FALSE(g_kFestival->bOpen || isButtonMarked(BTN_FESTIVAL));
 }
 
+// An open hub follows the festival's notices: the button of an ended festival goes, and a new one's comes, claimed
+// or not.
+TEST_F(WelfareJourney, AnOpenHubFollowsTheFestivalsStartAndEnd) {
+    enterGameAsVeteran();
+    ASSERT_TRUE(g_kFestival && g_kFestival->bOpen);
+    openHub();
+    EXPECT_TRUE(shows(inHub(FESTIVAL)));
+    push(Packet_S2C_FestivalActiveEndNtf{g_kFestival->iActiveId + 1});
+    EXPECT_TRUE(shows(inHub(FESTIVAL))) << "another festival's end";
+    push(Packet_S2C_FestivalActiveEndNtf{g_kFestival->iActiveId});
+    EXPECT_FALSE(shows(inHub(FESTIVAL)));
+    push(
+        Packet_S2C_FestivalActiveStartNtf{{.iActiveId = 7, .cIsPicked = FESTIVAL_REWARD_PICKED, .iEndCountDown = 600}});
+    EXPECT_TRUE(shows(inHub(FESTIVAL)));
+    tap(inHub(FESTIVAL));
+    EXPECT_TRUE(shows(picture("UI/312.png").in(a<FestivalLayer>())));
+}
+
 TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {
     enterGameAsVeteran();
     openFromHub(LOGIN);

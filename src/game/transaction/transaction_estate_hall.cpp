@@ -144,7 +144,16 @@ void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold&
         spendGold(hallGoldPrice(from));
         return raiseHall(*asked, from);
     }
-    if (reply.result == EstateResult::Gold && asked->asker.open<Owner>()) raiseTip("common.label.notEnoughGold");
+    // The forced raise checks no building, so of the raise by money's refusals only the plain error and the top
+    // level can come back.
+    if (asked->asker.open<Owner>()) {
+        switch (reply.result) {
+            case EstateResult::Gold: raiseTip("common.label.notEnoughGold"); break;
+            case EstateResult::Err: raiseTip("estate.update.error"); break;
+            case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
+            default: break;
+        }
+    }
     hallRaised.emit(reply.result, asked->asker);
 }
 

@@ -60,8 +60,9 @@ TextLayout shrinkToWidth(std::u32string_view text, double fontSize, double width
     return layoutText(text, std::max(SMALLEST_FONT_SIZE, fontSize * width / layout.width));
 }
 
-TextLayout shrinkToBox(std::u32string_view text, double fontSize, Size box) {
-    TextLayout layout = layoutText(text, fontSize, box.width);
+TextLayout shrinkToBox(std::u32string_view text, double fontSize, Size box,
+                       const std::vector<UnbrokenStretch>& unbroken) {
+    TextLayout layout = layoutText(text, fontSize, box.width, unbroken);
     const auto fits = [&] {
         const double inkedHeight = layout.height() - (LINE_HEIGHT - 1) * layout.fontSize;
         // An address or the like may be split, but a little shrinking is better than a broken word.
@@ -69,7 +70,7 @@ TextLayout shrinkToBox(std::u32string_view text, double fontSize, Size box) {
         return readable && inkedHeight <= box.height && layout.width <= box.width + ROUNDING_SLACK;
     };
     while (!fits() && layout.fontSize > SMALLEST_FONT_SIZE) {
-        layout = layoutText(text, layout.fontSize * SHRINK_STEP, box.width);
+        layout = layoutText(text, layout.fontSize * SHRINK_STEP, box.width, unbroken);
     }
     return layout;
 }
@@ -120,9 +121,12 @@ void Label::setRuns(std::vector<TextRun> runs) {
     runs_ = std::move(runs);
     text_.clear();
     characters_.clear();
+    unbroken_.clear();
     for (const TextRun& run : runs_) {
         text_ += run.text;
+        const std::size_t begin = characters_.size();
         characters_ += toCodePoints(run.text);
+        if (run.unbroken) unbroken_.push_back({begin, characters_.size()});
     }
     arrange();
 }
@@ -185,8 +189,8 @@ void Label::arrange() {
     switch (shape_) {
         case Shape::Free: layout_ = layoutText(characters_, fontSize_); break;
         case Shape::Fitted: layout_ = shrinkToWidth(characters_, fontSize_, limit_.width); break;
-        case Shape::Wrapped: layout_ = layoutText(characters_, fontSize_, limit_.width); break;
-        case Shape::Boxed: layout_ = shrinkToBox(characters_, fontSize_, limit_); break;
+        case Shape::Wrapped: layout_ = layoutText(characters_, fontSize_, limit_.width, unbroken_); break;
+        case Shape::Boxed: layout_ = shrinkToBox(characters_, fontSize_, limit_, unbroken_); break;
     }
     const bool fillsWidth = shape_ == Shape::Wrapped || shape_ == Shape::Boxed;
     Node::setSize(

@@ -17,10 +17,11 @@ inline constexpr double DEFAULT_FONT_SIZE = 12;
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
-/// A stretch of text in one colour.
+/// A stretch of text in one colour; an `unbroken` one, such as an amount and its unit, is never split across lines.
 struct TextRun {
     std::string text;
     Color color;
+    bool unbroken = false;
 };
 
 /// Text, anchored at its centre, whose size is that of the text unless it is `wrapped` or `boxed`.
@@ -82,6 +83,7 @@ private:
     std::vector<TextRun> runs_;
     std::string text_;
     std::u32string characters_;
+    std::vector<UnbrokenStretch> unbroken_;
     double fontSize_;
     Shape shape_ = Shape::Free;
     Size limit_;

@@ -18,12 +18,19 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || isIdeographic(before) || isIdeographic(after);
 }
 
-/// How many characters of the paragraph go on its first line, blanks after the last word included.
-std::size_t firstLineLength(std::u32string_view paragraph, double fontSize, double wrapWidth) {
+bool isInside(const std::vector<UnbrokenStretch>& unbroken, std::size_t at) {
+    return std::ranges::any_of(unbroken,
+                               [at](const UnbrokenStretch& stretch) { return stretch.begin < at && at < stretch.end; });
+}
+
+/// How many characters of the paragraph, which starts at `offset` of the text, go on its first line, blanks after
+/// the last word included.
+std::size_t firstLineLength(std::u32string_view paragraph, std::size_t offset, double fontSize, double wrapWidth,
+                            const std::vector<UnbrokenStretch>& unbroken) {
     double width = 0;
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
-        if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) lastBreak = i;
+        if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i]) && !isInside(unbroken, offset + i)) lastBreak = i;
 
         const double advance = glyphAdvance(paragraph[i]) * fontSize;
         width += advance;
@@ -45,12 +52,14 @@ double textWidth(std::string_view text, double fontSize) {
     return textWidth(toCodePoints(text), fontSize);
 }
 
-TextLayout layoutText(std::u32string_view text, double fontSize, double wrapWidth) {
+TextLayout layoutText(std::u32string_view text, double fontSize, double wrapWidth,
+                      const std::vector<UnbrokenStretch>& unbroken) {
     TextLayout layout{.fontSize = fontSize};
     std::size_t begin = 0;
     while (begin <= text.size()) {
         const std::u32string_view paragraph = text.substr(begin, text.find(U'\n', begin) - begin);
-        const std::size_t length = wrapWidth > 0 ? firstLineLength(paragraph, fontSize, wrapWidth) : paragraph.size();
+        const std::size_t length =
+            wrapWidth > 0 ? firstLineLength(paragraph, begin, fontSize, wrapWidth, unbroken) : paragraph.size();
 
         std::u32string_view line = paragraph.substr(0, length);
         if (wrapWidth > 0) line = line.substr(0, line.find_last_not_of(U' ') + 1);

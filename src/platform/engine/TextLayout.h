@@ -30,8 +30,16 @@ struct TextLayout {
 double textWidth(std::u32string_view text, double fontSize);
 double textWidth(std::string_view text, double fontSize);
 
-/// Breaks at line feeds and, when `wrapWidth` is above 0, between words and between Chinese characters. Closing
-/// punctuation never starts a line, and a word is only split when it is wider than a whole line.
-TextLayout layoutText(std::u32string_view text, double fontSize, double wrapWidth = 0);
+/// Characters `begin` to `end` of a text, which no line break falls between, as a number and its unit.
+struct UnbrokenStretch {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+/// Breaks at line feeds and, when `wrapWidth` is above 0, between words and between Chinese characters, but inside
+/// none of the `unbroken` stretches. Closing punctuation never starts a line, and a word is only split when it is
+/// wider than a whole line.
+TextLayout layoutText(std::u32string_view text, double fontSize, double wrapWidth = 0,
+                      const std::vector<UnbrokenStretch>& unbroken = {});
 
 }  // namespace ink

@@ -88,8 +88,8 @@ void ActivenessChests::addChest(int chest) {
     button.setEnabled(!Activeness::isClaimed(chest));
     button.setOnTap([&button, chest, row] { Activeness::canClaim(chest) ? openChest(chest) : describe(*row, button); });
 
-    const auto [text, color] = captionOf(chest, row->needScore);
-    add<Label>(text, 9, color).at(x, BAR.y - 13).fitted(56);
+    const TextRun caption = captionOf(chest, row->needScore);
+    add<Label>(caption.text, 9, caption.color).at(x, BAR.y - 13).fitted(56);
 }
 
 void ActivenessChests::addPoints() {

@@ -33,6 +33,7 @@ constexpr int SERVANT_STEP = 902;
 constexpr Size BUILDING{50, 50};
 constexpr int MERCHANT_PLACE = 4;
 constexpr double MERCHANT_SHIFT = 20;
+constexpr double SIGN_SHIFT = 16;
 
 struct Building {
     GameFunction function{};
@@ -102,9 +103,13 @@ void SelfEstateLayer::addMerchant() {
     const MapSpot* spot = merchant.pos.find(MERCHANT_PLACE);
     if (!spot) return;
     const Point at = changePointToMobile({spot->x, spot->y});
-    add<FunctionNpc>(std::to_string(merchant.id), merchant.name, [] { DiscountLayer::show(); })
-        .at(at.x - MERCHANT_SHIFT, at.y)
-        .addSellerMark();
+    auto& npc = add<FunctionNpc>(std::to_string(merchant.id), merchant.name, [] {
+                    DiscountLayer::show();
+                }).at(at.x - MERCHANT_SHIFT, at.y);
+    // His sign stands on his name plate, where it covers no letter of his name, and to the right of his head, clear
+    // of the draw panel's lines at his left.
+    const Node& plate = npc.namePlate();
+    npc.addSellerMark({npc.width() / 2 + SIGN_SHIFT, plate.position().y + plate.height()});
 }
 
 void SelfEstateLayer::redrawBooths() {

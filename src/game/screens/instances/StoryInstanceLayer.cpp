@@ -193,7 +193,7 @@ void StoryInstanceLayer::startFight() {
 void StoryInstanceLayer::offerPaidFight() {
     auto question = std::make_unique<Label>(std::vector<TextRun>{
         {commonText("battle.alert.battleFailedTip1"), Color::WHITE},
-        {goldAmount(paidFightPrice()), {229, 215, 54}},
+        {goldAmount(paidFightPrice()), {229, 215, 54}, true},
         {commonText("battle.alert.battleFailedTip2"), Color::WHITE},
     });
     question->wrapped(200, Align::Center);

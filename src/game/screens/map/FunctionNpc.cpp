@@ -28,12 +28,13 @@ Point FunctionNpc::feet() const {
 }
 
 Node& FunctionNpc::addSellerMark() {
+    return addSellerMark({size().width / 2, size().height});
+}
+
+Node& FunctionNpc::addSellerMark(Point foot) {
     constexpr Size MARK{60, 60};
     constexpr Size BUBBLE{34, 24};
-    auto& mark = add<DynamicActionSprite>("Effect/1320118", 0.1)
-                     .sized(MARK)
-                     .anchored(Anchor::Bottom)
-                     .at(size().width / 2, size().height);
+    auto& mark = add<DynamicActionSprite>("Effect/1320118", 0.1).sized(MARK).anchored(Anchor::Bottom).at(foot);
     mark.add<DynamicSprite>("UI/520.png").at(MARK.center());
     // The bubble and its sign stand on the same foot, unlike the bubbles over the other heads.
     mark.add<DynamicSprite>("UI/398.png").sized(BUBBLE).anchored(Anchor::Bottom).at(30, 15);

@@ -19,8 +19,10 @@ public:
 
     /// In its parent's coordinates.
     Point feet() const;
-    /// The looping sparkle over the head of an NPC who sells, with its gift sign.
+    /// The looping sparkle over the head of an NPC who sells, with its gift sign, standing on the top of the box.
     Node& addSellerMark();
+    /// The same, standing at `foot` of the box.
+    Node& addSellerMark(Point foot);
     const Node& namePlate() const { return *plate; }
 
 private:

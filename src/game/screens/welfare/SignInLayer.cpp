@@ -4,6 +4,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/screens/welfare/WelfareEntries.h"
+#include "game/state/FestivalStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RewardPackStore.h"
 #include "game/state/ScreenTags.h"
@@ -38,6 +39,9 @@ SignInLayer::SignInLayer() : Dialog(FRAME, "UI/ui_13_105.png") {
 
     btnActionChanged.connect(*this, [this](ActivityButton mark, bool shown) { updateBtnAction_new(mark, shown); });
     s2c_dispatch_all.listen<Packet_s2c_OnlineActivityUpdate>(*this, [this](const auto&) { updateBtn(); });
+    // A festival's button is due only while it runs, and its red dot alone would not bring a claimed one in.
+    festivalStarted.connect(*this, [this] { updateBtn(); });
+    festivalEnded.connect(*this, [this] { updateBtn(); });
 }
 
 void SignInLayer::updateBtn() {
