@@ -47,6 +47,15 @@ protected:
         return hall;
     }
 
+    /// The hall's level-up window, opened from the own estate's information panel.
+    EstateLevelUpLayer& openLevelUp() {
+        tapMenu(MenuSlot::Estate);
+        waitFor<SelfEstateLayer>();
+        settle();
+        tap(text("estate.level.up").in(a<EstateInfoPannel>()));
+        return waitFor<EstateLevelUpLayer>();
+    }
+
     std::string nameOf(std::size_t other) const { return sandbox::otherPlayers(edition)[other].charac_name; }
 };
 
@@ -326,11 +335,7 @@ TEST_F(EstateHallJourney, TheServerChargesItsOwnPriceForTheEstatesCooldowns) {
 // drawn again for the level reached.
 TEST_F(EstateHallJourney, ARaiseGrantedOnceItsWindowWasOpenedAgainRedrawsTheWindowOpenedSince) {
     enterGameAsVeteran();
-    tapMenu(MenuSlot::Estate);
-    waitFor<SelfEstateLayer>();
-    settle();
-    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
-    waitFor<EstateLevelUpLayer>();
+    openLevelUp();
     answerAfterThePlayerWentOn<Packet_C2S_EstateHallUpdateByGold>(
         [&] {
             tap(text("estate.level.forceup").in(a<EstateLevelUpLayer>()));
@@ -355,11 +360,7 @@ TEST_F(EstateHallJourney, ARaiseGrantedOnceItsWindowWasOpenedAgainRedrawsTheWind
 // A hall raised meanwhile elsewhere refuses the forced raise of a window built below the top, and says why.
 TEST_F(EstateHallJourney, AForcedRaiseRefusedAtTheTopSaysSo) {
     enterGameAsVeteran();
-    tapMenu(MenuSlot::Estate);
-    waitFor<SelfEstateLayer>();
-    settle();
-    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
-    auto& window = waitFor<EstateLevelUpLayer>();
+    auto& window = openLevelUp();
     server.player().state<sandbox::EstateRecord>().hallLvl = 4;
     const double gold = g_leadHero.golds;
     tap(text("estate.level.forceup").in(window));
@@ -373,11 +374,7 @@ TEST_F(EstateHallJourney, AForcedRaiseRefusedAtTheTopSaysSo) {
 
 TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     enterGameAsVeteran();
-    tapMenu(MenuSlot::Estate);
-    waitFor<SelfEstateLayer>();
-    settle();
-    tap(text("estate.level.up").in(a<EstateInfoPannel>()));
-    auto& window = waitFor<EstateLevelUpLayer>();
+    auto& window = openLevelUp();
     EXPECT_TRUE(shows(picture("UI/127_4.png").in(window)));
     // What the next level offers, under a heading that ends in the narrow colon.
     EXPECT_TRUE(shows(text(worded("名庄功能:", "Danh trang - chức năng:")).in(window)));
