@@ -426,6 +426,24 @@ TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {
     EXPECT_EQ(storedUserID(), "li");
 }
 
+// A player who came in through a social network has no password of his own, so the hub offers him the guest's forms.
+// Once he has bound the role to an account with a password, that account speaks for it: its password may be changed.
+TEST_F(AccountsJourney, ASocialPlayerWhoBindsAnAccountPlaysOnItsPassword) {
+    enterOn(MAKER_CHANNEL);
+    const std::string socialAccount = "sandbox_player";
+    preferences().setString(pref::SNS_ID, "qq");
+    preferences().setString(pref::USER_ID, socialAccount);
+    openSettings("UI/315_1.png");
+    tap("account.label.registerTip");
+    fill<AccountRegisterLayer>({socialAccount, "first1", "first1"});
+    tap(picture("UI/255.png"));
+    waitFor<AccountInfoLayer>();
+    EXPECT_FALSE(isSocialLogin());
+    EXPECT_EQ(storedUserID(), socialAccount);
+    EXPECT_EQ(readCredential(), "first1");
+    EXPECT_TRUE(shows(picture("UI/323.png")));
+}
+
 // A binding whose wait has given up leaves the form to the player: a second tap logs in and binds anew.
 TEST_F(AccountsJourney, AGuestBindsAgainOnceTheBindingsWaitHasGivenUp) {
     addMakerAccount();

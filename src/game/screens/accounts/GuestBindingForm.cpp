@@ -8,8 +8,20 @@
 #include "game/toolkit/Messages.h"
 #include "game/toolkit/Requests.h"
 #include "platform/base/Clock.h"
+#include "platform/shell/PreferenceKeys.h"
+#include "platform/shell/Preferences.h"
 
 namespace ink {
+namespace {
+
+/// The role now belongs to an account of the maker's with a password of its own: a social login that it may have come
+/// from no longer speaks for it, in the requests that follow or on the account screen.
+void storeBoundAccount(const std::string& userID, const std::string& password) {
+    preferences().setString(pref::SNS_ID, "");
+    storeMakerAccount(userID, password);
+}
+
+}  // namespace
 
 bool isPlayingAsGuest() {
     return g_platform.isHaveGuest && isUserDataInvalid();
@@ -59,7 +71,7 @@ void GuestBindingForm::bind(const std::string& userID, const std::string& passwo
                            form->bindingUntil = 0;
                            return;
                        }
-                       storeMakerAccount(userID, password);
+                       storeBoundAccount(userID, password);
                        // A binding answered once its wait gave up is kept, but opens nothing over the form that the
                        // player has had back.
                        if (!waited) return;
@@ -72,7 +84,7 @@ void GuestBindingForm::keepAfterClosing(const std::optional<AccountReply>& reply
                                         const std::string& password) {
     // The player has gone on from the form: a binding is kept quietly, and a failure told wherever he is.
     if (const auto failure = failureText(reply)) return showNotice(*failure);
-    storeMakerAccount(userID, password);
+    storeBoundAccount(userID, password);
 }
 
 }  // namespace ink
