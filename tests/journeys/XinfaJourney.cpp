@@ -462,6 +462,23 @@ TEST_BOTH_EDITIONS(XinfaJourney, FromTheBookHouseTheWayToCultivationPointsSaysTo
     EXPECT_EQ(server.count<Packet_C2S_DriftWarEntry>(), 0);
 }
 
+// A swipe over the right half turns the tip panel: down to the long one, up to the short one. One that starts or ends
+// left of it does nothing.
+TEST_F(XinfaJourney, ASwipeOnTheRightTurnsTheTipPanel) {
+    enterGame();
+    openXinfa();
+    const XinfaTips& tips = waitFor<XinfaTips>();
+    ASSERT_FALSE(tips.isLong());
+    drag(Point{420, 250}, Point{420, 220});
+    EXPECT_TRUE(tips.isLong()) << "down";
+    drag(Point{420, 220}, Point{420, 250});
+    EXPECT_FALSE(tips.isLong()) << "up";
+    drag(Point{290, 250}, Point{420, 200});
+    EXPECT_FALSE(tips.isLong()) << "from the left";
+    drag(Point{420, 250}, Point{420, 240});
+    EXPECT_FALSE(tips.isLong()) << "too short";
+}
+
 // The guide's step of the hero list is choosing the lead hero there: a method put on from the free list before it
 // leaves the step as it is.
 TEST_F(XinfaJourney, TheHeroListsGuideStepIsTheLeadHeroChosenThereNotAnEquip) {
