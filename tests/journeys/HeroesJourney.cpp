@@ -621,6 +621,35 @@ TEST_F(HeroesJourney, ADismissedHeroGivesUpHisHeartMethodTrainingSlotAndStonesOn
     EXPECT_FALSE(std::ranges::any_of(g_HeroCultrue, [](const auto& slot) { return slot.hero_id == STRONGMAN; }));
 }
 
+TEST_F(HeroesJourney, ADismissalLeavesTheStripShowingTheSameHeadsOrStillAtItsEnd) {
+    enterGameAsVeteran();
+    // A strip longer than its view by more than one head.
+    for (OwnedHero& hero : allHeros) hero.recruited = true;
+    GeneralListLayer* list = nullptr;
+    const auto strip = [&]() -> ScrollView& { return *list->findChild<ScrollView>(); };
+    const auto fromTop = [&] { return strip().offset().y - strip().minOffset().y; };
+    // Picked while the top of the strip shows, dismissed from where the strip is left.
+    const auto dismissFrom = [&](const std::function<void()>& scroll) {
+        strip().scrollToStart();
+        tap(ofHero<HeroHead>(sortRecuritedHeroes(true).at(2)));
+        scroll();
+        tap("general.ask.leave");
+        tap("common.label.yes");
+        settle();
+    };
+    list = &openScreen<BaseDialog>("").panel().add<GeneralListLayer>(
+        HeroListOptions{.onPicked = [](int) {}, .offersDismissal = true});
+    settle();
+    ASSERT_GE(std::min<std::size_t>(sortRecuritedHeroes(true).size(), 10), 7u);
+
+    dismissFrom([&] { strip().setOffset({0, strip().minOffset().y + 30}); });
+    EXPECT_DOUBLE_EQ(fromTop(), 30);
+
+    dismissFrom([&] { strip().scrollToEnd(); });
+    EXPECT_TRUE(strip().isAtEnd());
+    EXPECT_LE(strip().offset().y, strip().maxOffset().y);
+}
+
 TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShowsTheTopOtherwise) {
     enterGameAsVeteran();
     enterTavern();
