@@ -22,6 +22,7 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/DriftStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MapSettings.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
@@ -549,6 +550,20 @@ TEST_F(DriftWarJourney, ATeammateWalksFromWhereItStandsAndStopsWhereItWent) {
     const Point there = changePointToMobile({double(ended.dst_x), double(ended.dst_y)});
     EXPECT_NEAR(figure.position().x, there.x, 0.5);
     EXPECT_NEAR(figure.position().y, there.y, 0.5);
+}
+
+// A player who hides the other players' figures sees only his own on the raft, as on every map.
+TEST_F(DriftWarJourney, TheRaftHidesTheTeammatesWhileTheSettingsHideOtherPlayers) {
+    enterGameAsVeteran();
+    g_hiddenOtherPlayers = true;
+    DriftFightLayer& raft = setOffWithAFullTeam();
+    settle();
+    ASSERT_EQ(driftRun->members.size(), 3u);
+    for (const DriftWarMember& member : driftRun->members) {
+        const MapAvatar* figure = raft.memberFigure(member.member.role_id);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->isVisible(), member.member.role_id == g_leadHero.roleid) << member.member.name;
+    }
 }
 
 // A teammate of the player's own server walks by the map's notices: from where it stands to where it goes, and it

@@ -278,6 +278,8 @@ void DriftFightLayer::placeMembers() {
             heroMenu->add<MapAvatar>(AvatarInfo::of(member.member), AvatarOptions{.isShowHP = true, .onTap = [] {}})
                 .at(mobile(member.x, member.y)));
         figure->showHpBar(true);
+        // The raft's teammates are other players too.
+        figure->setVisible(figure->info.isShownOnMaps());
         isHeroDie[member.member.role_id] = false;
     }
 }

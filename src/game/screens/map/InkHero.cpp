@@ -5,7 +5,6 @@
 #include "game/state/FashionStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/MapCrowd.h"
-#include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
 
@@ -135,8 +134,7 @@ void InkHero::setPlayerChangeRound(const std::string& name, int innerForceRound,
 void InkHero::showOrHideOtherPlayers() {
     const FigureMap* map = FigureMap::current();
     if (!map) return;
-    for (const auto& [id, avatar] : map->g_role_list())
-        avatar->setVisible(avatar->info.isOwn() || !g_hiddenOtherPlayers);
+    for (const auto& [id, avatar] : map->g_role_list()) avatar->setVisible(avatar->info.isShownOnMaps());
 }
 
 }  // namespace ink
