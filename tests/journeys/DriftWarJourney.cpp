@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -564,6 +565,22 @@ TEST_F(DriftWarJourney, TheRaftHidesTheTeammatesWhileTheSettingsHideOtherPlayers
         ASSERT_NE(figure, nullptr);
         EXPECT_EQ(figure->isVisible(), member.member.role_id == g_leadHero.roleid) << member.member.name;
     }
+}
+
+// The raft stands in for the map: a teammate who reaches a new inner-force round wears it on the deck.
+TEST_F(DriftWarJourney, ATeammatesNewRoundShowsOnItsFigureOnTheRaft) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffWithAFullTeam();
+    settle();
+    ASSERT_GE(driftRun->members.size(), 2u);
+    const DriftTeamMember mate = driftRun->members[1].member;
+    const int round = mate.innerforce_round + 1;
+    push(Packet_S2C_BroadcastPlayerChangeRound{.name = mate.name, .innerForceRound = round, .innerForceLevel = 45});
+    settle();
+    const MapAvatar& figure = *raft.memberFigure(mate.role_id);
+    EXPECT_EQ(figure.info.innerForceRound, round);
+    EXPECT_EQ(figure.info.innerLvl, 45);
+    EXPECT_TRUE(shows(picture(fmt::format("UI/ui_4_183_{}.png", round)).in(figure)));
 }
 
 // A teammate of the player's own server walks by the map's notices: from where it stands to where it goes, and it
