@@ -11,6 +11,7 @@
 #include "game/protocol/protocol_c2s_chat.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
+#include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/protocol/protocol_s2c_map.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
@@ -22,6 +23,7 @@
 #include "game/screens/xinfa/XinfaLayer.h"
 #include "game/state/DriftStore.h"
 #include "game/state/ItemStore.h"
+#include "game/state/MapSettings.h"
 #include "game/state/RewardBundle.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_driftwar.h"
@@ -549,6 +551,36 @@ TEST_F(DriftWarJourney, ATeammateWalksFromWhereItStandsAndStopsWhereItWent) {
     const Point there = changePointToMobile({double(ended.dst_x), double(ended.dst_y)});
     EXPECT_NEAR(figure.position().x, there.x, 0.5);
     EXPECT_NEAR(figure.position().y, there.y, 0.5);
+}
+
+// A player who hides the other players' figures sees only his own on the raft, as on every map.
+TEST_F(DriftWarJourney, TheRaftHidesTheTeammatesWhileTheSettingsHideOtherPlayers) {
+    enterGameAsVeteran();
+    g_hiddenOtherPlayers = true;
+    DriftFightLayer& raft = setOffWithAFullTeam();
+    settle();
+    ASSERT_EQ(driftRun->members.size(), 3u);
+    for (const DriftWarMember& member : driftRun->members) {
+        const MapAvatar* figure = raft.memberFigure(member.member.role_id);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->isVisible(), member.member.role_id == g_leadHero.roleid) << member.member.name;
+    }
+}
+
+// The raft stands in for the map: a teammate who reaches a new inner-force round wears it on the deck.
+TEST_F(DriftWarJourney, ATeammatesNewRoundShowsOnItsFigureOnTheRaft) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffWithAFullTeam();
+    settle();
+    ASSERT_GE(driftRun->members.size(), 2u);
+    const DriftTeamMember mate = driftRun->members[1].member;
+    const int round = mate.innerforce_round + 1;
+    push(Packet_S2C_BroadcastPlayerChangeRound{.name = mate.name, .innerForceRound = round, .innerForceLevel = 45});
+    settle();
+    const MapAvatar& figure = *raft.memberFigure(mate.role_id);
+    EXPECT_EQ(figure.info.innerForceRound, round);
+    EXPECT_EQ(figure.info.innerLvl, 45);
+    EXPECT_TRUE(shows(picture(fmt::format("UI/ui_4_183_{}.png", round)).in(figure)));
 }
 
 // A teammate of the player's own server walks by the map's notices: from where it stands to where it goes, and it

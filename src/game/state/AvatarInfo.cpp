@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c_driftwar.h"
 #include "game/protocol/protocol_s2c_escapekill.h"
 #include "game/protocol/protocol_s2c_tower.h"
+#include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_heroRun.h"
@@ -133,6 +134,10 @@ AvatarInfo AvatarInfo::ofLeadHero() {
 
 bool AvatarInfo::isOwn() const {
     return id == g_leadHero.roleid;
+}
+
+bool AvatarInfo::isShownOnMaps() const {
+    return isOwn() || !g_hiddenOtherPlayers;
 }
 
 std::string AvatarInfo::actionPre() const {

@@ -60,6 +60,8 @@ struct AvatarInfo {
     static AvatarInfo ofLeadHero();
 
     bool isOwn() const;
+    /// Unless it is the own role's, a figure stands hidden while the settings hide other players.
+    bool isShownOnMaps() const;
     /// What the names of its animations begin with: "MainRole/1040084_01".
     std::string actionPre() const;
 };

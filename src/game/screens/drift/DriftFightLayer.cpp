@@ -13,6 +13,7 @@
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/drift/DriftWarLayer.h"
+#include "game/screens/map/InkHero.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/state/Activeness.h"
 #include "game/state/RewardBundle.h"
@@ -133,6 +134,8 @@ const UnlistedScreen<DriftFightLayer> unlisted{
 
 DriftFightLayer::DriftFightLayer() {
     setTag(DRIFT_FIGHT_LAYER_TAG);
+    // The raft stands in for the map: the server's notices of players' looks concern its crew.
+    InkHero::standIn(*this, memberFigures);
     distance = sceneId ? g_drift->courses.at(*sceneId).xmlDistance : 0;
     addRiver();
     // The raft rides the swell; its frames come with the figures, before the raft shows.
@@ -278,6 +281,8 @@ void DriftFightLayer::placeMembers() {
             heroMenu->add<MapAvatar>(AvatarInfo::of(member.member), AvatarOptions{.isShowHP = true, .onTap = [] {}})
                 .at(mobile(member.x, member.y)));
         figure->showHpBar(true);
+        // The raft's teammates are other players too.
+        figure->setVisible(figure->info.isShownOnMaps());
         isHeroDie[member.member.role_id] = false;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 
 namespace ink {
@@ -40,7 +39,7 @@ MapAvatar* FigureMap::ownAvatar() const {
 MapAvatar& FigureMap::addHero(AvatarInfo role, Point position, const AvatarOptions& options) {
     loginOut(role.id);
     auto& avatar = figureLayer->add<MapAvatar>(std::move(role), options).at(position).z(depthOf(position));
-    avatar.setVisible(avatar.info.isOwn() || !g_hiddenOtherPlayers);
+    avatar.setVisible(avatar.info.isShownOnMaps());
     avatars[avatar.info.id] = avatar;
     return avatar;
 }

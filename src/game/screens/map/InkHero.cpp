@@ -5,7 +5,6 @@
 #include "game/state/FashionStore.h"
 #include "game/state/GangStore.h"
 #include "game/state/MapCrowd.h"
-#include "game/state/MapSettings.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TitleStore.h"
 
@@ -21,11 +20,27 @@ void change(std::int64_t roleId, Value AvatarInfo::*field, const Value& value, v
     (avatar->*show)();
 }
 
-MapAvatar* findByName(const std::string& name) {
+using Figures = InkHero::Figures;
+
+struct StandIn {
+    Handle<Node> screen;
+    const Figures* figures{};
+};
+
+auto& standingIn = runStore<StandIn>();
+
+/// The figures of the players on the map shown, or on the screen that stands in for it.
+const Figures* shownFigures() {
+    if (standingIn.screen && standingIn.screen->findAncestor<Scene>() == &runningScene()) return standingIn.figures;
     const FigureMap* map = FigureMap::current();
-    if (!map) return nullptr;
-    for (const auto& [id, avatar] : map->g_role_list()) {
-        if (avatar->info.name == name) return avatar.get();
+    return map ? &map->g_role_list() : nullptr;
+}
+
+MapAvatar* findByName(const std::string& name) {
+    const Figures* figures = shownFigures();
+    if (!figures) return nullptr;
+    for (const auto& [id, avatar] : *figures) {
+        if (avatar && avatar->info.name == name) return avatar.get();
     }
     return nullptr;
 }
@@ -67,9 +82,15 @@ void restyle(std::int64_t roleId, FigureLook look) {
 
 }  // namespace
 
+void InkHero::standIn(Node& screen, const Figures& figures) {
+    standingIn = {Handle<Node>(screen), &figures};
+}
+
 MapAvatar* InkHero::find(std::int64_t roleId) {
-    const FigureMap* map = FigureMap::current();
-    return map ? map->findAvatar(roleId) : nullptr;
+    const Figures* figures = shownFigures();
+    if (!figures) return nullptr;
+    const auto found = figures->find(roleId);
+    return found == figures->end() ? nullptr : found->second.get();
 }
 
 void InkHero::resetPetSuit(std::int64_t roleId, int petId, int petLevel) {
@@ -133,10 +154,11 @@ void InkHero::setPlayerChangeRound(const std::string& name, int innerForceRound,
 }
 
 void InkHero::showOrHideOtherPlayers() {
-    const FigureMap* map = FigureMap::current();
-    if (!map) return;
-    for (const auto& [id, avatar] : map->g_role_list())
-        avatar->setVisible(avatar->info.isOwn() || !g_hiddenOtherPlayers);
+    const Figures* figures = shownFigures();
+    if (!figures) return;
+    for (const auto& [id, avatar] : *figures) {
+        if (avatar) avatar->setVisible(avatar->info.isShownOnMaps());
+    }
 }
 
 }  // namespace ink

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+
+#include "platform/engine/Node.h"
 
 namespace ink {
 
@@ -9,7 +12,12 @@ class MapAvatar;
 
 /// Changes the figure of a role on the map that is shown. Each does nothing for a role that has none.
 struct InkHero {
+    using Figures = std::map<std::int64_t, Handle<MapAvatar>>;
+
     static MapAvatar* find(std::int64_t roleId);
+    /// A screen that shows players' figures without being a map, such as a raft, stands in for the map while it is on
+    /// the running scene: the notices of looks concern its figures alone.
+    static void standIn(Node& screen, const Figures& figures);
 
     static void resetPetSuit(std::int64_t roleId, int petId, int petLevel);
     static void dressPetSuit(std::int64_t roleId, int petSuitId);
