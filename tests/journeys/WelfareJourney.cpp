@@ -320,6 +320,7 @@ TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) 
     EXPECT_TRUE(shows(a<FestivalLayer>()));
     push(Packet_S2C_FestivalActiveEndNtf{2});
     EXPECT_FALSE(shows(a<FestivalLayer>()));
+    EXPECT_FALSE(shows(a<HeroDetailInfoLayer>())) << "the card goes with the window";
 }
 
 // A festival's gift answered once the player has closed its window and opened it again: the box there shows it

@@ -58,6 +58,12 @@ void HeroDetailInfoLayer::showFrom(int heroId, Point corner, Form form) {
     openScreen<HeroDetailInfoLayer>(heroId, form).hangFrom(corner);
 }
 
+void HeroDetailInfoLayer::showFrom(Node& owner, int heroId, Point corner, Form form) {
+    if (!g_heroes.find(heroId)) return;
+    // Any touch closes a card, the one that opens another too, so the owner never holds two.
+    owner.add<HeroDetailInfoLayer>(heroId, form).hangFrom(corner);
+}
+
 void HeroDetailInfoLayer::hangFrom(Point corner) {
     // A card opened near the right or bottom edge hangs from no further right than 330 and no lower than 280; one
     // wider or taller than that room leaves is then stepped onto the screen.

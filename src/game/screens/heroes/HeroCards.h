@@ -16,6 +16,8 @@ public:
     static void show(int heroId, const Node* control = nullptr, Form form = Form::Ordinary);
     /// Opens it from a top left corner on the screen, kept within the bounds that every card's corner keeps to.
     static void showFrom(int heroId, Point corner, Form form = Form::Ordinary);
+    /// The same as a child of `owner`, which takes the card with it when it closes.
+    static void showFrom(Node& owner, int heroId, Point corner, Form form = Form::Ordinary);
     /// Where the reward windows open the card of a hero that a reward invites: they leave it at their layer's origin,
     /// the screen's bottom left corner, from which the bounds raise it to hang from the top left.
     static constexpr Point REWARD_CORNER{0, 0};

@@ -110,8 +110,9 @@ void FestivalLayer::addRewardRow(const FestivalActivity& festival) {
     addCurrencyIcon(row, ITEM_MONEY, "common.label.money", festival.iMoney);
     addCurrencyIcon(row, ITEM_PRESTIGE, "common.label.prestige", festival.iPrestige);
     addCurrencyIcon(row, ITEM_XIUWEI, "common.label.xiuwei", festival.iXiuwei);
+    // A hero's card is the window's own, and goes when a festival's end or start closes it.
     for (const FestivalItem& item : festival.kItems)
-        row.add<RewardItemButton>(item.iItemId, item.cQuality, item.iCount);
+        row.add<RewardItemButton>(item.iItemId, item.cQuality, item.iCount, *this);
     fitRow(row);
 }
 

@@ -35,10 +35,18 @@ RewardItemButton::RewardItemButton(int modelId, int quality, std::int64_t count)
     setOnTap([modelId, quality] { describeRewardItem(modelId, quality); });
 }
 
-void describeRewardItem(int modelId, int quality) {
+RewardItemButton::RewardItemButton(int modelId, int quality, std::int64_t count, Node& cardOwner)
+    : ItemButton(modelId, quality, count) {
+    setOnTap(
+        [modelId, quality, owner = Handle<Node>(cardOwner)] { describeRewardItem(modelId, quality, owner.get()); });
+}
+
+void describeRewardItem(int modelId, int quality, Node* cardOwner) {
     const ItemConfig* item = g_items.find(modelId);
     if (item && item->itemType == ItemType::HeroInvitation && item->inviteHeroID) {
-        return HeroDetailInfoLayer::showFrom(*item->inviteHeroID, HeroDetailInfoLayer::REWARD_CORNER);
+        constexpr Point CORNER = HeroDetailInfoLayer::REWARD_CORNER;
+        if (cardOwner) return HeroDetailInfoLayer::showFrom(*cardOwner, *item->inviteHeroID, CORNER);
+        return HeroDetailInfoLayer::showFrom(*item->inviteHeroID, CORNER);
     }
     ItemsInformationLayer::show(modelId, quality);
 }

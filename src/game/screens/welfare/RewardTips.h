@@ -25,13 +25,16 @@ private:
     std::vector<TextRun> lines;
 };
 
-/// The hero's card for an item that stands for a hero, and the tooltip for any other.
-void describeRewardItem(int modelId, int quality);
+/// The hero's card for an item that stands for a hero, and the tooltip for any other. A card with an owner is its
+/// child, and closes with it.
+void describeRewardItem(int modelId, int quality, Node* cardOwner = nullptr);
 
 /// A reward's icon with its count, which a tap describes as `describeRewardItem` does.
 class RewardItemButton : public ItemButton {
 public:
     RewardItemButton(int modelId, int quality, std::int64_t count);
+    /// A hero's card is a child of `cardOwner`.
+    RewardItemButton(int modelId, int quality, std::int64_t count, Node& cardOwner);
 };
 
 }  // namespace ink
