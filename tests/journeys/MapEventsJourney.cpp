@@ -526,6 +526,9 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     // plays in the heart's place, not over it.
     waitUntil([&] { return bridge.head().isVisible(); });
     EXPECT_TRUE(tipped(joinWords({g_bridge->xmlText.at(0), commonText("bridge.label.reduce")})));
+    // The words after a good deed tell that the evil falls by it, in the word that the bridge's counter uses.
+    EXPECT_THAT(commonText("bridge.label.reduce"),
+                testing::HasSubstr(edition == Edition::Chinese ? "恶名" : "ác danh"));
     EXPECT_TRUE(shows(picture("Effect/1320074").in(bridge)));
     EXPECT_FALSE(shows(picture("UI/ui_4_147.png").in(bridge)));
     screenshot("bridge/crossing");
