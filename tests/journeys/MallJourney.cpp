@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/protocol/protocol_c2s_merchant.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/shops/MarketBuyDialog.h"
@@ -7,6 +9,7 @@
 #include "game/tables/xml_market.h"
 #include "game/toolkit/NumberKeypad.h"
 #include "game/toolkit/Pager.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/Director.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -155,6 +158,18 @@ TEST_F(MallJourney, TheQuestionWeighsTheBalanceReadAsItWasAsked) {
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     EXPECT_EQ(server.count<Packet_C2S_MarketBuyItem_1_2_7>(), 0);
+}
+
+// The gold held is shown rounded down in the dialog, as on every purse: a part of a gold is no gold to spend.
+TEST_F(MallJourney, TheDialogShowsTheGoldHeldRoundedDown) {
+    enterGame();
+    openMall();
+    const double held = std::floor(g_leadHero.golds) + 0.75;
+    g_leadHero.golds = held;
+    tap(text("common.label.buy").in(a<MarketLayer>()).nth(0));
+    dialog();
+    EXPECT_TRUE(shows(text(formatWhole(held)).in(a<MarketBuyDialog>())));
+    EXPECT_FALSE(shows(text(formatNumber(held)).in(a<MarketBuyDialog>())));
 }
 
 }  // namespace

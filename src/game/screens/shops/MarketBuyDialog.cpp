@@ -9,6 +9,7 @@
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/ScreenList.h"
+#include "platform/base/Numbers.h"
 
 namespace ink {
 namespace {
@@ -75,7 +76,8 @@ MarketBuyDialog::MarketBuyDialog(MarketTab tab, const MarketGood& good, std::fun
         .anchored(Anchor::Left)
         .at(CAPTION_X, 62)
         .fitted(88);
-    panel().add<IconLabel>(look.currencyIcon, formatNumber(balanceOf(tab)), 10).at(VALUE_X, 62);
+    // Rounded down, as every purse is shown.
+    panel().add<IconLabel>(look.currencyIcon, formatWhole(balanceOf(tab)), 10).at(VALUE_X, 62);
 }
 
 int MarketBuyDialog::mostOf(MarketTab tab, const MarketGood& good) {
