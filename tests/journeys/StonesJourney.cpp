@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/skills.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
@@ -376,6 +377,14 @@ TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
 
 // The hero column is as long as a full roster's, however few of the heroes have skills with sub-skills: the veteran's
 // one such hero leaves the rest of it empty.
+TEST_F(StonesJourney, ASkillOfTheColumnStandsInTheFrameOfItsQualityAlone) {
+    openStones();
+    const Target skill = tagged(GREEN_SKILL).in(a<SubSkillLayer>());
+    const int quality = skillQuality(GREEN_SKILL);
+    EXPECT_TRUE(shows(picture(fmt::format("Equipment/11000{}.png", 15 - quality)).in(skill)));
+    EXPECT_FALSE(shows(picture(fmt::format("Equipment/11000{}.png", 16 + quality)).in(skill)));
+}
+
 TEST_F(StonesJourney, TheHeroColumnKeepsRoomForAFullRoster) {
     openStones();
     const auto& column = dynamic_cast<const ScrollView&>(waitFor(a<ScrollView>().in(a<HeroStrip>())));
