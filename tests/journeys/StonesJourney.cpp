@@ -375,8 +375,7 @@ TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
     EXPECT_FALSE(shows(stone(1, false)));
 }
 
-// The hero column is as long as a full roster's, however few of the heroes have skills with sub-skills: the veteran's
-// one such hero leaves the rest of it empty.
+// A skill of the column stands in its quality's frame alone, as its stones do: not in a second, plainer one.
 TEST_F(StonesJourney, ASkillOfTheColumnStandsInTheFrameOfItsQualityAlone) {
     openStones();
     const Target skill = tagged(GREEN_SKILL).in(a<SubSkillLayer>());
@@ -385,6 +384,8 @@ TEST_F(StonesJourney, ASkillOfTheColumnStandsInTheFrameOfItsQualityAlone) {
     EXPECT_FALSE(shows(picture(fmt::format("Equipment/11000{}.png", 16 + quality)).in(skill)));
 }
 
+// The hero column is as long as a full roster's, however few of the heroes have skills with sub-skills: the veteran's
+// one such hero leaves the rest of it empty.
 TEST_F(StonesJourney, TheHeroColumnKeepsRoomForAFullRoster) {
     openStones();
     const auto& column = dynamic_cast<const ScrollView&>(waitFor(a<ScrollView>().in(a<HeroStrip>())));
