@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/WordSpacing.h"
+#include "game/formulas/skills.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_sub_skill.h"
@@ -372,6 +373,15 @@ TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
     waitFor<SubSkillLayer>();
     EXPECT_TRUE(shows(stone(601, false)));
     EXPECT_FALSE(shows(stone(1, false)));
+}
+
+// A skill of the column stands in its quality's frame alone, as its stones do: not in a second, plainer one.
+TEST_F(StonesJourney, ASkillOfTheColumnStandsInTheFrameOfItsQualityAlone) {
+    openStones();
+    const Target skill = tagged(GREEN_SKILL).in(a<SubSkillLayer>());
+    const int quality = skillQuality(GREEN_SKILL);
+    EXPECT_TRUE(shows(picture(fmt::format("Equipment/11000{}.png", 15 - quality)).in(skill)));
+    EXPECT_FALSE(shows(picture(fmt::format("Equipment/11000{}.png", 16 + quality)).in(skill)));
 }
 
 // The hero column is as long as a full roster's, however few of the heroes have skills with sub-skills: the veteran's

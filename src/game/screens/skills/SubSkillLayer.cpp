@@ -147,7 +147,9 @@ void SubSkillLayer::loadSkillList(int hero, std::optional<int> shownSkill) {
             .add<DynamicSprite>("UI/ui_4_19.png")
             .sized(48, 48)
             .at(QualityFrame::SIZE.center());
-        auto& icon = button.add<QualityFrame>(skillQuality(skill)).at(QualityFrame::SIZE.center());
+        // A skill stands in the frame of its quality alone, as its stones do.
+        auto& icon = button.add<QualityFrame>(skillQuality(skill), QualityFrame::Framing::Backed)
+                         .at(QualityFrame::SIZE.center());
         if (const SkillConfig* rules = g_skillconfig.find(skill))
             icon.addPicture(fmt::format("SkillIcon/{}.png", rules->icon));
         if (isSkillInSlot(hero, skill)) icon.add<DynamicSprite>("UI/ui_4_242.png").anchored(Anchor::TopLeft).at(1, 39);
