@@ -268,6 +268,21 @@ TEST_BOTH_EDITIONS(WelfareJourney, TheFirstLoginOffersTheLoginDaysAndTheTopVipCa
     EXPECT_TRUE(tipped("vip.label.notEnoughGolds"));
 }
 
+// A hero's invitation among the VIP tier's items opens the hero's card in the login reward window, which takes it along
+// when it goes.
+TEST_F(WelfareJourney, AHeroInTheVipTierShowsItsCardInTheLoginRewardWindow) {
+    enterGameAsVeteran();
+    // The shipped tiers invite no hero: the tables, loaded anew at each start, take one for this run.
+    const ItemReward invitation{.id = 400794, .quality = 3, .count = 1};
+    ASSERT_EQ(g_items.at(invitation.id).itemType, ItemType::HeroInvitation);
+    const_cast<ResourceReward&>(g_login_reward->daily_rewards.at(g_leadHero.vip_level)).item.push_back(invitation);
+    openFromHub(LOGIN);
+    tap(picture("Equipment/400794.png").in(a<VipDailyPanel>()));
+    const auto& card = waitFor<HeroDetailInfoLayer>();
+    EXPECT_NE(card.findAncestor<LoginRewardLayer>(), nullptr);
+    EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
+}
+
 TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) {
     enterGameAsVeteran();
     EXPECT_TRUE(isButtonMarked(BTN_ONLINEACTIVITY));

@@ -32,7 +32,7 @@ LoginRewardLayer::LoginRewardLayer()
     send(Packet_C2S_GetRewardSystemStatus{});
     selectTab(1);
     panel().add<TopVipCardPanel>().anchored(Anchor::BottomLeft).at(12, 12);
-    panel().add<VipDailyPanel>().anchored(Anchor::BottomLeft).at(156, 138);
+    panel().add<VipDailyPanel>(*this).anchored(Anchor::BottomLeft).at(156, 138);
     panel().add<LoginDayTrack>().anchored(Anchor::BottomLeft).at(156, 12);
 }
 

@@ -45,11 +45,11 @@ void getDailyReward(Node& panel) {
 
 }  // namespace
 
-VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
+VipDailyPanel::VipDailyPanel(Node& window) : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
     const bool isTopVip = g_leadHero.top_vip_expire > 0;
     add<DynamicSprite>("UI/301.png").anchored(Anchor::Left).at(6, 116);
     badge = add<DynamicSprite>("UI/ui_4_129.png").at(AREA.width - 22, AREA.height - 20).visible(isTopVip);
-    addReward();
+    addReward(window);
     add<Label>(commonText("loginReward.label.topVipTips"), 9, Color::GREEN).at(MIDDLE, 39).fitted(AREA.width - 14);
 
     claim = add<PictureButton>(buttonPair("UI/ui_7_10"), Size{70, 24}, [this] { getDailyReward(*this); })
@@ -71,11 +71,11 @@ VipDailyPanel::VipDailyPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA) {
     });
 }
 
-void VipDailyPanel::addReward() {
+void VipDailyPanel::addReward(Node& window) {
     const ResourceReward& tier = vipDailyReward();
     int index = 0;
     for (const ItemReward& item : tier.item)
-        add<RewardItemButton>(item.id, item.quality, item.count).at(iconPlace(index++));
+        add<RewardItemButton>(item.id, item.quality, item.count, window).at(iconPlace(index++));
     add<Label>(amountsOf(tier), 10, Color::YELLOW).at(MIDDLE, 54).fitted(AREA.width - 14);
 }
 

@@ -8,10 +8,11 @@ namespace ink {
 /// The reward that a top VIP claims once a day.
 class VipDailyPanel : public DynamicScale9Sprite {
 public:
-    VipDailyPanel();
+    /// A hero's card, opened from a tier's item, is a child of `window` and closes with it.
+    explicit VipDailyPanel(Node& window);
 
 private:
-    void addReward();
+    void addReward(Node& window);
     void onCardBought();
     void showDailyRewardResult(bool isGranted);
     void flyOff();
