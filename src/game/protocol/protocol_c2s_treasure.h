@@ -10,6 +10,8 @@ inline constexpr MessageType C2S_TREASURE_WAR_JOIN = C2S_TREASURE_WAR_SEGMENT + 
 inline constexpr MessageType C2S_TREASURE_WAR_EXIT_NTF = C2S_TREASURE_WAR_SEGMENT + 3;
 inline constexpr MessageType C2S_TREASURE_WAR_QUERY_REWARD = C2S_TREASURE_WAR_SEGMENT + 4;
 inline constexpr MessageType C2S_TREASURE_WAR_REV_REWARD = C2S_TREASURE_WAR_SEGMENT + 5;
+inline constexpr MessageType C2S_TREASURE_WAR_SEGMENT_END = C2S_TREASURE_WAR_SEGMENT + 100;
+static_assert(C2S_TREASURE_WAR_REV_REWARD < C2S_TREASURE_WAR_SEGMENT_END);
 
 /// Applies to attack the guards of a treasure, 1 to 8.
 struct Packet_C2S_TreasureWarApply {

@@ -10,6 +10,8 @@ inline constexpr MessageType C2S_WREST_WAR_JOIN = C2S_WREST_WAR_SEGMENT + 2;
 inline constexpr MessageType C2S_WREST_WAR_EXIT_NTF = C2S_WREST_WAR_SEGMENT + 3;
 inline constexpr MessageType C2S_WREST_WAR_QUERY_REWARD = C2S_WREST_WAR_SEGMENT + 4;
 inline constexpr MessageType C2S_WREST_WAR_REV_REWARD = C2S_WREST_WAR_SEGMENT + 5;
+inline constexpr MessageType C2S_WREST_WAR_SEGMENT_END = C2S_WREST_WAR_SEGMENT + 100;
+static_assert(C2S_WREST_WAR_REV_REWARD < C2S_WREST_WAR_SEGMENT_END);
 
 struct Packet_C2S_WrestWarApply {
     static constexpr MessageType MESSAGE = C2S_WREST_WAR_APPLY;

@@ -21,6 +21,8 @@ inline constexpr MessageType S2C_TREASURE_WAR_END_NTF = S2C_TREASURE_WAR_SEGMENT
 inline constexpr MessageType S2C_TREASURE_WAR_RECOVER_NTF = S2C_TREASURE_WAR_SEGMENT + 11;
 inline constexpr MessageType S2C_TREASURE_WAR_QUERY_REWARD_RESULT = S2C_TREASURE_WAR_SEGMENT + 12;
 inline constexpr MessageType S2C_TREASURE_WAR_REV_REWARD_RESULT = S2C_TREASURE_WAR_SEGMENT + 13;
+inline constexpr MessageType S2C_TREASURE_WAR_SEGMENT_END = S2C_TREASURE_WAR_SEGMENT + 100;
+static_assert(S2C_TREASURE_WAR_REV_REWARD_RESULT < S2C_TREASURE_WAR_SEGMENT_END);
 
 /// 0 to 7 each have their tip, 15 one of its own; the others say nothing.
 struct Packet_S2C_TreasureWarApplyResult {

@@ -18,6 +18,8 @@ inline constexpr MessageType S2C_WREST_WAR_END_NTF = S2C_WREST_WAR_SEGMENT + 10;
 inline constexpr MessageType S2C_WREST_WAR_RECOVER_NTF = S2C_WREST_WAR_SEGMENT + 11;
 inline constexpr MessageType S2C_WREST_WAR_QUERY_REWARD_RESULT = S2C_WREST_WAR_SEGMENT + 12;
 inline constexpr MessageType S2C_WREST_WAR_REV_REWARD_RESULT = S2C_WREST_WAR_SEGMENT + 13;
+inline constexpr MessageType S2C_WREST_WAR_SEGMENT_END = S2C_WREST_WAR_SEGMENT + 100;
+static_assert(S2C_WREST_WAR_REV_REWARD_RESULT < S2C_WREST_WAR_SEGMENT_END);
 
 /// 0 is success.
 struct Packet_S2C_WrestWarApplyResult {

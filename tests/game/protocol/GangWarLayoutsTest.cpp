@@ -1,6 +1,10 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "game/protocol/Chunks.h"
+#include "game/protocol/protocol_c2s_treasure.h"
+#include "game/protocol/protocol_c2s_wrestwar.h"
 #include "game/protocol/protocol_s2c_wrestwar.h"
 #include "tests/game/protocol/Bytes.h"
 
@@ -11,6 +15,21 @@ namespace {
 const std::string PLAYER_HEAD =
     "0700000000000000 0200 6162 01000000 1e000000 02000000 0a00 0b00 0c00 0d00 64 "
     "03000000 04000000 02 05000000 01000000";
+
+// The treasure and wrest wars are one family at the same offsets of their own segments: a number one off would still
+// read back whole, and only the server would notice.
+TEST(GangWarLayouts, TheTreasureAndWrestWarsNumberTheirMessagesInTheirOwnSegments) {
+    EXPECT_EQ((std::array{C2S_TREASURE_WAR_APPLY, C2S_TREASURE_WAR_REV_REWARD, C2S_TREASURE_WAR_SEGMENT_END}),
+              (std::array<MessageType, 3>{3164, 3169, 3264}));
+    EXPECT_EQ((std::array{C2S_WREST_WAR_APPLY, C2S_WREST_WAR_REV_REWARD, C2S_WREST_WAR_SEGMENT_END}),
+              (std::array<MessageType, 3>{3064, 3069, 3164}));
+    EXPECT_EQ((std::array{Packet_S2C_TreasureWarApplyResult::MESSAGE, Packet_S2C_TreasureWarJoinResult::MESSAGE,
+                          Packet_S2C_TreasureWarRevRewardResult::MESSAGE, S2C_TREASURE_WAR_SEGMENT_END}),
+              (std::array<MessageType, 4>{5212, 5216, 5225, 5312}));
+    EXPECT_EQ((std::array{Packet_S2C_WrestWarApplyResult::MESSAGE, Packet_S2C_WrestWarJoinResult::MESSAGE,
+                          Packet_S2C_WrestWarRevRewardResult::MESSAGE, S2C_WREST_WAR_SEGMENT_END}),
+              (std::array<MessageType, 4>{5112, 5116, 5125, 5212}));
+}
 
 TEST(GangWarLayouts, APlayerCarriesItsPetOnlyWithoutASuit) {
     const auto suited = fromBytes<Packet_S2C_TreasureWarJoinNtf>(PLAYER_HEAD + "09000000 0600 08000000 00 03");
