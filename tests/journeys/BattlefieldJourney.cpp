@@ -1085,6 +1085,10 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersBu
     const FortFigure& fort = *layer.defenceFort();
     EXPECT_TRUE(fort.hitTest(fort.toScreen({27.5, 122}))) << "a tap on the fort's name reaches the fort";
     const double nameOverBar = otherName.screenBounds().y;
+    // The revivals' title is a caption before its value, with the edition's colon.
+    const std::string revivalsTitle = commonText("battle.label.recoverTimes");
+    EXPECT_EQ(revivalsTitle, withColon(withoutColon(revivalsTitle)));
+    EXPECT_TRUE(text(revivalsTitle).find());
 
     tap(a<TickBox>().near("battle.label.showHealth"));
     EXPECT_FALSE(other.hpBar().isVisible());
