@@ -1085,6 +1085,10 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, TheCityWarsSwitchesReachTheOtherPlayersBu
     const FortFigure& fort = *layer.defenceFort();
     EXPECT_TRUE(fort.hitTest(fort.toScreen({27.5, 122}))) << "a tap on the fort's name reaches the fort";
     const double nameOverBar = otherName.screenBounds().y;
+    // The revivals' title is a caption before its value, with the edition's colon.
+    const std::string revivalsTitle = commonText("battle.label.recoverTimes");
+    EXPECT_EQ(revivalsTitle, withColon(withoutColon(revivalsTitle)));
+    EXPECT_TRUE(text(revivalsTitle).find());
 
     tap(a<TickBox>().near("battle.label.showHealth"));
     EXPECT_FALSE(other.hpBar().isVisible());
@@ -1176,6 +1180,42 @@ TEST_F(BattlefieldJourney, ASoldierMarchedOffInTheMiddleOfHisStrikeWalksOnWithTh
     EXPECT_TRUE(figure.isWalking());
     EXPECT_THAT(figure.pose(), ::testing::EndsWith("_zd"));
     EXPECT_DOUBLE_EQ(figure.lifeShown(), 0.6);
+}
+
+// Only a duel locks its figures for their blows: a mate's walk that comes while he strikes a soldier walks him, and the
+// player, striking one himself, walks where he taps.
+TEST_F(BattlefieldJourney, AFightAgainstASoldierLeavesBothFightersFreeToWalkOn) {
+    const NpcInfo soldier{.npc_id = 1, .x = 900, .y = 600, .dst_x = 900, .dst_y = 600, .hpPercent = 100};
+    NpcInfo other = soldier;
+    other.npc_id = 2;
+    const PlayerInfo mate{
+        .role_id = 900001, .name = "Mate", .hero_id = 100002, .x = 800, .y = 600, .hpPercent = 100, .leave_times = 3};
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3, {mate}, {soldier, other});
+    const auto fight = [&](std::int64_t roleId, int npcId) {
+        push(Packet_S2C_CityWarFightNtf{{{.result = NpcFightResult::Won,
+                                          .role_id = roleId,
+                                          .role_hp = 80,
+                                          .hurt_val = 100,
+                                          .rank = 1,
+                                          .npc_id = npcId,
+                                          .npc_hp = 0}}});
+    };
+    fight(mate.role_id, soldier.npc_id);
+    MapAvatar& fighter = *layer.findAvatar(mate.role_id);
+    EXPECT_FALSE(fighter.isLock);
+    const Point struckAt = fighter.position();
+    push(Packet_S2C_MapRoleMove{.charac_id = mate.role_id, .src_x = 800, .src_y = 600, .dst_x = 2000, .dst_y = 600});
+    advance(0.5);
+    EXPECT_GT(fighter.position().x, struckAt.x) << "the walk is not dropped";
+    // Six seconds' walk: the end of the blow does not stop it on the way.
+    advance(6);
+    EXPECT_EQ(fighter.position(), layer.geometry.pointToMobile({2000, 600}));
+
+    fight(g_leadHero.roleid, other.npc_id);
+    EXPECT_FALSE(layer.ownAvatar()->isLock);
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    tapAt({300, 100});
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1);
 }
 
 // Against the garrison with his last revival: a soldier he beats falls and stays hidden though a later march names
@@ -1391,6 +1431,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
                                      .dec_fort_hp = 20});
     EXPECT_TRUE(tipped(commonText("citywar.fort.tip0", 20)));
     EXPECT_EQ(layer.attackFort()->lifeLine().text(), "980/1000");
+    EXPECT_FALSE(layer.findAvatar(striker.role_id)->isLock) << "only a duel locks its figures";
     // The striker lies down after the blow, and stays down until he revives.
     advance(5);
     const MapAvatar& struck = *layer.findAvatar(striker.role_id);

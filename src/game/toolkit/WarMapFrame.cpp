@@ -73,7 +73,7 @@ void WarMapFrame::buildSidePanel(const WarMapFrameSetup& setup) {
 
     if (setup.showsRevivals)
         revivalsLabel = addSideLine<Label>(panel, setup.sideFontSize, 29, commonText("battle.label.recoverTimes"), "");
-    // The cooldown's title takes the narrow colon in both editions, as the revivals' title above it has in its text.
+    // The revivals' title has the edition's colon in its text; the cooldown's takes the narrow one in both editions.
     cooldownLabel = addSideLine<CountdownLabel>(panel, setup.sideFontSize, 12,
                                                 joinWords({commonText("battle.label.fightCD"), ":"}), Countdown{});
     cooldownLabel->worded(cooldownText).keepingStep();

@@ -129,10 +129,14 @@ void CityWarLayer::citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
         if (atkFort) atkFort->setLife(atkFortHp, row ? row->attack_hp : 0);
     }
     const Point fallsAt{double(notice.role_x), double(notice.role_y)};
-    strike(*attacker, [this, fallsAt](MapAvatar& figure) {
-        figure.hpBar().setPercent(0);
-        fallAt(figure, fallsAt);
-    });
+    // Only a duel locks its two figures for their blows.
+    strike(
+        *attacker,
+        [this, fallsAt](MapAvatar& figure) {
+            figure.hpBar().setPercent(0);
+            fallAt(figure, fallsAt);
+        },
+        false);
 }
 
 void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {

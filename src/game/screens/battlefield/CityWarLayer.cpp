@@ -86,6 +86,8 @@ CityWarLayer::CityWarLayer(int cityId, const CityWarSnapshot& joined)
       atkFortHp(joined.atk_fort_hp),
       defFortHp(joined.def_fort_hp) {
     setTag(CITYWAR_LAYER_TAG);
+    // A fight against a soldier stops the player's figure for its blow but leaves it free to walk: only a duel locks.
+    soldierFightsLock = false;
     const WarCityConfig* row = city();
     ground()
         .add<DynamicSprite>(row ? fmt::format("Map/{}.jpg", row->bg) : "", Size{2, 2})

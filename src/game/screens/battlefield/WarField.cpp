@@ -260,16 +260,19 @@ void WarField::fightNtf(const NpcFightNotice& fight) {
     npc->fight(won, fight.npc_hp / 100.0);
 
     const Point fallsAt{double(fight.role_x), double(fight.role_y)};
-    strike(*avatar, [this, won, life = fight.role_hp, fallsAt](MapAvatar& figure) {
-        if (won) {
-            figure.hpBar().setPercent(life / 100.0);
-            return figure.stand();
-        }
-        figure.hpBar().setPercent(0);
-        // Beaten by a soldier, the member lies in the pose's loop until the recover notice raises it.
-        figure.setPosition(geometry.pointToMobile(fallsAt));
-        figure.lieFallen(true, MapAvatar::DEFEATED_BAR);
-    });
+    strike(
+        *avatar,
+        [this, won, life = fight.role_hp, fallsAt](MapAvatar& figure) {
+            if (won) {
+                figure.hpBar().setPercent(life / 100.0);
+                return figure.stand();
+            }
+            figure.hpBar().setPercent(0);
+            // Beaten by a soldier, the member lies in the pose's loop until the recover notice raises it.
+            figure.setPosition(geometry.pointToMobile(fallsAt));
+            figure.lieFallen(true, MapAvatar::DEFEATED_BAR);
+        },
+        soldierFightsLock);
     rankPlayer(fight.role_id, fight.hurt_val, fight.rank);
     updateRank();
 }
@@ -288,8 +291,8 @@ void WarField::showLeadLost() {
     updateFhTimeLabel();
 }
 
-void WarField::strike(MapAvatar& figure, std::function<void(MapAvatar&)> then) {
-    WalkableMap::strike(figure, FRAME_STRIKE, std::move(then));
+void WarField::strike(MapAvatar& figure, std::function<void(MapAvatar&)> then, bool locks) {
+    WalkableMap::strike(figure, FRAME_STRIKE, std::move(then), locks);
 }
 
 void WarField::fallAt(MapAvatar& figure, Point where) {

@@ -99,8 +99,8 @@ protected:
     void showLeadWon();
     /// Costs a revival and says so.
     void showLeadLost();
-    /// The map's one blow, at the field's pace.
-    void strike(MapAvatar& figure, std::function<void(MapAvatar&)> then);
+    /// The map's one blow, at the field's pace; it locks the figure meanwhile unless `locks` is false.
+    void strike(MapAvatar& figure, std::function<void(MapAvatar&)> then, bool locks = true);
     /// Lies down at a point in map units.
     void fallAt(MapAvatar& figure, Point where);
     /// Moves the ranking with a player's new damage and place; nothing for a player never met.
@@ -116,6 +116,8 @@ protected:
     std::optional<FieldFighter> own;
     std::unique_ptr<SecondReading> recoveryClock;
     MapArea bounds;
+    /// Whether a fight against a soldier locks the player's figure for its blow.
+    bool soldierFightsLock = true;
 };
 
 }  // namespace ink

@@ -103,13 +103,15 @@ void WalkableMap::walkFigure(MapAvatar& figure, Point source, Point destination,
                   idlesOnArrival);
 }
 
-void WalkableMap::strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then) {
-    figure.isLock = true;
+void WalkableMap::strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then, bool locks) {
+    if (locks) figure.isLock = true;
     if (figure.info.isOwn()) haltOwnFigure();
     // The blow may outlive the figure when a notice removes it meanwhile.
-    const auto finish = [avatar = Handle(figure), then = std::move(then)] {
+    const auto finish = [avatar = Handle(figure), then = std::move(then), locks] {
         if (!avatar) return;
-        avatar->isLock = false;
+        if (locks) avatar->isLock = false;
+        // A walk given to a figure that the blow left free takes the place of what follows the blow.
+        if (!locks && avatar->isWalking()) return;
         then(*avatar);
     };
     figure.playPose("_gj", playedOnce(figure, frameSeconds, finish));

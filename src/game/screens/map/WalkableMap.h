@@ -81,7 +81,9 @@ protected:
     /// Sends the request to walk to a point in map units.
     static void requestWalk(Point destination);
     /// Locks the figure for one blow ("_gj" once, stopping the own figure first), then unlocks it and runs `then`.
-    void strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then);
+    /// Without `locks` the blow only stops the figure: it walks again at the next step it is given, and then `then`
+    /// does not run.
+    void strike(MapAvatar& figure, double frameSeconds, std::function<void(MapAvatar&)> then, bool locks = true);
 
     Claim onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
