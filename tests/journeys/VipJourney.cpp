@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/screens/bars/VipBadge.h"
+#include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/screens/recharge/FirstRechargeLayer.h"
 #include "game/screens/recharge/IAPLayer.h"
@@ -19,6 +20,7 @@
 #include "game/state/ChatBus.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
+#include "game/tables/xml_firstRecharge.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
@@ -189,6 +191,22 @@ TEST_F(VipJourney, APackageListsEveryItemOfItsOffer) {
     EXPECT_TRUE(shows(containing(g_items.at(FORGE_STONE).itemName + "*2")));
     EXPECT_TRUE(shows(containing(g_items.at(INNER_PILL).itemName + "*20")));
     EXPECT_TRUE(shows(containing(g_items.at(RENEWAL).itemName + "*10")));
+}
+
+// A hero's invitation among the gift's rewards opens the hero's card over the gift screen, as its own.
+TEST_F(VipJourney, AHerosInvitationInTheGiftOpensItsCardOverTheGiftScreen) {
+    enterGameAsVeteran();
+    // The shipped gifts invite no hero: the tables, loaded anew at each start, take one for this run.
+    constexpr int INVITATION = 400794;
+    ASSERT_EQ(g_items.at(INVITATION).itemType, ItemType::HeroInvitation);
+    auto& gift = const_cast<FirstRechargeGift&>(*g_firstRecharge->giftAfter(0));
+    gift.rewards.push_back({.id = 9, .itemId = INVITATION, .count = 1, .quality = 3});
+    tap(picture("UI/062.png"));
+    waitFor<FirstRechargeLayer>();
+    tap(a<ItemButton>().in(a<FirstRechargeLayer>()).nth(static_cast<int>(gift.rewards.size()) - 1));
+    const auto& card = waitFor<HeroDetailInfoLayer>();
+    EXPECT_NE(card.findAncestor<FirstRechargeLayer>(), nullptr);
+    EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
 }
 
 TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {

@@ -40,11 +40,12 @@ std::optional<int> openStage() {
     return std::nullopt;
 }
 
-/// Hero cards open the hero; anything else the tooltip, with the gift's own attributes.
-void describe(const FirstRechargeReward& reward) {
+/// Hero cards open the hero over the screen, which takes the card along when it goes; anything else the tooltip, with
+/// the gift's own attributes.
+void describe(const FirstRechargeReward& reward, Node& screen) {
     const ItemConfig* item = g_items.find(reward.itemId);
     if (item && item->itemType == ItemType::HeroInvitation && item->inviteHeroID) {
-        return HeroDetailInfoLayer::showFrom(*item->inviteHeroID, HeroDetailInfoLayer::REWARD_CORNER);
+        return HeroDetailInfoLayer::showFrom(screen, *item->inviteHeroID, HeroDetailInfoLayer::REWARD_CORNER);
     }
     ItemsInformationLayer::Options options;
     if (!reward.attr.empty()) {
@@ -123,7 +124,7 @@ void FirstRechargeLayer::addRewards(const FirstRechargeGift& gift) {
         icon.at(x, ICONS_Y);
         // Over the icon: its frame is opaque and would hide the glow whole.
         panel.add<DynamicActionSprite>(heroCard ? "Effect/1320104" : "Effect/1320099").at(x, ICONS_Y);
-        icon.setOnTap([&reward] { describe(reward); });
+        icon.setOnTap([this, &reward] { describe(reward, *this); });
         x += ICON_PITCH;
     }
 }
