@@ -19,6 +19,9 @@ KEY_LITERAL = re.compile(
 # The font draws these as wide as a Chinese character, which opens gaps in a Vietnamese sentence; its ellipsis also
 # sets its dots at the middle of the line.
 WIDE_PUNCTUATION = re.compile(r"[\u2018\u2019\u201c\u201d\u2026\u3000-\u303f\uff01-\uff5e]")
+# A Chinese caption takes the wide colon, as the rest of its screen does; a line that a screen writes with the narrow one
+# adds it in the code (`withPlainColon`). Times and addresses keep theirs.
+NARROW_COLON = re.compile(r"(?<![0-9A-Za-z/]):(?![0-9/])")
 NOT_A_KEY = re.compile(r"\.(png|jpg|plist|fnt|mp3|json|xml|txt|zip|php|h|com|cn|vn|net|example|test)$|_TAG$|_LAYER$")
 
 
@@ -38,6 +41,8 @@ def check_tables(entries):
             yield f"{entry.place}: the placeholders of {entry.key} differ between the editions"
         elif WIDE_PUNCTUATION.search(entry.texts[EDITIONS.index("vi")]):
             yield f"{entry.place}: the Vietnamese text of {entry.key} has Chinese punctuation; write it the Latin way"
+        elif NARROW_COLON.search(entry.texts[EDITIONS.index("zh-Hans")]):
+            yield f"{entry.place}: the Chinese text of {entry.key} has the narrow colon; write the edition's \"：\""
 
 
 def check_code(keys):
