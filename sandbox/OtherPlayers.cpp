@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "game/tables/xml_heroes.h"
+#include "game/tables/xml_rulecfg.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/Session.h"
@@ -150,7 +151,8 @@ int roleTypeOf(std::int64_t id) {
 
 ScriptedPlayer townsman(int index, const char* chinese, const char* vietnamese, int heroId, std::int16_t innerForce,
                         int arenaRank, int gangId, int towerFloor) {
-    const int level = 30 + 2 * innerForce;
+    // Strong in inner force, yet never above the level that a role can reach.
+    const int level = std::min(30 + 2 * innerForce, g_rulecfg->common.character.max_level);
     const int power = 1'500 * innerForce;
     return {.id = FIRST_TOWNSMAN + index,
             .name = {chinese, vietnamese},

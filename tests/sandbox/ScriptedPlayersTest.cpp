@@ -63,6 +63,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_escapeKill.h"
 #include "game/tables/xml_openedcopy.h"
+#include "game/tables/xml_rulecfg.h"
 #include "game/tables/xml_towerScene.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
@@ -812,6 +813,16 @@ TEST_F(ScriptedPlayersTest, EveryPlayerBearsANameThatAPlayerCouldType) {
             EXPECT_EQ(checkRoleNameIsInvalid(name), std::nullopt) << name;
             EXPECT_TRUE(names.insert(name).second) << name << " is borne twice";
         }
+    }
+}
+
+// The boards rank the players of the world by their level too: none stands above the level that a role can reach.
+TEST_F(ScriptedPlayersTest, EveryPlayerStandsAtALevelThatARoleCanReach) {
+    launchBare();
+    const int highest = g_rulecfg->common.character.max_level;
+    for (const ScriptedPlayer& player : sandbox::scriptedPlayers()) {
+        EXPECT_GE(player.level, 1) << player.name.chinese;
+        EXPECT_LE(player.level, highest) << player.name.chinese;
     }
 }
 
