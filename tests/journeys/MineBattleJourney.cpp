@@ -296,6 +296,68 @@ TEST_F(MineBattleJourney, AFightOnTheWayEndsTheWalkAndItsMark) {
     EXPECT_FALSE(map.showsDestination());
 }
 
+// The client refuses an attack on a player of the own camp, and one on a player who stands in a camp's safe area, its
+// very edge included; a touch on the open ground while the figure walks up to a rival calls the attack off. Lying, the
+// player asks once before a gold revive; ticking "don't ask again" makes the next one go at once.
+TEST_F(MineBattleJourney, RefusesMatesAndTheSafeAreasAndRevivesForGoldAsked) {
+    enterGameAsVeteran();
+    advance(2);
+    MineBattleLayer& map = enterFromDailyEvents();
+    ASSERT_TRUE(map.ownAvatar());
+    const Point at = MINE_MAP.pointToWeb(map.ownAvatar()->position());
+    const auto x = static_cast<std::int16_t>(at.x), y = static_cast<std::int16_t>(at.y);
+    const std::int8_t side = map.ownAvatar()->info.side, rivals = static_cast<std::int8_t>(3 - side);
+    const int attacks = server.count<Packet_C2S_MineBattle_Atk>();
+
+    push(Packet_S2C_MineBattle_PlayerNtf{minePlayer(990001, side, static_cast<std::int16_t>(x + 20), y)});
+    tap(*map.findAvatar(990001));
+    EXPECT_TRUE(tipped("MINE_BATTLE_14"));
+
+    const MapArea& camp = g_mineBattle->scene.entryArea.at(1);
+    const auto edgeX = static_cast<std::int16_t>(camp.right), edgeY = static_cast<std::int16_t>(camp.bottom);
+    push(Packet_S2C_MineBattle_PlayerNtf{minePlayer(990002, rivals, edgeX, edgeY)});
+    tap(*map.findAvatar(990002));
+    advance(3);
+    EXPECT_TRUE(tipped("RESULT_MINE_BATTLE_13"));
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_Atk>(), attacks);
+
+    push(Packet_S2C_MineBattle_PlayerNtf{
+        minePlayer(990003, rivals, static_cast<std::int16_t>(x + 140), static_cast<std::int16_t>(y - 80))});
+    tap(*map.findAvatar(990003));
+    advance(0.2);
+    ASSERT_TRUE(map.ownAvatar()->isWalking());
+    const auto isBare = [&map](Point onScreen) {
+        for (const auto& [id, figure] : map.g_role_list())
+            if (figure->screenBounds().contains(onScreen)) return false;
+        for (std::int32_t box = 1; box < 40; ++box)
+            if (map.boxNode(box) && map.boxNode(box)->screenBounds().contains(onScreen)) return false;
+        return true;
+    };
+    Point ground{200, 120};
+    while (!isBare(ground) && ground.x < SCREEN.width - 100) ground.x += 20;
+    ASSERT_TRUE(isBare(ground));
+    tapAt(ground);
+    advance(8);
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_Atk>(), attacks) << "the touch called the attack off";
+
+    const Point here = MINE_MAP.pointToWeb(map.ownAvatar()->position());
+    const auto hx = static_cast<std::int16_t>(here.x), hy = static_cast<std::int16_t>(here.y);
+    const MineBattlePlayerInfo striker = minePlayer(990004, rivals, static_cast<std::int16_t>(hx + 30), hy);
+    push(Packet_S2C_MineBattle_PlayerNtf{striker});
+    push(Packet_S2C_MineBattle_Atk{.fightResult = MINE_FIGHT_ATTACKER_WON,
+                                   .atker = striker,
+                                   .target = minePlayer(g_leadHero.roleid, side, hx, hy, true, 8)});
+    advance(1.5);
+    tap(picture("UI/ui_4_36_1.png"));
+    EXPECT_TRUE(shows(containing(commonText("MINE_BATTLE_12", g_mineBattle->clearReviveCdCost))));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_ReviveGold>(), 1);
+    tap(picture("UI/ui_4_36_1.png"));
+    EXPECT_EQ(server.count<Packet_C2S_MineBattle_ReviveGold>(), 2) << "asked no more";
+    EXPECT_FALSE(shows("common.alert.notip"));
+}
+
 // A player who leaves the battle loses his figure on the map; when he comes back, the notice of him brings a figure at
 // his place, with its life bar although the switch has hidden the others'.
 TEST_F(MineBattleJourney, APlayerWhoLeavesTheBattleLeavesTheMapAndComesBackAsANewcomer) {
