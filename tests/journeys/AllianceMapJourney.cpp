@@ -953,6 +953,33 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, AnEmptyPileIsRefusedByTheNameOfItsMap) {
     EXPECT_EQ(server.count<Packet_c2s_AlliRobItem>(), 0);
 }
 
+// A touch beside the rob bar breaks the robbery off: the bar closes with its tip, no end is asked for and nothing is
+// carried, and the touch goes on to the ground, where the figure walks.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ATouchBesideTheRobBarBreaksTheRobberyOff) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    enterOwnBaseFromTheWorldMap();
+    transfer(BORDER);
+    const int store = allianceStoreCount();
+    bringIntoView(*map().pile(1));
+    tap(*map().pile(1));
+    waitUntil([] { return map().robBar() != nullptr; });
+    advance(0.2);
+    ASSERT_TRUE(map().robBar());
+    const Rect bar = map().robBar()->screenBounds();
+    Point beside = bareGround();
+    if (bar.contains(beside)) beside.y = bar.y - 30;
+    tapAt(beside);
+    EXPECT_FALSE(map().robBar());
+    EXPECT_TRUE(tipped("alliance.tip.cancelRob"));
+    EXPECT_TRUE(own().isWalking()) << "the touch walks the figure";
+    advance(3);
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_AlliRobEndItem>(), 0);
+    EXPECT_EQ(map().carried(g_leadHero.roleid), 0);
+    EXPECT_EQ(allianceStoreCount(), store);
+}
+
 TEST_BOTH_EDITIONS(AllianceMapJourney, RobsUntilTheLoadIsFullHandsItAllInAndComesBack) {
     enterGameAsVeteran();
     allowMissing("NPCModel/");
