@@ -21,6 +21,8 @@
 #include "game/state/ItemDetails.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/toolkit/Buttons.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Requests.h"
 #include "game/toolkit/Window.h"
 #include "sandbox/ItemNotices.h"
@@ -180,6 +182,14 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     const auto extraLines = std::ranges::count_if(attrs, [](const AttrEntry& attr) { return isExtraAttr(attr.type); });
     constexpr int SET_ROWS = 3;
     EXPECT_NEAR(popupHeight(), 12.0 * (extraLines + 2) + 12 * (SET_ROWS + 1) + 105, 0.5);
+    // The link button is its 64 by 24 picture drawn at 0.8, under the icon and inside the frame.
+    const Rect link = waitFor(a<PictureButton>().in(a<EquipDetailInfoLayer>())).screenBounds();
+    const Rect icon = waitFor(a<QualityFrame>().in(a<EquipDetailInfoLayer>())).screenBounds();
+    EXPECT_NEAR(link.width, 64 * 0.8, 0.01);
+    EXPECT_NEAR(link.height, 24 * 0.8, 0.01);
+    EXPECT_LT(link.top(), icon.y);
+    EXPECT_LT(std::abs(link.center().x - icon.center().x), 5);
+    EXPECT_LE(link.right(), waitFor(a<EquipDetailInfoLayer>()).screenBounds().right() - 2);
     screenshot("items/bag-sword");
 
     const std::int64_t book = own({.model_id = BOOK, .qnt_type = 1});

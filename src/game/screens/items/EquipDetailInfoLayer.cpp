@@ -24,6 +24,18 @@ void addUseLimit(ItemSheet& sheet, int modelId, const ItemConfig& model) {
     sheet.addLine(joinWords({commonText("TIP_4"), model.countlimit.value_or(0)}), Color::GREEN);
 }
 
+/// The button picture drawn at 0.8, under the icon. Centred on the icon it would run a little past the frame, so it
+/// stops short of the frame's edge.
+void addLinkButton(CompactSheet& sheet, std::int64_t id) {
+    constexpr double SCALE = 0.8;
+    constexpr double FRAME_EDGE = 3;
+    auto& link =
+        sheet.add<PictureButton>(buttonPair("UI/ui_7_33"), TextButton::USUAL_SIZE, [id] { showEquipToChat(id); });
+    link.withPicture("UI/260.png").scaled(SCALE);
+    const Point under = sheet.underIcon();
+    link.at(std::min(under.x, sheet.width() - FRAME_EDGE - link.width() * SCALE / 2), under.y);
+}
+
 }  // namespace
 
 void EquipDetailInfoLayer::show(std::int64_t id, int level) {
@@ -46,10 +58,7 @@ EquipDetailInfoLayer::EquipDetailInfoLayer(const ItemInstance& item, int level) 
         QualityFrame& icon = sheet.icon();
         icon.add<DynamicSprite>("Equipment/1100023.png").anchored(Anchor::TopRight).at(icon.width(), icon.height());
     }
-    // Smaller than 0.8 of the 64 by 24 button picture, which under the icon would run past the frame.
-    sheet.add<PictureButton>(buttonPair("UI/ui_7_33"), Size{44, 18}, [id = item.id] { showEquipToChat(id); })
-        .at(sheet.underIcon())
-        .withPicture("UI/260.png");
+    addLinkButton(sheet, item.id);
 
     sheet.addBookLines();
     sheet.addStoneSetOrDescription(stoneSetOf(item), {.showsCount = true});
