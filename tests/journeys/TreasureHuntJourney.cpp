@@ -239,6 +239,13 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     // An empty box holds no number; a 0 starts a run that keeps every hammer and stops at its first beat.
     tap(panel.startButton());
     EXPECT_TRUE(tipped("hunt.label.error"));
+    // Nor does one that the player has cleared.
+    type(panel.countBox(), "3");
+    type(panel.countBox(), "");
+    EXPECT_EQ(panel.countBox().text(), "");
+    tap(panel.startButton());
+    EXPECT_TRUE(tipped("hunt.label.error"));
+    EXPECT_FALSE(shows("common.label.yes")) << "no question is asked";
     type(panel.countBox(), "0");
     EXPECT_EQ(panel.countBox().text(), "0");
     tap(panel.startButton());

@@ -101,10 +101,11 @@ AutoHuntLayer::AutoHuntLayer() : Dialog(PANEL, "UI/ui_13_473.png") {
     moreInfoSprite->setVisible(false);
 
     head("hunt.label.langtou", 100);
-    // A typed 0 stays: it starts a run that keeps every hammer. An empty box only shows the 0 it would take.
+    // A typed 0 stays: it starts a run that keeps every hammer. An empty box only shows the 0 it would take, and stays
+    // empty when the player clears it, so that start finds no number in it.
     pInputText = panel().add<CountField>(Size{90, 24}, 8, DEFAULT_FONT_SIZE, "0").at(ROW_X + 45, 100);
     // Only "max" stops at MAX_INPUT_COUNT; a typed count goes up to the hammers held, which start checks.
-    pInputText->between(0);
+    pInputText->between(0).keepsEmpty();
     maxItem = panel()
                   .add<TextButton>(
                       commonText("common.label.max"),
