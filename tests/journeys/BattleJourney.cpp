@@ -30,6 +30,7 @@
 #include "game/state/MapSettings.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_godWeapon.h"
@@ -264,6 +265,8 @@ TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     EXPECT_EQ(server.web.count("&server_id=3"), 1);
     tap("battle.label.result");
     catchMoment(a<ChampionResultPopup>(), 1, "champion");
+    // Like the other endings of a fight, it is found by the tag of a fight's result.
+    EXPECT_EQ(a<ChampionResultPopup>().find()->tag(), FIGHT_RESULT_LAYER_TAG);
     EXPECT_LT(text(traveller()).in(a<ResultPopup>()).find()->position().x, text("FIGHT_5").find()->position().x);
     // The mark that ends the verdict stands against the name in Vietnamese, and on its own in Chinese.
     EXPECT_TRUE(shows(text(edition == Edition::Vietnamese ? "Lan!" : "FIGHT_6").in(a<ResultPopup>())));

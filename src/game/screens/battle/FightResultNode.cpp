@@ -153,6 +153,7 @@ FightLostPopup::FightLostPopup(bool tookPart, const ResultControls& controls) : 
 
 ChampionResultPopup::ChampionResultPopup(const SingleReport& report, const ResultControls& controls)
     : ResultPopup(Frame::Small, "UI/556.png") {
+    setTag(FIGHT_RESULT_LAYER_TAG);
     onClosed = controls.close;
     writeVerdict(*upperWell, report);
     // Centred across the well, a little below its middle. Chinese writes the names and the words of the verdict
