@@ -132,7 +132,8 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
 
     tapAt(NPC_FORMATION_POSITION(FIRST_DEFENDER));
     const BattleFigure& rival = field.fighter(FIRST_DEFENDER)->state();
-    EXPECT_TRUE(shows(containing(traveller() + "  Lv").in(a<NPCInfoNode>())));
+    EXPECT_TRUE(shows(text(traveller()).in(a<NPCInfoNode>())));
+    EXPECT_TRUE(shows(text(fmt::format("Lv{}", rival.level)).in(a<NPCInfoNode>())));
     waitUntil([&] { return rival.life < rival.max_life; });
     EXPECT_TRUE(shows(fmt::format("{}/{}", rival.life, rival.max_life)));
     drag(a<NPCInfoNode>(), {230, 0});
@@ -167,7 +168,7 @@ TEST_BOTH_EDITIONS(BattleJourney, WinsAFightThatPaysOnceThoughItIsReplayed) {
     tapAt(poisoned->position());
     EXPECT_TRUE(shows(containing(captionBeforeValue(commonText("buff.tip.life")) + "+").in(a<NPCInfoNode>())));
     // A panel moved on to another fighter writes his level in small letters.
-    EXPECT_TRUE(shows(containing("  lv").in(a<NPCInfoNode>())));
+    EXPECT_TRUE(shows(text(fmt::format("lv{}", poisoned->state().level)).in(a<NPCInfoNode>())));
     catchMoment(a<NPCInfoNode>(), 0.1, "fighterPanel");
     tapAt({240, 10});
     waitUntil(

@@ -27,7 +27,8 @@ InfoPanel::InfoPanel(double panelHeight) : Node({WIDTH, panelHeight}) {
     setZOrder(Z_INFO_PANEL);
     setTouchPriority(TOUCH_WINDOW);
     add<DynamicScale9Sprite>(BACKGROUND, size()).anchored(Anchor::BottomLeft);
-    heading = addLine(panelHeight - 12);
+    heading = add<Label>("", 9).anchored(Anchor::Left).at(MARGIN, panelHeight - 12);
+    levelLabel = add<Label>("", 9).anchored(Anchor::Left).at(heading->position());
 }
 
 void InfoPanel::moveTo(Point place) {
@@ -36,7 +37,12 @@ void InfoPanel::moveTo(Point place) {
 }
 
 void InfoPanel::showHeading(const std::string& name, Color color, int level, std::string_view levelMark) {
-    heading->setRuns({{name, color}, {fmt::format("  {}{}", levelMark, level), LEVEL}});
+    // The level stands 5 to the right of the name, and a long name shrinks to leave it room.
+    constexpr double LEVEL_GAP = 5;
+    levelLabel->setRuns({{fmt::format("{}{}", levelMark, level), LEVEL}});
+    heading->setRuns({{name, color}});
+    heading->fitted(WIDTH - 2 * MARGIN - LEVEL_GAP - levelLabel->width());
+    levelLabel->setX(heading->bounds().right() + LEVEL_GAP);
 }
 
 Label& InfoPanel::addLine(double y) {

@@ -34,7 +34,7 @@ protected:
     void onTouchMoved(const Touch& touch) override;
 
 private:
-    Handle<Label> heading;
+    Handle<Label> heading, levelLabel;
     Point grip;
 };
 
