@@ -237,6 +237,21 @@ TEST_F(TowerJourney, AFigureGoingDownSinksWhereItWasPutOnTheFloor) {
     EXPECT_NEAR(ownFigure().position().y, 0, 0.5);
 }
 
+// A touch beside the floor's panel closes it before it goes on to the list: a drag of the list, which chooses no row,
+// leaves no panel open.
+TEST_F(TowerJourney, DraggingTheFloorListClosesTheFloorsPanel) {
+    enterGameAsVeteran();
+    openTower();
+    tap(picture("Effect/1320048"));
+    advance(6);
+    waitFor<TowerListLayer>();
+    ASSERT_TRUE(shows(picture("UI/184.png").in(a<TowerListLayer>())));
+    drag(text(commonText("tower.label.floorTip", "", 9)).in(a<TowerListLayer>()), {0, 60});
+    EXPECT_TRUE(findOpen<TowerListLayer>());
+    EXPECT_FALSE(shows(picture("UI/184.png").in(a<TowerListLayer>())));
+    EXPECT_FALSE(shows(picture("UI/186.png").in(a<TowerListLayer>())));
+}
+
 // A hero card among a passed floor's drops carries its badge; the same card in a floor's box shows its picture alone.
 TEST_F(TowerJourney, OnlyTheDropsOfAPassedFloorMarkAHeroCard) {
     enterGameAsVeteran();

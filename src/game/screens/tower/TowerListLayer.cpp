@@ -1,5 +1,8 @@
 #include "game/screens/tower/TowerListLayer.h"
 
+#include <functional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/entry/Navigation.h"
@@ -72,6 +75,23 @@ public:
     }
 };
 
+/// Hears every touch over the popup before its list does, and lets it go on.
+class TouchBeside : public Node {
+public:
+    explicit TouchBeside(std::function<void(const Touch&)> began) : Node(SCREEN), began(std::move(began)) {
+        setTouchedBeforeChildren(true);
+    }
+
+protected:
+    Claim onTouchBegan(const Touch& touch) override {
+        began(touch);
+        return Claim::Pass;
+    }
+
+private:
+    std::function<void(const Touch&)> began;
+};
+
 }  // namespace
 
 void TowerListLayer::show() {
@@ -104,16 +124,16 @@ TowerListLayer::TowerListLayer() : ModalScreen(Z_POPUP) {
     frame = add<DynamicScale9Sprite>("UI/ui_13_248.png", FRAME).at(FRAME_AT);
     frame->add<DynamicSprite>("UI/185.png").at(FRAME.width / 2, FRAME.height - 20);
     crateTowerList();
+    // A touch beside the floor's panel closes it and goes on to the list, where a row opens its own and a drag opens
+    // none. The rows and the list take the touch first, so the panel hears of it before them.
+    add<TouchBeside>([this](const Touch& touch) {
+        if (rewardPanel && !rewardPanel->hitTest(touch.location)) rewardPanel->removeFromParent();
+    });
 }
 
 Claim TowerListLayer::onTouchBegan(const Touch& touch) {
     const bool onPanel = rewardPanel && rewardPanel->hitTest(touch.location);
-    if (!onPanel && !frame->hitTest(touch.location)) {
-        removeFromParent();
-        return Claim::Swallow;
-    }
-    // A touch beside the floor's panel closes it and goes on to the list, where a row opens its own.
-    if (!onPanel && rewardPanel) rewardPanel->removeFromParent();
+    if (!onPanel && !frame->hitTest(touch.location)) removeFromParent();
     return Claim::Swallow;
 }
 
