@@ -272,6 +272,33 @@ TEST_F(RankingsJourney, TheActivitysPlacesMarkTheInnerForceRoundWithItsDisc) {
     EXPECT_EQ(countOf(picture("UI/ui_4_216_2.png").in(a<FightRankLayer>())), 1) << "only the leader has a round";
 }
 
+// A place's head box keeps its frame whether it shows a player or stands empty; only the head inside it changes.
+TEST_F(RankingsJourney, TheActivitysHeadBoxesKeepTheirFramesAsTheirHeadsComeAndGo) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_RankActivity_Query_Infos>();
+    openFromWelfareHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    const auto frames = [this] { return countOf(picture("UI/ui_4_20.png").in(a<FightRankLayer>())); };
+    // Players whose hero the table lacks show the stand-in head.
+    const auto heads = [this] { return countOf(picture("HeroHeads/1030084.png").in(a<FightRankLayer>())); };
+    EXPECT_EQ(frames(), FightRankLayer::PLACES) << "empty before the days come";
+
+    const std::int32_t start = static_cast<std::int32_t>(Clock::seconds());
+    const RankActivityPlayer leader{.rank = 1, .playerName = "Leader"};
+    const RankActivityPlayer eighth{.rank = 8, .playerName = "Eighth"};
+    push(Packet_s2c_RankActivity_Query_Infos{.cur_day = 1,
+                                             .start = start,
+                                             .days = {{.day_id = 1, .type = RANK_LVL, .rankPlayers = {leader, eighth}},
+                                                      {.day_id = 2, .type = RANK_INNERFORCE}}});
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    EXPECT_EQ(frames(), FightRankLayer::PLACES);
+    EXPECT_EQ(heads(), 2);
+
+    tap(*activity.dayButton(RANK_INNERFORCE));
+    EXPECT_EQ(frames(), FightRankLayer::PLACES) << "a day without players";
+    EXPECT_EQ(heads(), 0);
+}
+
 // Days, claims or a claimed reward that the open activity never asked for: it keeps what it shows and asks nothing.
 TEST_F(RankingsJourney, TheActivityTakesNoAnswerItDidNotAskFor) {
     enterGameAsVeteran();

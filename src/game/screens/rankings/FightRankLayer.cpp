@@ -132,6 +132,7 @@ void FightRankLayer::buildPlace(int band, Point at) {
                                             }
                                         })
                      .at(22, 26);
+    place.portrait = place.head->middle().add();
     place.name = box.add().anchored(Anchor::Left).at(46, 40);
     place.value = box.add<Label>("", 8, Color::WHITE).anchored(Anchor::Left).at(46, 26).fitted(82);
     place.claim = box.add<PictureButton>(buttonTrio(look.claimStem), Size{44, 18}, [this] { getReward(); }).at(68, 8);
@@ -222,7 +223,7 @@ void FightRankLayer::emptyPlaces() {
         place.name->removeAllChildren();
         place.name->add<Label>(commonText("HUNT_BIRD_29"), 9, EMPTY_GREEN).anchored(Anchor::Left);
         place.value->setText("");
-        place.head->removeAllChildren();
+        place.portrait->removeAllChildren();
         place.rank.reset();
     }
 }
@@ -246,10 +247,8 @@ void FightRankLayer::fillPlace(Place& place, const RankActivityPlayer& player, i
     place.name->removeAllChildren();
     place.name->add<BadgedName>(player.playerName, player.innerLvl, player.innerRound, 84, 9, ROUND_DISC);
     place.value->setText(rankValueText(player, type));
-    place.head->removeAllChildren();
-    place.head->add<DynamicSprite>(headOf(player.heroID), Size{40, 40})
-        .scaled(isFirst ? 1 : 0.75)
-        .at(place.head->size().center());
+    place.portrait->removeAllChildren();
+    place.portrait->add<DynamicSprite>(headOf(player.heroID), Size{40, 40}).scaled(isFirst ? 1 : 0.75);
     place.rank = player.rank;
 }
 

@@ -31,6 +31,8 @@ public:
 private:
     struct Place {
         Handle<Button> head;
+        /// The player's head inside the box, which keeps its frame while the place is empty.
+        Handle<Node> portrait;
         Handle<Node> name;
         Handle<Label> value;
         Handle<Button> claim;
