@@ -237,6 +237,11 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     const StoneUpgradeCost cost = *upgradeCost({2, 4});
     const int crystals = heldCrystals(cost.crystal);
     const double money = g_leadHero.money;
+    // A loose stone counts alone: its slot and an empty one, both bare, where the popup's pair stands on badges.
+    EXPECT_EQ(countOf(picture("suitStone/stone_2_18.png").in(a<UpgradeStoneLayer>())), 1);
+    EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png").in(a<UpgradeStoneLayer>())), 1);
+    EXPECT_EQ(countOf(picture("UI/ui_13_413.png").in(a<UpgradeStoneLayer>())),
+              countOf(picture("UI/ui_13_413.png").in(a<ItemPager>())));
     screenshot("suitstones/upgrade");
     tap("suitStone.label.upgrade");
     const auto& sent = server.last<Packet_C2S_SuitStoneUpgrade>();

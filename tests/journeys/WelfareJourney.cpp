@@ -53,6 +53,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "tests/support/Journey.h"
@@ -371,6 +372,41 @@ TEST_F(WelfareJourney, EachReportOfTheDaysBoxesEndsTheWaitAndOnlyOneMarkedLastOp
     push(Packet_s2c_OnlineActivityDetailInfo{.reward = {4, 5, 6, {}}});
     EXPECT_TRUE(shows(a<OnlineActivityLayer>()));
     EXPECT_FALSE(shows("item.text.draw") || shows(picture("UI/413_1.png")));
+    tapClose(a<OnlineActivityLayer>());
+}
+
+// Six boxes to a page, the view's width each, and the view ends with the page that box count / 6 numbers: with
+// exactly six, an empty page follows.
+TEST_F(WelfareJourney, TheDaysBoxesLieSixToAPageOfTheViewsWidth) {
+    enterGameAsVeteran();
+    constexpr double PAGE = 242.5;
+    struct Case {
+        int boxes;
+        double contentWidth;
+    };
+    for (const auto& [boxes, contentWidth] : {Case{16, 3 * PAGE}, Case{6, 2 * PAGE}}) {
+        Daily_Reward day{1, 2, 3, {}};
+        for (int id = 1; id <= boxes; ++id) day.rewards.push_back({.reward_id = id, .status = OnlineBoxState::PICKED});
+        OnlineActivityLayer::show(day);
+        settle();
+        // The boxes' cells, in their order, the pages beyond the view too.
+        const Node& shown = waitFor(picture("UI/ui_13_521.png").in(a<OnlineActivityLayer>()).nth(0));
+        const ScrollView& view = *shown.findAncestor<ScrollView>();
+        const std::vector<Node*> cells = view.content().children();
+        ASSERT_EQ(cells.size(), boxes);
+        const auto cell = [&cells](int box) -> const Node& { return *cells.at(box - 1); };
+        const Point first = cell(1).position();
+        EXPECT_DOUBLE_EQ(view.content().width(), contentWidth) << boxes;
+        if (boxes < 16) continue;
+        struct Place {
+            int box, page, row, column;
+        };
+        for (const auto& [box, page, row, column] :
+             {Place{6, 0, 1, 2}, Place{7, 1, 0, 0}, Place{12, 1, 1, 2}, Place{15, 2, 0, 2}, Place{16, 2, 1, 0}}) {
+            const Point expected = first + Point{page * PAGE + column * 82.5, -row * 87.5};
+            EXPECT_EQ(cell(box).position(), expected) << box;
+        }
+    }
     tapClose(a<OnlineActivityLayer>());
 }
 

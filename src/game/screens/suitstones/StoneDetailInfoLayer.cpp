@@ -58,9 +58,14 @@ void addStars(Node& panel, SuitStoneId stone, double y) {
     }
 }
 
-void addSlot(Node& panel, const std::string& picture, Point at) {
-    panel.add<DynamicSprite>("UI/ui_13_413.png").sized(11, 11).at(at);
+void addSlotPicture(Node& panel, const std::string& picture, Point at) {
     panel.add<DynamicSprite>(picture).sized(9, 9).at(at);
+}
+
+/// A stone of the popup's pair, on its badge.
+void addBadgedSlot(Node& panel, const std::string& picture, Point at) {
+    panel.add<DynamicSprite>("UI/ui_13_413.png").sized(11, 11).at(at);
+    addSlotPicture(panel, picture, at);
 }
 
 void addResolveLine(Node& panel, SuitStoneId stone) {
@@ -87,7 +92,8 @@ void addSetRows(Node& panel, const SuitStoneConfig& model, SuitStoneId stone, St
     for (int slot = 1; slot <= slotsFor(set.count); ++slot) {
         const int row = (slot - 1) / 2;
         const double y = top - row * ROW_PITCH;
-        addSlot(panel, slot <= set.count ? filled : "UI/ui_4_184_1.png", {MARGIN + 6 + (slot - 1) % 2 * 12, y});
+        // The set's slots stand bare: a filled one shows the stone, an empty one its own frame.
+        addSlotPicture(panel, slot <= set.count ? filled : "UI/ui_4_184_1.png", {MARGIN + 6 + (slot - 1) % 2 * 12, y});
         const SuitStoneBonus* bonus = slot % 2 == 0 ? model.conditions.find(slot) : nullptr;
         if (!bonus) continue;
 
@@ -129,8 +135,8 @@ StoneDetailInfoLayer::StoneDetailInfoLayer(SuitStoneId stone) {
     addLine(*this, stoneSetTitle(model->description, stone.shownLevel()), {MARGIN, height() - 70}, Color::YELLOW)
         .fitted(width() - 2 * MARGIN);
     const double y = height() - 88;
-    addSlot(*this, smallSuitStonePicture(stone.model), {MARGIN + 6, y});
-    addSlot(*this, smallSuitStonePicture(stone.model), {MARGIN + 18, y});
+    addBadgedSlot(*this, smallSuitStonePicture(stone.model), {MARGIN + 6, y});
+    addBadgedSlot(*this, smallSuitStonePicture(stone.model), {MARGIN + 18, y});
     addLine(*this, bonusLine, {BONUS_LEFT, y}, INACTIVE, BONUS_FONT);
     addResolveLine(*this, stone);
 }

@@ -173,18 +173,16 @@ void OnlineActivityLayer::addHeader(const Daily_Reward& day) {
 void OnlineActivityLayer::addBoxes(const Daily_Reward& day) {
     const int count = static_cast<int>(day.rewards.size());
     const int lastPage = count / BOXES_PER_PAGE;
-    // A page follows the one before it at the columns' pitch, so that the gap between two pages is that between two
-    // columns and a page's boxes never touch the next page's.
-    const double pagePitch = COLUMNS * PITCH.width;
+    // Each page is the view's width, and the content ends with the page that `lastPage` numbers.
     auto& view = panel().add<ScrollView>(PAGE, Scrolling::Horizontal).at(98, 42);
-    view.setContentSize({lastPage * pagePitch + PAGE.width, PAGE.height});
+    view.setContentSize({(lastPage + 1) * PAGE.width, PAGE.height});
 
     const auto firstCounting = std::ranges::find_if(day.rewards, isCounting) - day.rewards.begin();
     for (int index = 0; index < count; ++index) {
         const int page = index / BOXES_PER_PAGE;
         const int row = index % BOXES_PER_PAGE / COLUMNS;
         auto& box = view.content().add<OnlineBox>(day.rewards[index], *this).anchored(Anchor::TopLeft);
-        box.at(page * pagePitch + index % COLUMNS * PITCH.width, PAGE.height - row * PITCH.height);
+        box.at(page * PAGE.width + index % COLUMNS * PITCH.width, PAGE.height - row * PITCH.height);
         if (index == firstCounting) box.countDown();
     }
 }
