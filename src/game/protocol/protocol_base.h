@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/net/Wire.h"
@@ -15,9 +17,8 @@ inline constexpr MessageType C_2_S_BASE = NET_PACKET_EVENT_BASE;
 inline constexpr MessageType S_2_C_BASE = C_2_S_BASE + 2048;
 
 // A feature's segment is 100 numbers wide, a few 50 or 10, and most features use one offset for both directions.
-// Requests and replies are paired by the features, not by their numbers, and no code asks in which segment a type lies,
-// so a segment's end is written out only where its feature's header names it. The answer codes are no shared constants
-// either: each feature reads its own as a scoped enum, since success is 0 in some replies and 1 in others.
+// Requests and replies are paired by the features, not by their numbers. The answer codes are no shared constants: each
+// feature reads its own as a scoped enum, since success is 0 in some replies and 1 in others.
 inline constexpr MessageType C2S_LOGIN_SEGMENT = C_2_S_BASE + 0;
 inline constexpr MessageType C2S_MAP_SEGMENT = C_2_S_BASE + 100;
 inline constexpr MessageType C2S_EQUIPMENT_SEGMENT = C_2_S_BASE + 200;
@@ -138,6 +139,167 @@ inline constexpr MessageType S2C_COMMON_SEGMENT = S_2_C_BASE + 7000;
 inline constexpr MessageType S2C_COST_SEGMENT = S_2_C_BASE + 7100;
 inline constexpr MessageType S2C_UTIL_SEGMENT = S_2_C_BASE + 7200;
 inline constexpr MessageType S2C_PKELITE_SEGMENT = S_2_C_BASE + 7900;
+
+// Where a segment ends. The features whose own headers name their end keep it there.
+inline constexpr MessageType C2S_LOGIN_SEGMENT_END = C2S_LOGIN_SEGMENT + 100;
+inline constexpr MessageType C2S_MAP_SEGMENT_END = C2S_MAP_SEGMENT + 100;
+inline constexpr MessageType C2S_SKILL_SEGMENT_END = C2S_SKILL_SEGMENT + 100;
+inline constexpr MessageType C2S_INSTANCE_SEGMENT_END = C2S_INSTANCE_SEGMENT + 100;
+inline constexpr MessageType C2S_CHAT_SEGMENT_END = C2S_CHAT_SEGMENT + 100;
+inline constexpr MessageType C2S_GANGS_SEGMENT_END = C2S_GANGS_SEGMENT + 100;
+inline constexpr MessageType C2S_ESTATE_SEGMENT_END = C2S_ESTATE_SEGMENT + 100;
+inline constexpr MessageType C2S_CDTIME_SEGMENT_END = C2S_CDTIME_SEGMENT + 100;
+inline constexpr MessageType C2S_ARENA_SEGMENT_END = C2S_ARENA_SEGMENT + 100;
+inline constexpr MessageType C2S_BOSS_SEGMENT_END = C2S_BOSS_SEGMENT + 100;
+inline constexpr MessageType C2S_FOSSICK_SEGMENT_END = C2S_FOSSICK_SEGMENT + 100;
+inline constexpr MessageType C2S_MERCHANT_SEGMENT_END = C2S_MERCHANT_SEGMENT + 50;
+inline constexpr MessageType C2S_INNERFORCE_SEGMENT_END = C2S_INNERFORCE_SEGMENT + 50;
+inline constexpr MessageType C2S_FRIENDS_SEGMENT_END = C2S_FRIENDS_SEGMENT + 100;
+inline constexpr MessageType C2S_REWARD_SEGMENT_END = C2S_REWARD_SEGMENT + 100;
+inline constexpr MessageType C2S_CITY_WAR_SEGMENT_END = C2S_CITY_WAR_SEGMENT + 100;
+inline constexpr MessageType C2S_SUBTASK_SEGMENT_END = C2S_SUBTASK_SEGMENT + 100;
+inline constexpr MessageType C2S_BOOKSHOUSE_SEGMENT_END = C2S_BOOKSHOUSE_SEGMENT + 100;
+inline constexpr MessageType C2S_RECHARGE_SEGMENT_END = C2S_RECHARGE_SEGMENT + 100;
+inline constexpr MessageType C2S_DIG_SEGMENT_END = C2S_DIG_SEGMENT + 100;
+inline constexpr MessageType C2S_ESCAPE_KILL_SEGMENT_END = C2S_ESCAPE_KILL_SEGMENT + 50;
+inline constexpr MessageType C2S_DAILYTASK_SEGMENT_END = C2S_DAILYTASK_SEGMENT + 100;
+inline constexpr MessageType C2S_XINFA_SEGMENT_END = C2S_XINFA_SEGMENT + 100;
+inline constexpr MessageType C2S_FISH_SEGMENT_END = C2S_FISH_SEGMENT + 100;
+inline constexpr MessageType C2S_TOWER_SEGMENT_END = C2S_TOWER_SEGMENT + 100;
+inline constexpr MessageType C2S_ROULETTE_SEGMENT_END = C2S_ROULETTE_SEGMENT + 50;
+inline constexpr MessageType C2S_MALL_SEGMENT_END = C2S_MALL_SEGMENT + 50;
+inline constexpr MessageType C2S_ALLI_SEGMENT_END = C2S_ALLI_SEGMENT + 100;
+inline constexpr MessageType C2S_INHERIT_SEGMENT_END = C2S_INHERIT_SEGMENT + 100;
+inline constexpr MessageType C2S_SUB_SKILL_SEGMENT_END = C2S_SUB_SKILL_SEGMENT + 100;
+inline constexpr MessageType C2S_SECTS_SEGMENT_END = C2S_SECTS_SEGMENT + 100;
+inline constexpr MessageType C2S_SHAKEREWARD_SEGMENT_END = C2S_SHAKEREWARD_SEGMENT + 100;
+inline constexpr MessageType C2S_TRAVEL_SEGMENT_END = C2S_TRAVEL_SEGMENT + 100;
+inline constexpr MessageType C2S_ACTIVENESS_SEGMENT_END = C2S_ACTIVENESS_SEGMENT + 100;
+inline constexpr MessageType C2S_CHAMPION_SEGMENT_END = C2S_CHAMPION_SEGMENT + 100;
+inline constexpr MessageType C2S_FUND_SEGMENT_END = C2S_FUND_SEGMENT + 100;
+inline constexpr MessageType C2S_GOLDEGG_SEGMENT_END = C2S_GOLDEGG_SEGMENT + 100;
+inline constexpr MessageType C2S_HUNTBIRDS_SEGMENT_END = C2S_HUNTBIRDS_SEGMENT + 100;
+
+inline constexpr MessageType S2C_LOGIN_SEGMENT_END = S2C_LOGIN_SEGMENT + 100;
+inline constexpr MessageType S2C_MAP_SEGMENT_END = S2C_MAP_SEGMENT + 100;
+inline constexpr MessageType S2C_EQUIPMENT_SEGMENT_END = S2C_EQUIPMENT_SEGMENT + 100;
+inline constexpr MessageType S2C_SKILL_SEGMENT_END = S2C_SKILL_SEGMENT + 100;
+inline constexpr MessageType S2C_INSTANCE_SEGMENT_END = S2C_INSTANCE_SEGMENT + 100;
+inline constexpr MessageType S2C_GANG_SEGMENT_END = S2C_GANG_SEGMENT + 100;
+inline constexpr MessageType S2C_ESTATE_SEGMENT_END = S2C_ESTATE_SEGMENT + 100;
+inline constexpr MessageType S2C_ARENA_SEGMENT_END = S2C_ARENA_SEGMENT + 100;
+inline constexpr MessageType S2C_BOSS_SEGMENT_END = S2C_BOSS_SEGMENT + 100;
+inline constexpr MessageType S2C_FOSSICK_SEGMENT_END = S2C_FOSSICK_SEGMENT + 100;
+inline constexpr MessageType S2C_MERCHANT_SEGMENT_END = S2C_MERCHANT_SEGMENT + 50;
+inline constexpr MessageType S2C_INNERFORCE_SEGMENT_END = S2C_INNERFORCE_SEGMENT + 50;
+inline constexpr MessageType S2C_FRIENDS_SEGMENT_END = S2C_FRIENDS_SEGMENT + 100;
+inline constexpr MessageType S2C_REWARD_SEGMENT_END = S2C_REWARD_SEGMENT + 100;
+inline constexpr MessageType S2C_CITY_WAR_SEGMENT_END = S2C_CITY_WAR_SEGMENT + 100;
+inline constexpr MessageType S2C_SUBTASK_SEGMENT_END = S2C_SUBTASK_SEGMENT + 100;
+inline constexpr MessageType S2C_BOOKSHOUSE_SEGMENT_END = S2C_BOOKSHOUSE_SEGMENT + 100;
+inline constexpr MessageType S2C_RECHARGE_SEGMENT_END = S2C_RECHARGE_SEGMENT + 100;
+inline constexpr MessageType S2C_DIG_SEGMENT_END = S2C_DIG_SEGMENT + 100;
+inline constexpr MessageType S2C_ESCAPE_KILL_SEGMENT_END = S2C_ESCAPE_KILL_SEGMENT + 50;
+inline constexpr MessageType S2C_DAILYTASK_SEGMENT_END = S2C_DAILYTASK_SEGMENT + 100;
+inline constexpr MessageType S2C_FISH_SEGMENT_END = S2C_FISH_SEGMENT + 100;
+inline constexpr MessageType S2C_TOWER_SEGMENT_END = S2C_TOWER_SEGMENT + 100;
+inline constexpr MessageType S2C_ROULETTE_SEGMENT_END = S2C_ROULETTE_SEGMENT + 100;
+inline constexpr MessageType S2C_MALL_SEGMENT_END = S2C_MALL_SEGMENT + 50;
+inline constexpr MessageType S2C_ALLI_SEGMENT_END = S2C_ALLI_SEGMENT + 100;
+inline constexpr MessageType S2C_INHERIT_SEGMENT_END = S2C_INHERIT_SEGMENT + 100;
+inline constexpr MessageType S2C_SUB_SKILL_SEGMENT_END = S2C_SUB_SKILL_SEGMENT + 100;
+inline constexpr MessageType S2C_SECTS_SEGMENT_END = S2C_SECTS_SEGMENT + 100;
+inline constexpr MessageType S2C_SHAKEREWARD_SEGMENT_END = S2C_SHAKEREWARD_SEGMENT + 100;
+inline constexpr MessageType S2C_TRAVEL_SEGMENT_END = S2C_TRAVEL_SEGMENT + 100;
+inline constexpr MessageType S2C_ACTIVENESS_SEGMENT_END = S2C_ACTIVENESS_SEGMENT + 100;
+inline constexpr MessageType S2C_CHAMPION_SEGMENT_END = S2C_CHAMPION_SEGMENT + 100;
+inline constexpr MessageType S2C_FUND_SEGMENT_END = S2C_FUND_SEGMENT + 100;
+inline constexpr MessageType S2C_HUNTBIRD_SEGMENT_END = S2C_HUNTBIRD_SEGMENT + 100;
+inline constexpr MessageType S2C_COMMON_SEGMENT_END = S2C_COMMON_SEGMENT + 100;
+
+/// Segments in the order of their numbers, none running into the next.
+constexpr bool segmentsApart(std::initializer_list<std::pair<MessageType, MessageType>> segments) {
+    MessageType reached = 0;
+    for (const auto& [start, end] : segments) {
+        if (start < reached || end <= start) return false;
+        reached = end;
+    }
+    return true;
+}
+static_assert(segmentsApart({{C2S_LOGIN_SEGMENT, C2S_LOGIN_SEGMENT_END},
+                             {C2S_MAP_SEGMENT, C2S_MAP_SEGMENT_END},
+                             {C2S_SKILL_SEGMENT, C2S_SKILL_SEGMENT_END},
+                             {C2S_INSTANCE_SEGMENT, C2S_INSTANCE_SEGMENT_END},
+                             {C2S_CHAT_SEGMENT, C2S_CHAT_SEGMENT_END},
+                             {C2S_GANGS_SEGMENT, C2S_GANGS_SEGMENT_END},
+                             {C2S_ESTATE_SEGMENT, C2S_ESTATE_SEGMENT_END},
+                             {C2S_CDTIME_SEGMENT, C2S_CDTIME_SEGMENT_END},
+                             {C2S_ARENA_SEGMENT, C2S_ARENA_SEGMENT_END},
+                             {C2S_BOSS_SEGMENT, C2S_BOSS_SEGMENT_END},
+                             {C2S_FOSSICK_SEGMENT, C2S_FOSSICK_SEGMENT_END},
+                             {C2S_MERCHANT_SEGMENT, C2S_MERCHANT_SEGMENT_END},
+                             {C2S_INNERFORCE_SEGMENT, C2S_INNERFORCE_SEGMENT_END},
+                             {C2S_FRIENDS_SEGMENT, C2S_FRIENDS_SEGMENT_END},
+                             {C2S_REWARD_SEGMENT, C2S_REWARD_SEGMENT_END},
+                             {C2S_CITY_WAR_SEGMENT, C2S_CITY_WAR_SEGMENT_END},
+                             {C2S_SUBTASK_SEGMENT, C2S_SUBTASK_SEGMENT_END},
+                             {C2S_BOOKSHOUSE_SEGMENT, C2S_BOOKSHOUSE_SEGMENT_END},
+                             {C2S_RECHARGE_SEGMENT, C2S_RECHARGE_SEGMENT_END},
+                             {C2S_DIG_SEGMENT, C2S_DIG_SEGMENT_END},
+                             {C2S_ESCAPE_KILL_SEGMENT, C2S_ESCAPE_KILL_SEGMENT_END},
+                             {C2S_DAILYTASK_SEGMENT, C2S_DAILYTASK_SEGMENT_END},
+                             {C2S_XINFA_SEGMENT, C2S_XINFA_SEGMENT_END},
+                             {C2S_FISH_SEGMENT, C2S_FISH_SEGMENT_END},
+                             {C2S_TOWER_SEGMENT, C2S_TOWER_SEGMENT_END},
+                             {C2S_ROULETTE_SEGMENT, C2S_ROULETTE_SEGMENT_END},
+                             {C2S_MALL_SEGMENT, C2S_MALL_SEGMENT_END},
+                             {C2S_ALLI_SEGMENT, C2S_ALLI_SEGMENT_END},
+                             {C2S_INHERIT_SEGMENT, C2S_INHERIT_SEGMENT_END},
+                             {C2S_SUB_SKILL_SEGMENT, C2S_SUB_SKILL_SEGMENT_END},
+                             {C2S_SECTS_SEGMENT, C2S_SECTS_SEGMENT_END},
+                             {C2S_SHAKEREWARD_SEGMENT, C2S_SHAKEREWARD_SEGMENT_END},
+                             {C2S_TRAVEL_SEGMENT, C2S_TRAVEL_SEGMENT_END},
+                             {C2S_ACTIVENESS_SEGMENT, C2S_ACTIVENESS_SEGMENT_END},
+                             {C2S_CHAMPION_SEGMENT, C2S_CHAMPION_SEGMENT_END},
+                             {C2S_FUND_SEGMENT, C2S_FUND_SEGMENT_END},
+                             {C2S_GOLDEGG_SEGMENT, C2S_GOLDEGG_SEGMENT_END},
+                             {C2S_HUNTBIRDS_SEGMENT, C2S_HUNTBIRDS_SEGMENT_END}}));
+// The roulette's replies are given a hundred numbers, over the mall's that follow; they use seven.
+static_assert(segmentsApart({{S2C_LOGIN_SEGMENT, S2C_LOGIN_SEGMENT_END},
+                             {S2C_MAP_SEGMENT, S2C_MAP_SEGMENT_END},
+                             {S2C_EQUIPMENT_SEGMENT, S2C_EQUIPMENT_SEGMENT_END},
+                             {S2C_SKILL_SEGMENT, S2C_SKILL_SEGMENT_END},
+                             {S2C_INSTANCE_SEGMENT, S2C_INSTANCE_SEGMENT_END},
+                             {S2C_GANG_SEGMENT, S2C_GANG_SEGMENT_END},
+                             {S2C_ESTATE_SEGMENT, S2C_ESTATE_SEGMENT_END},
+                             {S2C_ARENA_SEGMENT, S2C_ARENA_SEGMENT_END},
+                             {S2C_BOSS_SEGMENT, S2C_BOSS_SEGMENT_END},
+                             {S2C_FOSSICK_SEGMENT, S2C_FOSSICK_SEGMENT_END},
+                             {S2C_MERCHANT_SEGMENT, S2C_MERCHANT_SEGMENT_END},
+                             {S2C_INNERFORCE_SEGMENT, S2C_INNERFORCE_SEGMENT_END},
+                             {S2C_FRIENDS_SEGMENT, S2C_FRIENDS_SEGMENT_END},
+                             {S2C_REWARD_SEGMENT, S2C_REWARD_SEGMENT_END},
+                             {S2C_CITY_WAR_SEGMENT, S2C_CITY_WAR_SEGMENT_END},
+                             {S2C_SUBTASK_SEGMENT, S2C_SUBTASK_SEGMENT_END},
+                             {S2C_BOOKSHOUSE_SEGMENT, S2C_BOOKSHOUSE_SEGMENT_END},
+                             {S2C_RECHARGE_SEGMENT, S2C_RECHARGE_SEGMENT_END},
+                             {S2C_DIG_SEGMENT, S2C_DIG_SEGMENT_END},
+                             {S2C_ESCAPE_KILL_SEGMENT, S2C_ESCAPE_KILL_SEGMENT_END},
+                             {S2C_DAILYTASK_SEGMENT, S2C_DAILYTASK_SEGMENT_END},
+                             {S2C_FISH_SEGMENT, S2C_FISH_SEGMENT_END},
+                             {S2C_TOWER_SEGMENT, S2C_TOWER_SEGMENT_END},
+                             {S2C_MALL_SEGMENT, S2C_MALL_SEGMENT_END},
+                             {S2C_ALLI_SEGMENT, S2C_ALLI_SEGMENT_END},
+                             {S2C_INHERIT_SEGMENT, S2C_INHERIT_SEGMENT_END},
+                             {S2C_SUB_SKILL_SEGMENT, S2C_SUB_SKILL_SEGMENT_END},
+                             {S2C_SECTS_SEGMENT, S2C_SECTS_SEGMENT_END},
+                             {S2C_SHAKEREWARD_SEGMENT, S2C_SHAKEREWARD_SEGMENT_END},
+                             {S2C_TRAVEL_SEGMENT, S2C_TRAVEL_SEGMENT_END},
+                             {S2C_ACTIVENESS_SEGMENT, S2C_ACTIVENESS_SEGMENT_END},
+                             {S2C_CHAMPION_SEGMENT, S2C_CHAMPION_SEGMENT_END},
+                             {S2C_FUND_SEGMENT, S2C_FUND_SEGMENT_END},
+                             {S2C_HUNTBIRD_SEGMENT, S2C_HUNTBIRD_SEGMENT_END},
+                             {S2C_COMMON_SEGMENT, S2C_COMMON_SEGMENT_END}}));
 
 // Bounds of texts in bytes: the width of the field in a request, or the most that is read of it in a reply.
 inline constexpr int MAX_LOGIN_NAME_LEN = 180;
