@@ -393,6 +393,8 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
     tap("battle.label.leaveInstance");
     offerBoxes({.money = 5});
     skipTeamFight({});
+    // Each ending of a team fight is found by the tag of a fight's result, as those of a single fight are.
+    EXPECT_EQ(a<TeamInstanceWonPopup>().find()->tag(), FIGHT_RESULT_LAYER_TAG);
     tap("battle.label.leaveInstance");
 
     // The last seal of the first weapon.
@@ -400,6 +402,7 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
     resultObj = GraveBattleResult{2, BattleResult::BATTLE_RESULT_ATTACKER_WIN, 0};
     skipTeamFight({});
     catchMoment(a<GraveWonPopup>(), 1.5, "grave");
+    EXPECT_EQ(a<GraveWonPopup>().find()->tag(), FIGHT_RESULT_LAYER_TAG);
     EXPECT_TRUE(shows(formatWhole(data_Utils_xmlUtils_getGodWeaponById(1)->sealRewards.at(5).money)));
     tap("battle.label.leaveInstance");
     EXPECT_TRUE(tipped("GOD_WEAPON_23"));
@@ -417,6 +420,7 @@ TEST_F(BattleJourney, EveryTeamResultHasAWayOut) {
 
     godWeaponInfoTemp = GraveSealState{2, 1};
     skipTeamFight({.won = false});
+    EXPECT_EQ(a<ChallengeLostPopup>().find()->tag(), FIGHT_RESULT_LAYER_TAG);
     EXPECT_FALSE(shows("battle.label.sendreport"));
     tap("common.label.conform");
     EXPECT_FALSE(godWeaponInfoTemp);

@@ -9,6 +9,7 @@
 #include "game/state/HeroStore.h"
 #include "game/state/RewardBoxes.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/ResourceReward.h"
 #include "game/toolkit/ScreenList.h"
 
@@ -52,6 +53,7 @@ std::vector<WonItem> itemsOf(const ResourceReward& prize) {
 
 TeamInstanceWonPopup::TeamInstanceWonPopup(const PassGateReward& reward, int estimate, const ResultControls& controls)
     : ResultPopup(reward.boxes().empty() ? Frame::Small : Frame::WithItems, "UI/020.png") {
+    setTag(FIGHT_RESULT_LAYER_TAG);
     onClosed = [close = controls.close] {
         send(Packet_C2S_LeaveRewardGUINtf{});
         passGateReward.reset();
@@ -69,6 +71,7 @@ TeamInstanceWonPopup::TeamInstanceWonPopup(const PassGateReward& reward, int est
 
 GraveWonPopup::GraveWonPopup(const TeamFight& team, const ResultControls& controls)
     : ResultPopup(graveFightReward() ? Frame::WithItems : Frame::Small, "UI/020.png") {
+    setTag(FIGHT_RESULT_LAYER_TAG);
     onClosed = [close = controls.close] {
         close();
         graveResultClosed.emit();
@@ -88,6 +91,7 @@ GraveWonPopup::GraveWonPopup(const TeamFight& team, const ResultControls& contro
 }
 
 ChallengeLostPopup::ChallengeLostPopup(int estimate, const ResultControls& controls) : LossPopup(estimate) {
+    setTag(FIGHT_RESULT_LAYER_TAG);
     onClosed = [close = controls.close] {
         forgetGraveFight();
         close();
