@@ -372,6 +372,41 @@ TEST_BOTH_EDITIONS(FriendsJourney, PagesThroughNearbyPlayersAndInvitesFriends) {
     EXPECT_TRUE(shows(a<InviteListLayer>())) << "the picker stays open";
 }
 
+// Five friends fit the team picker, and a finger that moves on one of them before it lifts picks that friend. Once
+// there are more than five friends, those below the instance's level counted too, a tap that ends a drag of the list
+// picks nobody.
+TEST_F(FriendsJourney, ATapThatEndsADragPicksAFriendOnlyAmongFiveOrFewer) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    std::vector<FriendInfo> friends;
+    for (int place = 1; place <= 6; ++place) {
+        friends.push_back(
+            {.charac_id = 900 + place, .charac_name = fmt::format("友{}", place), .lvl = 20 + place, .status = 1});
+    }
+    struct Case {
+        std::size_t friends;
+        int minimumLevel;
+        bool picks;
+    };
+    for (const Case& test : {Case{5, 21, true}, Case{6, 22, false}}) {
+        SCOPED_TRACE(test.friends);
+        InviteFriendLayer::show(test.minimumLevel);
+        push(Packet_S2C_Friends_Info_Friends{.info = {friends.begin(), friends.begin() + test.friends}});
+        ASSERT_TRUE(shows(text("友3").in(a<InviteFriendLayer>())));
+        const int invited = server.count<Packet_C2S_TeamInstanceInviteFriend>();
+        drag(text("友3").in(a<InviteFriendLayer>()), {0, 10});
+        tap("battle.label.invite");
+        if (test.picks) {
+            EXPECT_EQ(server.last<Packet_C2S_TeamInstanceInviteFriend>().charac_id, 903);
+        } else {
+            EXPECT_TRUE(tipped("teamcopy.label.selFriend"));
+            EXPECT_EQ(server.count<Packet_C2S_TeamInstanceInviteFriend>(), invited);
+            tapClose(a<InviteFriendLayer>());
+        }
+        advance(REPLY_TIMEOUT + 1);
+    }
+}
+
 // An invitation to the estate is told whenever its answer comes, after the picker has closed too; an answer that
 // no invitation waits for tells nothing.
 TEST_F(FriendsJourney, AnEstateInvitationIsToldWheneverItsAnswerComesAndOnlyThen) {

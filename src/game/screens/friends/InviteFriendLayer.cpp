@@ -17,6 +17,8 @@ namespace ink {
 namespace {
 
 constexpr Size FRAME{280, 290};
+/// With more friends than this, a finger that drags the list picks nobody when it lifts.
+constexpr std::size_t FRIENDS_THAT_DRAG = 5;
 
 }  // namespace
 
@@ -62,6 +64,9 @@ void InviteFriendLayer::updateFriendList() {
     for (const FriendInfo& player : friends) {
         list->addPlayerWithLevel(player).setOnTap([this, id = player.charac_id] { chosen = id; });
     }
+    // It is the count of all the friends, those below the level too, that decides: five rows fit the list, and a
+    // finger that moves on one of them still picks that friend.
+    list->setDraggable(AllFriends.size() > FRIENDS_THAT_DRAG);
     inviteButton->setVisible(!friends.empty());
 }
 
