@@ -272,7 +272,7 @@ void start(Session& session) {
 void end(Session& session) {
     DefenceEvent& event = session.state<DefenceEvent>();
     if (stepOf(event) != STEP_ENDED) return;
-    if (event.joined && event.rewardRanks.size() < std::size_t{INTRUDER_MAX_REWARD_COUNT}) {
+    if (event.joined && event.rewardRanks.size() < std::size_t{Packet_S2C_IntruderRewardNtf::MAX_REWARD_COUNT}) {
         // One who dealt no damage comes after all who did.
         const int rank = rankOf(event, session.state<RoleRecord>().rolename);
         event.rewardRanks.push_back(rank > 0 ? rank : static_cast<int>(event.ranks.size()) + 1);

@@ -34,7 +34,7 @@ void payReward(Session& session, const Packet_C2S_GetTaskReward&) {
     // The items go to the bag by its own notices; the reply names them too.
     std::vector<WonItem> items;
     for (const ItemReward& item : reward.item) {
-        if (items.size() == MAX_TASK_REWARD_ITEM_COUNT) break;
+        if (items.size() == Packet_S2C_GetRewardResult::MAX_ITEM_COUNT) break;
         items.push_back({item.id, static_cast<std::uint8_t>(item.quality), static_cast<std::int16_t>(item.count)});
     }
     session.send(Packet_S2C_GetRewardResult{.money = floorToInt(reward.money),

@@ -86,7 +86,7 @@ void trainOnce(Session& session, const Packet_C2S_HeroCultureTrain& request) {
 }
 
 void trainFast(Session& session, const Packet_C2S_HeroCultureFastTrain& request) {
-    std::vector<TrainingGain> gains = train(session, request.pos, QUICK_TRAINING_ITEMS);
+    std::vector<TrainingGain> gains = train(session, request.pos, FAST_TRAIN_TIMES);
     if (gains.empty()) return session.send(Packet_S2C_HeroCultureFastTrainResult{.result = {}, .pos = request.pos});
     session.send(Packet_S2C_HeroCultureFastTrainResult{.trainings = std::move(gains), .pos = request.pos});
     reportPotential(session);

@@ -133,7 +133,8 @@ TEST_F(BoardsJourney, ASideTaskUnderWayOpensItsFunctionOnItsTab) {
         settle();
         EXPECT_EQ(screens(), before) << index;
     }
-    for (const auto& [index, tab] : {std::pair{7001, GangTab::Xinxi}, {7002, GangTab::Keji}, {7003, GangTab::Keji}}) {
+    for (const auto& [index, tab] :
+         {std::pair{7001, GangTab::TAG_XINXI}, {7002, GangTab::TAG_KEJI}, {7003, GangTab::TAG_KEJI}}) {
         pursueSideTask(index);
         EXPECT_EQ(waitFor<GangLayer>().currentTab(), tab) << index;
         closeScreen<GangLayer>();

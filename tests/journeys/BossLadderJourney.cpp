@@ -52,7 +52,7 @@ protected:
 TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFightsAnOldOneAgain) {
     enterGame();
     BossLayer& ladder = openLadder();
-    EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_ENTER_BOSS_NTF, C2S_BOSS_INFO_NTF}));
+    EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_BOSS_ENTER_NTF, C2S_BOSS_INFO}));
     // The veteran has beaten four bosses, the first two again today, and may challenge the fifth.
     EXPECT_EQ(ladder.selected(), 5);
     EXPECT_TRUE(boss(ladder, 1).isKilled());

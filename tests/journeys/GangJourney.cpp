@@ -58,7 +58,7 @@ protected:
 TEST_BOTH_EDITIONS(GangJourney, AGanglessPlayerPagesSearchesAndIsAcceptedIntoAGang) {
     enterGame();
     EXPECT_THAT(server.last<Packet_C2S_GangPageList>().kGangId, ElementsAreArray(idsFrom(1, 14)));
-    openGangs(GangTab::Keji);
+    openGangs(GangTab::TAG_KEJI);
     EXPECT_TRUE(shows(a<GangListPage>())) << "a role without a gang sees the list alone";
     EXPECT_FALSE(shows("gang.label.information"));
     EXPECT_EQ(countOf(a<GangFlag>().in(a<ItemPager>())), 14);

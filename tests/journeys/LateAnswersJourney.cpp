@@ -754,14 +754,14 @@ protected:
         enterGame();
         settle();
         ChooseAlliancesLayer::closeOpen();
-        GangLayer::show(GangTab::Chengyuan);
+        GangLayer::show(GangTab::TAG_CHENGYUAN);
         waitFor<GangMembersPage>();
         waitWhileBusy();
     }
 
     /// The veteran's gang on its members.
     void openGangMembers() {
-        GangLayer::show(GangTab::Chengyuan);
+        GangLayer::show(GangTab::TAG_CHENGYUAN);
         waitFor<GangMembersPage>();
         waitWhileBusy();
     }
@@ -2396,7 +2396,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive =
              [](LateAnswers& j) {
                  j.enterCity();
-                 GangLayer::show(GangTab::Keji);
+                 GangLayer::show(GangTab::TAG_KEJI);
                  j.waitFor<GangTechnologyPage>();
                  j.waitWhileBusy();
              },

@@ -625,7 +625,7 @@ TEST_BOTH_EDITIONS(ScreenGalleryJourney, InstancesAndOpenMaps) {
 
 TEST_BOTH_EDITIONS(ScreenGalleryJourney, GangMembersAndTechnology) {
     enterGameAsVeteran();
-    GangLayer::show(GangTab::Chengyuan);
+    GangLayer::show(GangTab::TAG_CHENGYUAN);
     waitFor<GangMembersPage>();
     photograph("gang-members");
     tap("gang.label.applyList");

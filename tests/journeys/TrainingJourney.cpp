@@ -133,7 +133,7 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     // One book short of ten, the fast training offers the books, whose button leads to the mall in the window's place.
     g_leadHero.vip_level = 4;
     constexpr int BOOK = 400996;
-    setCurrentItemCountByModelId(BOOK, QUICK_TRAINING_ITEMS - 1 - getCurrentItemCount(BOOK));
+    setCurrentItemCountByModelId(BOOK, FAST_TRAIN_TIMES - 1 - getCurrentItemCount(BOOK));
     tap(onTab("stone.kufu.fastUp"));
     waitFor(text("TIP_TITLE_22").in(a<CommonTipLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);

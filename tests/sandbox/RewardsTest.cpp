@@ -944,14 +944,14 @@ TEST_F(RewardsTest, FastTrainingTakesABookForEachTrainingThatItTells) {
         if (trained.result != TrainingResult::Ok) break;
         SCOPED_TRACE(round);
         ASSERT_FALSE(trained.trainings.empty());
-        EXPECT_LE(trained.trainings.size(), QUICK_TRAINING_ITEMS);
+        EXPECT_LE(trained.trainings.size(), FAST_TRAIN_TIMES);
         for (const TrainingGain& gain : trained.trainings) EXPECT_GT(gain.value, 0);
         trainings += static_cast<int>(trained.trainings.size());
         expectBooked(before, replies, {.items = {{book, -static_cast<int>(trained.trainings.size())}}});
     }
     // The tier ended before the books did, on a fast training that needed fewer than ten.
     EXPECT_GT(trainings, 0);
-    EXPECT_NE(trainings % QUICK_TRAINING_ITEMS, 0);
+    EXPECT_NE(trainings % FAST_TRAIN_TIMES, 0);
 }
 
 TEST_F(RewardsTest, EveryPriceInGoldIsTakenAsToldAndCountsAsConsumed) {

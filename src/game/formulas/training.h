@@ -10,7 +10,7 @@ namespace ink {
 
 inline constexpr int TRAINING_LEVELS_PER_BREAK = 10;
 inline constexpr int TRAINING_LAST_BREAK_LEVEL = 200;
-inline constexpr int QUICK_TRAINING_ITEMS = 10;
+inline constexpr int FAST_TRAIN_TIMES = 10;
 
 struct TrainingProgress {
     int level{};

@@ -9,10 +9,23 @@
 
 namespace ink {
 
-/// The most rows that the wars' lists hold.
-inline constexpr std::size_t WAR_MAX_PLAYER_COUNT = 50;
-inline constexpr std::size_t WAR_MAX_NPC_COUNT = 50;
-inline constexpr std::size_t WAR_MAX_RANK_COUNT = 10;
+/// The most rows that each war's lists hold.
+inline constexpr std::size_t CITY_WAR_MAX_PLAYER_COUNT = 50;
+inline constexpr std::size_t CITY_WAR_MAX_NPC_COUNT = 50;
+inline constexpr std::size_t CITY_WAR_MAX_RANK_COUNT = 10;
+inline constexpr std::size_t TREASURE_MAX_PLAYER_COUNT = 50;
+inline constexpr std::size_t TREASURE_MAX_NPC_COUNT = 50;
+inline constexpr std::size_t TREASURE_MAX_RANK_COUNT = 10;
+inline constexpr std::size_t WREST_MAX_PLAYER_COUNT = 50;
+inline constexpr std::size_t WREST_MAX_NPC_COUNT = 50;
+inline constexpr std::size_t WREST_MAX_RANK_COUNT = 10;
+/// The three wars share their records, so their caps must agree.
+inline constexpr std::size_t WAR_MAX_PLAYER_COUNT = CITY_WAR_MAX_PLAYER_COUNT;
+inline constexpr std::size_t WAR_MAX_NPC_COUNT = CITY_WAR_MAX_NPC_COUNT;
+inline constexpr std::size_t WAR_MAX_RANK_COUNT = CITY_WAR_MAX_RANK_COUNT;
+static_assert(TREASURE_MAX_PLAYER_COUNT == WAR_MAX_PLAYER_COUNT && WREST_MAX_PLAYER_COUNT == WAR_MAX_PLAYER_COUNT);
+static_assert(TREASURE_MAX_NPC_COUNT == WAR_MAX_NPC_COUNT && WREST_MAX_NPC_COUNT == WAR_MAX_NPC_COUNT);
+static_assert(TREASURE_MAX_RANK_COUNT == WAR_MAX_RANK_COUNT && WREST_MAX_RANK_COUNT == WAR_MAX_RANK_COUNT);
 /// A gang's flag travels in a field of this many bytes.
 inline constexpr std::size_t GANG_FLAG_FIELD = 4;
 

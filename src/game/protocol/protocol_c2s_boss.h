@@ -5,12 +5,12 @@
 namespace ink {
 
 inline constexpr MessageType C2S_BOSS_FIGHT = C2S_BOSS_SEGMENT + 0;
-inline constexpr MessageType C2S_BOSS_INFO_NTF = C2S_BOSS_SEGMENT + 1;
+inline constexpr MessageType C2S_BOSS_INFO = C2S_BOSS_SEGMENT + 1;
 inline constexpr MessageType C2S_BOSS_CDTIME = C2S_BOSS_SEGMENT + 2;
 inline constexpr MessageType C2S_BOSS_ADD_TIMES = C2S_BOSS_SEGMENT + 3;
 inline constexpr MessageType C2S_BOSS_VIP_REACTIVE = C2S_BOSS_SEGMENT + 4;
-inline constexpr MessageType C2S_ENTER_BOSS_NTF = C2S_BOSS_SEGMENT + 5;
-inline constexpr MessageType C2S_EXIT_BOSS_NTF = C2S_BOSS_SEGMENT + 6;
+inline constexpr MessageType C2S_BOSS_ENTER_NTF = C2S_BOSS_SEGMENT + 5;
+inline constexpr MessageType C2S_BOSS_EXIT_NTF = C2S_BOSS_SEGMENT + 6;
 inline constexpr MessageType C2S_QUERY_BOSS_FIRST_BLOOD_INFO = C2S_BOSS_SEGMENT + 7;
 inline constexpr MessageType C2S_QUERY_BOSS_POINT_INFO = C2S_BOSS_SEGMENT + 8;
 
@@ -27,7 +27,7 @@ struct Packet_C2S_BossInstance {
 };
 
 struct Packet_C2S_BossInfoNtf {
-    static constexpr MessageType MESSAGE = C2S_BOSS_INFO_NTF;
+    static constexpr MessageType MESSAGE = C2S_BOSS_INFO;
 };
 
 /// The price of clearing the cooldown. The ladder clears it through the shared cooldown request instead.
@@ -49,11 +49,11 @@ struct Packet_C2S_BossReactive {
 };
 
 struct Packet_C2S_EnterBossNtf {
-    static constexpr MessageType MESSAGE = C2S_ENTER_BOSS_NTF;
+    static constexpr MessageType MESSAGE = C2S_BOSS_ENTER_NTF;
 };
 
 struct Packet_C2S_ExitBossNtf {
-    static constexpr MessageType MESSAGE = C2S_EXIT_BOSS_NTF;
+    static constexpr MessageType MESSAGE = C2S_BOSS_EXIT_NTF;
 };
 
 /// Who beat the boss first, and the report of that fight.

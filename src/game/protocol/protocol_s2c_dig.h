@@ -8,7 +8,8 @@ inline constexpr MessageType S2C_DIG_QUERY_RESULT = S2C_DIG_SEGMENT + 0;
 inline constexpr MessageType S2C_DIG_GENERATE_RESULT = S2C_DIG_SEGMENT + 1;
 inline constexpr MessageType S2C_DIG_RECEIVE_RESULT = S2C_DIG_SEGMENT + 2;
 inline constexpr MessageType S2C_DIG_NORMAL_GROW_RESULT = S2C_DIG_SEGMENT + 3;
-// S2C_DIG_SEGMENT + 4 answers a request that the client never sends, and is dropped.
+/// Answers a request that the client never sends; nothing reads it, and it is dropped.
+inline constexpr MessageType S2C_DIG_ADV_GROW_RESULT = S2C_DIG_SEGMENT + 4;
 inline constexpr MessageType S2C_DIG_ITEM_GROW_RESULT = S2C_DIG_SEGMENT + 5;
 
 /// Shared by every digging reply. None has a text: a refusal shows nothing.

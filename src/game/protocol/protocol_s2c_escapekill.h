@@ -24,8 +24,6 @@ inline constexpr MessageType S2C_ESCAPE_KILL_REMIND_NTF = S2C_ESCAPE_KILL_SEGMEN
 
 /// The most players that a join result lists.
 inline constexpr std::size_t MAX_ESCAPEKILL_SCENE_COUNT = 100;
-/// The most items of a reward.
-inline constexpr std::size_t MAX_ESCAPEKILL_REWARD_ITEMS = 2;
 
 /// One player on the event's map. Positions are in the map's units.
 struct EscapeKillPlayerInfo {
@@ -196,6 +194,7 @@ struct EscapeRewardItem {
 /// The player's reward, when the event ends for them: by the rank reached, and the killer's name when there is one.
 struct Packet_S2C_EscapeKillRewardNtf {
     static constexpr MessageType MESSAGE = S2C_ESCAPE_KILL_REWARD_NTF;
+    static constexpr std::size_t MAX_ITEM_COUNT = 2;
     std::int16_t rank{};
     std::int32_t money{};
     std::vector<EscapeRewardItem> item;
@@ -206,7 +205,7 @@ struct Packet_S2C_EscapeKillRewardNtf {
 
     void fields(Wire& wire) {
         wire(rank, money);
-        wire.list<std::int8_t>(item, MAX_ESCAPEKILL_REWARD_ITEMS);
+        wire.list<std::int8_t>(item, MAX_ITEM_COUNT);
         wire.text(target_name);
         if (target_name.empty()) return;
         wire(if_lvl, innerForceRound);

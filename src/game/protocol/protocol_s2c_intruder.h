@@ -34,8 +34,6 @@ inline constexpr std::size_t INTRUDER_MAX_RANK_COUNT = 10;
 inline constexpr std::size_t INTRUDER_MAX_PLAYER_COUNT = 200;
 inline constexpr std::size_t INTRUDER_MAX_NPC_COUNT = 300;
 inline constexpr std::size_t INTRUDER_MAX_ESCAPE_NPC_COUNT = 300;
-inline constexpr std::size_t INTRUDER_MAX_REWARD_COUNT = 3;
-inline constexpr std::size_t INTRUDER_MAX_REWARD_ITEMS = 3;
 
 /// The defence value when no intruder has got through.
 inline constexpr int INTRUDER_FULL_DEFENCE = 1000;
@@ -203,21 +201,23 @@ struct IntruderRewardItem {
 
 /// A reward that an ended defence left the player.
 struct IntruderPendingReward {
+    static constexpr std::size_t MAX_ITEM_COUNT = 3;
     std::int32_t money{}, exp{};
     std::vector<IntruderRewardItem> items;
 
     void fields(Wire& wire) {
         wire(money, exp);
-        wire.list<std::int8_t>(items, INTRUDER_MAX_REWARD_ITEMS);
+        wire.list<std::int8_t>(items, MAX_ITEM_COUNT);
     }
 };
 
 /// The rewards that wait, first to be claimed first; none when the list is empty.
 struct Packet_S2C_IntruderRewardNtf {
     static constexpr MessageType MESSAGE = S2C_INTRUDER_REWARD_NTF;
+    static constexpr std::size_t MAX_REWARD_COUNT = 3;
     std::vector<IntruderPendingReward> rewards;
 
-    void fields(Wire& wire) { wire.lastList<std::int8_t>(rewards, INTRUDER_MAX_REWARD_COUNT); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(rewards, MAX_REWARD_COUNT); }
 };
 
 /// A hero's experience after a reward.

@@ -11,8 +11,8 @@ inline constexpr MessageType S2C_HERO_MERIDIAN_UPDATE = S2C_HERO_SEGMENT + 23;
 inline constexpr MessageType S2C_HERO_MERIDIAN_RESET = S2C_HERO_SEGMENT + 24;
 inline constexpr MessageType S2C_HERO_MERIDIAN_ACTIVE = S2C_HERO_SEGMENT + 25;
 
-inline constexpr int MAX_LISTED_MERIDIANS = 20;
-inline constexpr int MAX_OPENED_POINTS = 50;
+inline constexpr int MAX_MERIDIAN_COUNT = 20;
+inline constexpr int MAX_MERIDIAN_POINT_COUNT = 50;
 
 struct OpenedPoint {
     std::int8_t pointID{}, level{};
@@ -29,7 +29,7 @@ struct ListedMeridian {
 
     void fields(Wire& wire) {
         wire(meridianID);
-        wire.list<std::int8_t>(points, MAX_OPENED_POINTS);
+        wire.list<std::int8_t>(points, MAX_MERIDIAN_POINT_COUNT);
     }
 };
 
@@ -41,7 +41,7 @@ struct Packet_s2c_HeroMeridianInfo {
 
     /// Nothing follows the meridians, so those beyond the twentieth are left unread; the points of each are read in
     /// whole, as the next meridian starts after them.
-    void fields(Wire& wire) { wire.lastList<std::int8_t>(meridians, MAX_LISTED_MERIDIANS); }
+    void fields(Wire& wire) { wire.lastList<std::int8_t>(meridians, MAX_MERIDIAN_COUNT); }
 };
 
 enum class MeridianResult : std::int8_t { Failed = 0, Done = 1 };

@@ -8,9 +8,9 @@
 namespace ink {
 
 inline constexpr MessageType S2C_DISCOUNT_EVENT = 6362;
-inline constexpr MessageType S2C_CHAMPION_NOTICE = 7925;
-inline constexpr MessageType S2C_CHAMPION_IS_START_SERVER = 7931;
-inline constexpr MessageType S2C_CHAMPION_RECHARGE_BROADCAST = 7932;
+inline constexpr MessageType S2C_CHAMPION_ELEMINATION_START_NTF = S2C_CHAMPION_SEGMENT + 13;
+inline constexpr MessageType S2C_CHAMPION_IS_START_SERVER = S2C_CHAMPION_SEGMENT + 19;
+inline constexpr MessageType S2C_CHAMPION_BUY_NTF = S2C_CHAMPION_SEGMENT + 20;
 inline constexpr MessageType S2C_ANNOUNCEMENTS = 8713;
 inline constexpr MessageType S2C_HERO_CULTURE = 8812;
 inline constexpr MessageType S2C_TITLES = 8912;
@@ -156,14 +156,14 @@ struct Packet_S2C_ChampionIsStartServer {
 };
 
 struct Packet_S2C_ChampionNotice {
-    static constexpr MessageType MESSAGE = S2C_CHAMPION_NOTICE;
+    static constexpr MessageType MESSAGE = S2C_CHAMPION_ELEMINATION_START_NTF;
     std::uint8_t matchID{}, msgID{};
 
     void fields(Wire& wire) { wire(matchID, msgID); }
 };
 
 struct Packet_S2C_ChampionRechargeBroadcast {
-    static constexpr MessageType MESSAGE = S2C_CHAMPION_RECHARGE_BROADCAST;
+    static constexpr MessageType MESSAGE = S2C_CHAMPION_BUY_NTF;
     std::int32_t itemID{};
     std::string name;
     std::int16_t innerForceLevel{};

@@ -10,8 +10,6 @@ inline constexpr MessageType S2C_GET_REWARD_RESULT = S2C_TASK_SEGMENT + 1;
 inline constexpr MessageType S2C_TASK_COUNTER_NTF = S2C_TASK_SEGMENT + 2;
 inline constexpr MessageType S2C_GET_FIRST_UNREWARD_RESULT = S2C_TASK_SEGMENT + 3;
 
-inline constexpr int MAX_TASK_REWARD_ITEM_COUNT = 10;
-
 enum class TaskStatus : std::int8_t { NotAccepted = -1, Running = 0, Finished = 1 };
 
 struct Packet_S2C_TaskCurrentResult {
@@ -27,6 +25,7 @@ struct Packet_S2C_TaskCurrentResult {
 
 struct Packet_S2C_GetRewardResult {
     static constexpr MessageType MESSAGE = S2C_GET_REWARD_RESULT;
+    static constexpr std::size_t MAX_ITEM_COUNT = 10;
     std::int32_t money{}, antecedent{}, xiuwei{};
     std::vector<HeroExpGain> hero;
     /// Only for show: the items come in the bag's own messages.
@@ -35,7 +34,7 @@ struct Packet_S2C_GetRewardResult {
     void fields(Wire& wire) {
         wire(money, antecedent, xiuwei);
         wire.list<std::int8_t>(hero, MAX_ARRAY_MEMBER_COUNT);
-        wire.lastList<std::uint8_t>(item, MAX_TASK_REWARD_ITEM_COUNT);
+        wire.lastList<std::uint8_t>(item, MAX_ITEM_COUNT);
     }
 };
 

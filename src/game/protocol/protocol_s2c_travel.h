@@ -195,6 +195,22 @@ struct TravelItemGain {
     void fields(Wire& wire) { wire(id, quality, count); }
 };
 
+/// The bits of a resource's mask: bit n marks the n-th field of `TravelResource`, which `maskedFields` reads in this
+/// order.
+enum TravelRewardBit {
+    TRAVEL_EVENT_REWARD_MONEY,
+    TRAVEL_EVENT_REWARD_GOLD,
+    TRAVEL_EVENT_REWARD_ANTECEDENT,
+    TRAVEL_EVENT_REWARD_PRESTIGE,
+    TRAVEL_EVENT_REWARD_XIUWEI,
+    TRAVEL_EVENT_REWARD_EXP,
+    TRAVEL_EVENT_REWARD_GANG_CONTRIS,
+    TRAVEL_EVENT_REWARD_CRYSTAL,
+    TRAVEL_EVENT_REWARD_ITEM,
+    TRAVEL_EVENT_REWARD_SUB_SKILL_SCORE,
+    TRAVEL_EVENT_REWARD_SUB_SKILL_SCROLL,
+};
+
 /// What an event gave or took. A gain that was not sent is absent, which is not the same as 0.
 struct TravelResource {
     std::optional<std::int32_t> money, gold, ant, prestige, xiuwei, exp, gangContris;
@@ -234,6 +250,15 @@ struct TravelFightReport {
     ReportID fightReport{};
 
     void fields(Wire& wire) { wire(fightResult, fightReport); }
+};
+
+/// The bits of an event's mask, in the order of the parts of `TravelEventInfo` that follow its type.
+enum TravelEventBit {
+    TRAVEL_EVENT_RESOURCE,
+    TRAVEL_EVENT_PLAYER,
+    TRAVEL_EVENT_INN,
+    TRAVEL_EVENT_FIGHT_RESULT,
+    TRAVEL_EVENT_BOSS,
 };
 
 /// One line of the event log.

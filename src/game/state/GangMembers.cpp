@@ -70,7 +70,7 @@ void loseLeadGang(const std::optional<Asker>& askedBy) {
     g_leadHero.gang_position = 0;
     g_leadHero.gang_flag.clear();
     g_leadHero.gangCityID = 0;
-    leadGangChanged.emit(GangTab::Jianghu, askedBy);
+    leadGangChanged.emit(GangTab::TAG_JIANGHU, askedBy);
 }
 
 bool transferGangChair(std::int64_t memberId) {

@@ -19,7 +19,7 @@
 namespace ink {
 
 /// The tabs of the gang window, by the number that the window and its reload remember.
-enum class GangTab { None = 0, Jianghu = 1, Xinxi = 2, Chengyuan = 3, Keji = 4 };
+enum class GangTab { None = 0, TAG_JIANGHU = 1, TAG_XINXI = 2, TAG_CHENGYUAN = 3, TAG_KEJI = 4 };
 
 /// The highest skill level that the store holds: the server's level plus 1.
 inline constexpr int GANG_TOP_STORED_SKILL_LEVEL = 101;

@@ -10,6 +10,8 @@ inline constexpr int MOST_GANG_DONATIONS = 99;
 /// The points that one donation credits beside its contribution, as the panels show them.
 inline constexpr int MONEY_CONTRI_GET_VALUE = 1;
 inline constexpr int GOLD_CONTRI_GET_VALUE = 3;
+/// The record lines that the contribution records show at once.
+inline constexpr int ONE_PAGE_MAX_CONTRIS_RECORD = 15;
 /// The prices in `g_goldconfig`: one gold donation, and a reset of all skills.
 inline constexpr int GOLD_DONATION_PRICE = 318;
 inline constexpr int GANG_SKILL_RESET_PRICE = 362;

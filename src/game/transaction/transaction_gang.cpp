@@ -241,7 +241,7 @@ void transaction_Gang_Create(const Packet_S2C_Gang_Create& reply) {
     g_leadHero.gang_position = GANG_POSITION_CHAIRMAN;
     g_leadHero.iGangId = reply.iGangId;
     g_leadHero.gang_flag = sent->flag;
-    leadGangChanged.emit(GangTab::Xinxi, sent->askedBy);
+    leadGangChanged.emit(GangTab::TAG_XINXI, sent->askedBy);
 }
 
 void transaction_Gang_Apply(const Packet_S2C_Gang_Apply& reply) {

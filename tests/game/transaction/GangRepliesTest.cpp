@@ -218,7 +218,7 @@ TEST_F(GangReplies, FoundingAndTextsActOnWhatWasSent) {
     EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
     EXPECT_EQ(g_leadHero.gang_flag, "F");
     EXPECT_THAT(tips, ElementsAre(commonText("gang.label.gangNameRepeat"), commonText("gang.label.createSuccess")));
-    EXPECT_THAT(reloads, ElementsAre(GangTab::Xinxi));
+    EXPECT_THAT(reloads, ElementsAre(GangTab::TAG_XINXI));
 
     s2c_dispatch_all.deliver(details(31));
     ASSERT_TRUE(alterGangDeclaration("new words"));

@@ -24,7 +24,7 @@ namespace ink {
 namespace {
 
 constexpr double FULL_LIFE = 100;
-constexpr double PILE_REACH = 15, GUARD_REACH = 25, PILE_SIZE_HEIGHT = 22, PILE_SIDE = 32;
+constexpr double PILE_REACH = 15, SPACE_DISRANCE = 25, PILE_SIZE_HEIGHT = 22, PILE_SIDE = 32;
 constexpr double STRIKE_FRAME = 0.05, DOWN_FRAME = 0.3;
 constexpr int WINNER_ATTACK_CD = 2, WINNER_RESTORE = 10, LOSER_REVIVAL = 13;
 constexpr double ROB_EXTRA_SECONDS = 2;
@@ -155,7 +155,7 @@ void AllianceLayer::checkPos() {
     if (!own || own->info.alliID == sceneID || own->info.state == AvatarState::Dead) return;
     for (auto& [id, guard] : guardList) {
         if (guard.state != GuardState::Idle || !guard.figure) continue;
-        if ((own->position() - guard.figure->position()).length() >= GUARD_REACH) continue;
+        if ((own->position() - guard.figure->position()).length() >= SPACE_DISRANCE) continue;
         guard.state = GuardState::Engaged;
         haltOwnFigure();
         own->stand();

@@ -48,7 +48,7 @@ const Entrance toAllianceSeal{Destination::AllianceSeal, AllianceLayer::readForS
 
 /// The bases are two screens wide and one high, counted 2560 by 768; the border land is 640 by 512 units, counted
 /// 1920 by 1536.
-constexpr MapGeometry BASE_GEOMETRY{{2560, 768}, {2 * SCREEN.width, SCREEN.height}};
+constexpr MapGeometry BASE_GEOMETRY{{2560, 768}, {MOBILE_RATE_X * SCREEN.width, SCREEN.height}};
 constexpr MapGeometry BORDER_GEOMETRY{{1920, 1536}, {640, 512}};
 constexpr WalkRules BASE_WALKING{.speed = 200, .frameSeconds = 0.03};
 constexpr WalkRules BORDER_WALKING{.speed = 250, .frameSeconds = 0.03};

@@ -23,6 +23,8 @@ namespace {
 
 constexpr Size PICK_FRAME{474, 316};
 constexpr Size EMBLEM{103.5, 102.5};
+/// An emblem's tag is this plus its alliance.
+constexpr int TAG_BASE = 100;
 constexpr double HINT_WIDTH = 120, HINT_GAP = 5;
 /// Where each alliance's emblem sits on the pick panel: lower left, lower right, top centre.
 constexpr std::array<Point, 3> EMBLEM_AT{Point{90, 80}, Point{250, 80}, Point{170, 220}};
@@ -100,6 +102,7 @@ void ChooseAlliancesLayer::buildPick() {
             frame.add<PictureButton>(art, EMBLEM, [this, alliance] { choose(alliance); }).at(EMBLEM_AT[alliance - 1]);
         // The flags carry no words: each alliance's name stands under its own, so that the choice is known before
         // the confirmation names it.
+        emblem.setTag(TAG_BASE + alliance);
         emblem.add<Label>(allianceName(alliance), 11, Color::YELLOW).at(EMBLEM.width / 2, -8).fitted(EMBLEM.width);
         emblems[alliance - 1] = emblem;
     }

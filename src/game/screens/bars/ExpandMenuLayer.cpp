@@ -36,7 +36,9 @@ const Entrance toPet{Destination::Pet, openPet};
 
 constexpr Size BUTTON{43.5, 44.5};
 constexpr double PITCH = 45;
-constexpr Rect TOGGLE{Point{SCREEN.width - 6 - 44, 6}, Size{44, 44}};
+/// The toggle's lower right corner stands this far from the window's right and bottom edges.
+constexpr double OFFSET_X = 6, OFFSET_Y = 6;
+constexpr Rect TOGGLE{Point{SCREEN.width - OFFSET_X - 44, OFFSET_Y}, Size{44, 44}};
 constexpr double SLIDE_SECONDS = 0.5;
 constexpr double SLIDE_IN_SWING = 1;
 constexpr int SLIDE = 1;
@@ -116,7 +118,7 @@ ExpandMenuLayer::ExpandMenuLayer(std::function<void()> beforeOpening) : beforeOp
 void ExpandMenuLayer::reload() {
     removeAllChildren();
     items.clear();
-    expanded = false;
+    menu_state = MenuState::MENU_STATE_OFF;
     petPopWanted = false;
     addBottomRow();
     addRightColumn();
@@ -177,7 +179,7 @@ void ExpandMenuLayer::addPetPop(Point petButton) {
 }
 
 void ExpandMenuLayer::expand(bool on) {
-    expanded = on;
+    menu_state = on ? MenuState::MENU_STATE_ON : MenuState::MENU_STATE_OFF;
     openButton->setVisible(!on);
     closeButton->setVisible(on);
     slide(*bottomRow, on, ROW_AWAY);

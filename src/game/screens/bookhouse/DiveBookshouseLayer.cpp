@@ -376,16 +376,17 @@ void DiveBookshouseLayer::autoFightCallback(bool on) {
 }
 
 void DiveBookshouseLayer::menuExpand() {
-    m_bMenuState = !m_bMenuState;
+    m_bMenuState = m_bMenuState == MenuState::MENU_STATE_ON ? MenuState::MENU_STATE_OFF : MenuState::MENU_STATE_ON;
+    const bool out = m_bMenuState == MenuState::MENU_STATE_ON;
     // The arrow turns round while the menu is out.
     for (const Face face : {Face::Normal, Face::Selected}) {
-        if (Node* picture = toggle->face(face)) picture->setFlipX(m_bMenuState);
+        if (Node* picture = toggle->face(face)) picture->setFlipX(out);
     }
     const double rowWidth = menuRow->width();
     menuRow->stopAllActions();
     menuColumn->stopAllActions();
-    menuRow->run(moveTo(MENU_SLIDE_SECONDS, {m_bMenuState ? 0 : rowWidth, 0}));
-    menuColumn->run(moveTo(MENU_SLIDE_SECONDS, {0, m_bMenuState ? 0 : -menuColumn->height()}));
+    menuRow->run(moveTo(MENU_SLIDE_SECONDS, {out ? 0 : rowWidth, 0}));
+    menuColumn->run(moveTo(MENU_SLIDE_SECONDS, {0, out ? 0 : -menuColumn->height()}));
 }
 
 void DiveBookshouseLayer::closeCallback() {

@@ -6,6 +6,7 @@
 
 #include "game/protocol/protocol_s2c_bookshouse.h"
 #include "game/screens/map/FigureMap.h"
+#include "game/toolkit/FunctionMenuPlace.h"
 
 namespace ink {
 
@@ -93,7 +94,7 @@ private:
     bool atTheDoor = false;
     bool m_bAutoFight = true;
     bool m_bMainHeroDie = false;
-    bool m_bMenuState = false;
+    MenuState m_bMenuState = MenuState::MENU_STATE_OFF;
     /// Gathered in this dive, by kind.
     /// The fight countdown that the enter reply stores, which starts no count, until the first fight's.
     std::optional<int> m_iCDTimeFight;

@@ -46,7 +46,8 @@ constexpr double LOOP_FRAME = 0.3, ONCE_FRAME = 0.1;
 constexpr double FLY_SECONDS = 0.5;
 
 // The fill bar: its bottom left corner, its width and its full height.
-constexpr Point RATE_LAYER_POS{125, 106.5};
+constexpr double RATE_LAYER_POS_X = 125, RATE_LAYER_POS_Y = 106.5;
+constexpr Point RATE_LAYER_POS{RATE_LAYER_POS_X, RATE_LAYER_POS_Y};
 constexpr double CRYSTAL_W = 55, CRYSTAL_H = 158.5;
 /// The value that the bar gains on each frame of its animation.
 constexpr double RATE_STEP = 5;

@@ -22,7 +22,7 @@ namespace ink {
 namespace {
 
 constexpr Size PANEL{300, 250};
-constexpr int NAME_CHARACTERS = 6, FLAG_CHARACTERS = 1, FLAG_ICONS = 40;
+constexpr int NAME_CHARACTERS = 6, FLAG_CHARACTERS = 1, MAX_GANG_SELF_FLAG = 40;
 constexpr Size ARROW{20, 20};
 constexpr double MIDDLE = PANEL.width / 2;
 
@@ -101,8 +101,8 @@ std::string CreateGangPanel::textLimited(std::string_view typed) {
 void CreateGangPanel::stepFlag(int step) {
     if (step != 0) flagChanged = true;
     m_iCurFlag += step;
-    if (m_iCurFlag < 1) m_iCurFlag = FLAG_ICONS;
-    if (m_iCurFlag > FLAG_ICONS) m_iCurFlag = 1;
+    if (m_iCurFlag < 1) m_iCurFlag = MAX_GANG_SELF_FLAG;
+    if (m_iCurFlag > MAX_GANG_SELF_FLAG) m_iCurFlag = 1;
     m_pFlagSprite->removeAllChildren();
     // The preview shows the icon alone; the typed character is not drawn on it.
     m_pFlagSprite->add<GangFlag>(GANG_FLAG_FRAME, 1, m_iCurFlag, flagChanged ? " " : "");

@@ -198,12 +198,12 @@ void ContributionRecordsPanel::show() {
 
 ContributionRecordsPanel::ContributionRecordsPanel() : Dialog({300, 250}, "UI/ui_13_55.png") {
     constexpr double LINE = 13;
-    constexpr int LINES_SHOWN = 15;
     setTitle(commonText("gang.label.contriInfo"));
     const GangRecord* own = ownGang();
     const std::vector<GangContriRecord> shown = own ? own->kContrisInfos : std::vector<GangContriRecord>{};
-    auto& list = panel().add<ScrollView>(Size{260, LINE * LINES_SHOWN}).at(20, 16);
-    const double height = std::max<double>(LINE * LINES_SHOWN, LINE * static_cast<double>(shown.size()));
+    auto& list = panel().add<ScrollView>(Size{260, LINE * ONE_PAGE_MAX_CONTRIS_RECORD}).at(20, 16);
+    const double height =
+        std::max<double>(LINE * ONE_PAGE_MAX_CONTRIS_RECORD, LINE * static_cast<double>(shown.size()));
     list.setContentSize({260, height});
     double y = height - LINE / 2;
     for (const GangContriRecord& record : shown) {

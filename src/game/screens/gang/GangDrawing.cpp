@@ -75,15 +75,15 @@ GangDetails::GangDetails(const std::string& declarationBackground, Size declarat
 }
 
 void GangDetails::show(const GangRecord& gang) {
-    value(Name).setText(gang.sGangName);
-    value(Owner).setText(gang.sOwnerName);
-    value(Level).setText(std::to_string(calulateGangLevel(gang.iContris)));
+    value(TEXTURE_LABEL_GANGNAME).setText(gang.sGangName);
+    value(TEXTURE_LABEL_OWNER).setText(gang.sOwnerName);
+    value(TEXTURE_LABEL_GANGLEVEL).setText(std::to_string(calulateGangLevel(gang.iContris)));
     // Rank and members come with the details, which are asked for as the gang is shown: until then they stand empty
     // rather than as a zero the gang does not have.
-    value(Rank).setText(gang.detailed ? std::to_string(gang.iRank) : "");
-    value(Members).setText(gang.detailed ? fmt::format("{}/{}", gang.iMemCount, gang.iTotalCount) : "");
-    value(Alliance).setText(allianceName(gang.alliID));
-    value(Declaration).setText(gang.sGangDeclare);
+    value(TEXTURE_LABEL_GANGRANK).setText(gang.detailed ? std::to_string(gang.iRank) : "");
+    value(TEXTURE_LABEL_MEMBERNUM).setText(gang.detailed ? fmt::format("{}/{}", gang.iMemCount, gang.iTotalCount) : "");
+    value(TEXTURE_LABEL_ALLIANCE).setText(allianceName(gang.alliID));
+    value(TEXTURE_LABEL_DECLARE).setText(gang.sGangDeclare);
 }
 
 void GangDetails::clear() {

@@ -30,7 +30,15 @@ public:
 class GangDetails : public Node {
 public:
     static constexpr Size SIZE{340.5, 75.5};
-    enum Row { Name = 1, Owner, Level, Rank, Members, Alliance, Declaration };
+    enum Row {
+        TEXTURE_LABEL_GANGNAME = 1,
+        TEXTURE_LABEL_OWNER,
+        TEXTURE_LABEL_GANGLEVEL,
+        TEXTURE_LABEL_GANGRANK,
+        TEXTURE_LABEL_MEMBERNUM,
+        TEXTURE_LABEL_ALLIANCE,
+        TEXTURE_LABEL_DECLARE
+    };
 
     GangDetails(const std::string& declarationBackground, Size declarationRow, double captionRatio, double valueRatio);
 

@@ -40,8 +40,8 @@ void closeWindow() {
 
 }  // namespace
 
-const GangPageOf<GangInfoPage> page{GangTab::Xinxi};
-const ListedScreen<GangInfoPage> listed{[] { GangLayer::show(GangTab::Xinxi); }};
+const GangPageOf<GangInfoPage> page{GangTab::TAG_XINXI};
+const ListedScreen<GangInfoPage> listed{[] { GangLayer::show(GangTab::TAG_XINXI); }};
 
 GangInfoPage::GangInfoPage() {
     header = add<GangHeader>("UI/ui_13_41.png", 9);
@@ -99,7 +99,7 @@ void GangInfoPage::showGang() {
     if (!gang) return;
     if (m_pDeclareText) {
         // The chairman edits the declaration in the box over its row.
-        header->details().value(GangDetails::Declaration).setText("");
+        header->details().value(GangDetails::TEXTURE_LABEL_DECLARE).setText("");
         m_pDeclareText->setPosition(header->declarationValueCenter());
         // A save answered after the window was opened again comes into the box that still shows the older text.
         if (!declarationEditing && m_pDeclareText->text() == shownDeclaration) {

@@ -18,7 +18,7 @@ namespace {
 
 const MenuScreen opensGang{MenuSlot::Gang, [] { GangLayer::show(); }};
 
-constexpr GangTab ALL_TABS[] = {GangTab::Jianghu, GangTab::Xinxi, GangTab::Chengyuan, GangTab::Keji};
+constexpr GangTab ALL_TABS[] = {GangTab::TAG_JIANGHU, GangTab::TAG_XINXI, GangTab::TAG_CHENGYUAN, GangTab::TAG_KEJI};
 
 bool hasGang() {
     return g_leadHero.iGangId != 0;
@@ -91,9 +91,9 @@ const ListedScreen<GangLayer> listed;
 void GangLayer::show(GangTab tab) {
     g_kGangInfo.bShowLayer = GangTab::None;
     if (!hasGang()) {
-        tab = GangTab::Jianghu;
+        tab = GangTab::TAG_JIANGHU;
     } else if (tab == GangTab::None) {
-        tab = GangTab::Xinxi;
+        tab = GangTab::TAG_XINXI;
     }
     openScreen<GangLayer>(tab);
 }

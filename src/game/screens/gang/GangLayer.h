@@ -11,7 +11,7 @@ public:
     /// A member starts on the information tab unless another is asked for; a role without a gang sees the list
     /// alone, whatever is asked for.
     static void show(GangTab tab = GangTab::None);
-    static void showTechnology() { show(GangTab::Keji); }
+    static void showTechnology() { show(GangTab::TAG_KEJI); }
     /// After a change of the role's gang or post: an open window closes, the gang state is emptied and asked for
     /// again, and the window comes back once the list's first page has arrived, on `reopenOn` or else on the tab that
     /// it showed. A role left with neither gang nor alliance is offered the alliances when no window was open.

@@ -45,8 +45,8 @@ const GangRecord* shownRecord(int gangId) {
 
 }  // namespace
 
-const GangPageOf<GangListPage> page{GangTab::Jianghu};
-const ListedScreen<GangListPage> listed{[] { GangLayer::show(GangTab::Jianghu); }};
+const GangPageOf<GangListPage> page{GangTab::TAG_JIANGHU};
+const ListedScreen<GangListPage> listed{[] { GangLayer::show(GangTab::TAG_JIANGHU); }};
 
 GangListPage::GangListPage() {
     header = add<GangHeader>("UI/ui_13_36.png", 12);

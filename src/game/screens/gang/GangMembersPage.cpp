@@ -21,8 +21,8 @@
 namespace ink {
 namespace {
 
-const GangPageOf<GangMembersPage> page{GangTab::Chengyuan};
-const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::Chengyuan); }};
+const GangPageOf<GangMembersPage> page{GangTab::TAG_CHENGYUAN};
+const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::TAG_CHENGYUAN); }};
 
 constexpr int ROWS_SHOWN = 6;
 constexpr double HEAD_Y = 252;

@@ -23,7 +23,7 @@ void registerGangPage(GangTab tab, GangPageBuilder build);
 GangPageBuilder findGangPageBuilder(GangTab tab);
 
 /// A tab joins the gang window with one of these in its own source file:
-///     const GangPageOf<GangMembersPage> page{GangTab::Chengyuan};
+///     const GangPageOf<GangMembersPage> page{GangTab::TAG_CHENGYUAN};
 template <typename T>
 struct GangPageOf {
     explicit GangPageOf(GangTab tab) {
@@ -32,6 +32,6 @@ struct GangPageOf {
 };
 
 /// And it joins the list of screens as the window opened on it, the veteran being in a gang:
-///     const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::Chengyuan); }};
+///     const ListedScreen<GangMembersPage> listed{[] { GangLayer::show(GangTab::TAG_CHENGYUAN); }};
 
 }  // namespace ink

@@ -29,7 +29,7 @@ namespace {
 
 const Entrance toTechnology{Destination::GangTechnology, GangLayer::showTechnology};
 
-const GangPageOf<GangTechnologyPage> page{GangTab::Keji};
+const GangPageOf<GangTechnologyPage> page{GangTab::TAG_KEJI};
 const ListedScreen<GangTechnologyPage> listed{[] { GangLayer::showTechnology(); }};
 
 /// The two parts of a line of the skill's details: Chinese sets them two blanks apart, and Vietnamese, which writes its

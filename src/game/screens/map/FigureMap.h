@@ -10,6 +10,9 @@
 namespace ink {
 
 /// How a map's units, which count from its top left, lie on its ground.
+/// The scrolling maps are this many screens wide.
+inline constexpr double MOBILE_RATE_X = 2;
+
 struct MapGeometry {
     Size units{WEB_SIZE_W, WEB_SIZE_H};
     /// In design units. A ground larger than the screen scrolls.

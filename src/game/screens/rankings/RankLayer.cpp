@@ -21,23 +21,33 @@
 namespace ink {
 namespace {
 
-/// A tab: its title, the board that it asks for, and where its own rank stands.
+/// The boards, each its server rank type plus one.
+enum BoardTag : int { TAG_LEVEL = 1, TAG_FIGHT, TAG_WEALTH, TAG_EVILVAL, TAG_ARENA, TAG_TOWER };
+
+constexpr RankKind kindOf(BoardTag tag) {
+    return static_cast<RankKind>(tag - 1);
+}
+
+/// A tab: its title and the board that it asks for.
 struct Board {
     const char* title;
-    RankKind kind;
+    BoardTag board;
+    RankKind kind() const { return kindOf(board); }
 };
 
+/// The fourth tab stands for the tower, not for the evil value that its place would give.
 constexpr std::array<Board, 5> TABS{{
-    {"common.label.level", RankKind::Level},
-    {"common.label.fight", RankKind::CombatPower},
-    {"rank.label.wealth", RankKind::Wealth},
-    {"rank.label.tower", RankKind::Tower},
-    {"rank.label.arena", RankKind::Arena},
+    {"common.label.level", TAG_LEVEL},
+    {"common.label.fight", TAG_FIGHT},
+    {"rank.label.wealth", TAG_WEALTH},
+    {"rank.label.tower", TAG_TOWER},
+    {"rank.label.arena", TAG_ARENA},
 }};
 
 /// The own ranks, top to bottom. The evil value has a board on the server and no row here.
-constexpr std::array OWN_ROWS{RankKind::Level, RankKind::CombatPower, RankKind::Arena, RankKind::Wealth,
-                              RankKind::Tower};
+constexpr std::array OWN_ROWS{kindOf(TAG_LEVEL), kindOf(TAG_FIGHT), kindOf(TAG_ARENA), kindOf(TAG_WEALTH),
+                              kindOf(TAG_TOWER)};
+static_assert(kindOf(TAG_EVILVAL) == RankKind::EvilValue && kindOf(TAG_TOWER) == RankKind::Tower);
 
 constexpr Size VIEW{282, 203};
 constexpr Size ROW{281.5, 33.5};
@@ -49,7 +59,7 @@ constexpr double NAME_WIDTH = 87;
 
 std::string titleOf(RankKind kind) {
     for (const Board& board : TABS) {
-        if (board.kind == kind) return commonText(board.title);
+        if (board.kind() == kind) return commonText(board.title);
     }
     return {};
 }
@@ -93,7 +103,7 @@ RankLayer::RankLayer() : BaseDialog("UI/246.png", tabNames(), [this](int tab) { 
 }
 
 RankKind RankLayer::currentBoard() const {
-    return TABS.at(static_cast<std::size_t>(m_iCurType - 1)).kind;
+    return TABS.at(static_cast<std::size_t>(m_iCurType - 1)).kind();
 }
 
 void RankLayer::buildPlayerPanel() {

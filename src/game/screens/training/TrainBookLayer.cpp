@@ -222,7 +222,7 @@ void TrainBookLayer::train() {
 void TrainBookLayer::fastTrain() {
     if (g_leadHero.vip_level < FAST_TRAINING_VIP) return refuse("INNERFORCE_37");
     const int book = trainingBookModel(slot() ? slot()->break_level : 0).value_or(0);
-    if (getCurrentItemCount(book) < QUICK_TRAINING_ITEMS) return offerBooks(book, false);
+    if (getCurrentItemCount(book) < FAST_TRAIN_TIMES) return offerBooks(book, false);
     beginTraining(true, Asker(*this));
     send(Packet_C2S_HeroCultureFastTrain{selected});
 }

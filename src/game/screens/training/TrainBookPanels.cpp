@@ -131,9 +131,8 @@ std::vector<TextRun> trainDetailLines(int bookModel) {
 std::vector<TextRun> fastTrainDetailLines(int bookModel) {
     const std::string name = itemName(bookModel);
     const int vip = g_leadHero.vip_level;
-    std::vector<TextRun> lines =
-        whiteLines(commonText("INNERFORCE_36", name, QUICK_TRAINING_ITEMS * normalExp(bookModel), criticalBonus(vip),
-                              getCurrentItemCount(bookModel), name));
+    std::vector<TextRun> lines = whiteLines(commonText("INNERFORCE_36", name, FAST_TRAIN_TIMES * normalExp(bookModel),
+                                                       criticalBonus(vip), getCurrentItemCount(bookModel), name));
     if (vip < FAST_TRAINING_VIP) {
         lines.push_back({commonText("INNERFORCE_37"), Color::WHITE});
     } else if (vip < TOP_VIP_STEP) {
