@@ -1072,6 +1072,39 @@ TEST_F(AccountsJourney, AStartRegistrationRefusedAfterItsWaitGaveUpTellsNothingO
     refusedLateThenInTime("restnew/player", "UI/255.png");
 }
 
+// A registration answered once the player gave up its wait and went back to the login form is kept all the same, for
+// the service has opened the account: the form that he went back to stays. A refusal that comes so is told.
+TEST_F(AccountsJourney, ARegistrationAnsweredAfterThePlayerWentBackKeepsTheAccountOrTellsItsRefusal) {
+    channel = MAKER_CHANNEL;
+    launchBare();
+    addMakerAccount();
+    const auto registerThenGoBack = [this](const std::string& name) {
+        RegisterAccountLayer::show(AccountType::Maker);
+        fill<RegisterAccountLayer>({name, PASSWORD, PASSWORD});
+        server.web.hold("restnew/player");
+        tap(picture("UI/255.png").in(a<RegisterAccountLayer>()));
+        advance(21);
+        tap(picture("UI/form_back.png").in(a<RegisterAccountLayer>()));
+        waitUntilGone(a<RegisterAccountLayer>());
+        server.web.release();
+        advance(1);
+        EXPECT_TRUE(shows(a<LoginAccountLayer>()));
+    };
+
+    registerThenGoBack("li");
+    EXPECT_TRUE(shows(a<InkAlertLayer>())) << "the name is taken";
+    EXPECT_EQ(storedUserID(), "");
+    tap("common.label.ok");
+    tap(picture("UI/form_back.png").in(a<LoginAccountLayer>()));
+    waitUntilGone(a<LoginAccountLayer>());
+
+    registerThenGoBack("wang");
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(storedUserID(), "wang");
+    EXPECT_EQ(readCredential(), PASSWORD);
+    EXPECT_EQ(storedAccountType(), AccountType::Maker);
+}
+
 // A refusal that brings no words of its own is told as an unknown error rather than as an empty notice.
 TEST_F(AccountsJourney, ARefusalWithoutWordsIsToldAsAnUnknownError) {
     channel = PUBLISHER_CHANNEL;

@@ -12,6 +12,7 @@
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_innerforce.h"
 #include "game/screens/accounts/AccountRegisterLayer.h"
+#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/NoticeMarquee.h"
 #include "game/screens/city/CityNpc.h"
 #include "game/screens/city/MainCityLayer.h"
@@ -527,7 +528,8 @@ TEST_F(CityJourney, ATaskRewardThatArrivesAwayFromTheCityStillRecruitsAndAnnounc
     EXPECT_TRUE(g_funcOpenList.contains(GameFunction::Rank));
     EXPECT_EQ(currentTask.position(), (QuestPosition{3, 6, 0}));
 
-    // The rankings live under the welfare button: the icon flies to the point near the top right that stands for it.
+    // The rankings live under the welfare button: the icon flies to where that button stands near the top right, though
+    // the world map has no bar.
     advance(1);
     tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
     std::optional<Point> landing;
@@ -537,8 +539,9 @@ TEST_F(CityJourney, ATaskRewardThatArrivesAwayFromTheCityStillRecruitsAndAnnounc
         advance(0.01);
     }
     ASSERT_TRUE(landing);
-    EXPECT_NEAR(landing->x, SCREEN.width - 96, 2);
-    EXPECT_NEAR(landing->y, SCREEN.height - 32, 2);
+    const Point welfareButton = ActivitiesLayer::placeOf(ButtonGroup::Welfare);
+    EXPECT_NEAR(landing->x, welfareButton.x, 2);
+    EXPECT_NEAR(landing->y, welfareButton.y, 2);
 }
 
 // A city asks for its scene and who is there; only the main city, where the champion's statue stands, asks first

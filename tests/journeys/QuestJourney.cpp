@@ -4,6 +4,7 @@
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_start.h"
 #include "game/protocol/protocol_c2s_task.h"
+#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -101,6 +102,33 @@ TEST_BOTH_EDITIONS(QuestJourney, AFinishedTaskOpensAFunctionThatFliesIntoTheMenu
     screenshot("quests/in-the-menu");
     tap(*menu.item(MenuSlot::Strengthen));
     EXPECT_TRUE(shows(text("text.strengthen.label").in(a<BaseLayer>())));
+}
+
+// A function of the activity bar flies to the middle of its group's button: the daily events' or the welfare one.
+TEST_F(QuestJourney, AnAnnouncedActivityFliesOntoItsGroupsButton) {
+    enterGameAsVeteran();
+    for (const auto& [announcement, emblem] :
+         {std::pair{FunctionAnnouncement{GameFunction::Tower, "Tower", "UI/HD019_1.png", BTN_TOWER}, "UI/HD001_1.png"},
+          {FunctionAnnouncement{GameFunction::Rank, "Rank", "UI/HD022_1.png", BTN_RANK}, "UI/HD002_1.png"}}) {
+        SCOPED_TRACE(announcement.textKey);
+        functionAnnounced.emit(announcement);
+        waitFor<FuncOpenTipLayer>();
+        advance(1.5);
+        tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+        // The last place where the icon is seen lies within a frame of its flight's end.
+        std::optional<Point> landing;
+        for (int frames = 0; frames < 200; ++frames) {
+            const Node* icon = picture(announcement.icon).in(a<FuncOpenTipLayer>()).find();
+            if (!icon) break;
+            landing = icon->screenBounds().center();
+            jump(0);
+        }
+        ASSERT_TRUE(landing);
+        const Point button = picture(emblem).in(a<ActivitiesLayer>()).find()->screenBounds().center();
+        EXPECT_NEAR(landing->x, button.x, 4);
+        EXPECT_NEAR(landing->y, button.y, 4);
+        waitUntilGone(a<FuncOpenTipLayer>());
+    }
 }
 
 // An announcement without a picture has nothing to fly: its OK closes it at once, wherever the button lives.

@@ -30,28 +30,43 @@ void RegisterAccountLayer::submit() {
     const std::string name = fields->name();
     const std::string password = fields->password();
 
+    // The service opens the account whether or not the form still stands when its answer comes: were the answer
+    // dropped with the form, the player would find the name taken by an account that the device does not know.
     // Once the wait has given up the form is the player's again: a refusal that comes then tells nothing over it.
+    const Handle<RegisterAccountLayer> form(*this);
     if (accountType == AccountType::Publisher) {
-        return curl_dromel_register(*this, name, password,
-                                    AccountFields::whileWaiting([this, password](const auto& reply, bool waited) {
-                                        if (isRegistered || !fields->wentThrough(reply, waited)) return;
-                                        storePublisherAccount(*reply, password);
-                                        finish();
-                                    }));
+        return curl_dromel_register(
+            Owner::forever(), name, password,
+            AccountFields::whileWaiting([form, registered = isRegistered, password](const auto& reply, bool waited) {
+                if (*registered || !wentThrough(form, reply, waited)) return;
+                *registered = true;
+                storePublisherAccount(*reply, password);
+                finish(form);
+            }));
     }
-    curl_vesk_register(*this, name, password,
-                       AccountFields::whileWaiting([this, name, password](const auto& reply, bool waited) {
-                           if (isRegistered || !fields->wentThrough(reply, waited)) return;
-                           storeMakerAccount(name, password);
-                           finish();
-                           curl_domon_register();
-                           curl_wanpu_register();
-                       }));
+    curl_vesk_register(
+        Owner::forever(), name, password,
+        AccountFields::whileWaiting([form, registered = isRegistered, name, password](const auto& reply, bool waited) {
+            if (*registered || !wentThrough(form, reply, waited)) return;
+            *registered = true;
+            storeMakerAccount(name, password);
+            finish(form);
+            curl_domon_register();
+            curl_wanpu_register();
+        }));
 }
 
-void RegisterAccountLayer::finish() {
-    isRegistered = true;
-    slideOut(BELOW, [] { accountFormLeft.emit(); });
+bool RegisterAccountLayer::wentThrough(const Handle<RegisterAccountLayer>& form,
+                                       const std::optional<AccountReply>& reply, bool waited) {
+    if (form) return form->fields->wentThrough(reply, waited);
+    const auto failure = failureText(reply);
+    if (failure) showNotice(*failure);
+    return !failure;
+}
+
+void RegisterAccountLayer::finish(const Handle<RegisterAccountLayer>& form) {
+    // Without the form there is no done movement, and the start screen is only told of the account.
+    if (form) form->slideOut(BELOW, [] { accountFormLeft.emit(); });
     accountStored.emit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/channel/AccountReply.h"
 #include "game/screens/accounts/SlidingForm.h"
 
@@ -14,12 +16,16 @@ public:
 
 private:
     void submit();
-    void finish();
+    /// Whether an answer stores its account, showing a failure in the form or, once it has gone, wherever the player
+    /// is.
+    static bool wentThrough(const Handle<RegisterAccountLayer>& form, const std::optional<AccountReply>& reply,
+                            bool waited);
+    static void finish(const Handle<RegisterAccountLayer>& form);
 
     AccountType accountType;
     /// A registration asked for again after its time-out is answered twice; once one has stored the account, the
-    /// other, which finds the name taken, is not told.
-    bool isRegistered = false;
+    /// other, which finds the name taken, is not told. Answers may outlive the form.
+    std::shared_ptr<bool> isRegistered = std::make_shared<bool>(false);
 };
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #include "game/screens/quests/FuncOpenTipLayer.h"
 
 #include "game/entry/Navigation.h"
+#include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/guide/NewGuideLayer.h"
 #include "game/state/RoleStore.h"
@@ -11,11 +12,6 @@ namespace ink {
 namespace {
 
 constexpr Size PANEL{456, 135.6};
-
-/// Where an icon of the activity bar lands: near the top right, over the daily events' button or the welfare one.
-constexpr Point barLanding(ButtonGroup group) {
-    return {SCREEN.width - (group == ButtonGroup::Daily ? 146 : 96), SCREEN.height - 32};
-}
 
 [[maybe_unused]] const bool listening = [] {
     functionAnnounced.connect(Owner::forever(), [](const FunctionAnnouncement& announcement) {
@@ -47,7 +43,7 @@ void FuncOpenTipLayer::acknowledge() {
     if (icon) {
         if (const auto* slot = std::get_if<MenuSlot>(&announcement.home)) return flyIntoMenu(*slot);
         if (const auto* button = std::get_if<ActivityButton>(&announcement.home))
-            return fly(barLanding(groupOf(*button)));
+            return fly(ActivitiesLayer::placeOf(groupOf(*button)));
     }
 
     close();
