@@ -47,8 +47,8 @@ TEST(SocialLayouts, ArePinned) {
             FriendResult::NotFound, RelationCause::OwnRequest, Relation::Enemy, {3, "a", 4, 5, 6, "b", 7, 8, 9, 10}}),
         hex("06 00 01 0300000000000000 0100 61 04000000 05000000 06000000 0100 62 07000000 08 0900 0a000000"));
     EXPECT_EQ(hexOf(Packet_S2C_Friends_Added{Relation::Enemy, 3, "ab"}), hex("01 0300000000000000 0200 6162"));
-    EXPECT_EQ(hexOf(Packet_C2S_Mail_Del{MailType::System, {7, 8}}), hex("01 02000000 07000000 08000000"));
-    EXPECT_EQ(hexOf(MailInfo{1, MailType::Saved, 3, 4, 5, "a", "b"}),
+    EXPECT_EQ(hexOf(Packet_C2S_Mail_Del{MailType::MAIL_TYPE_SYSTEM, {7, 8}}), hex("01 02000000 07000000 08000000"));
+    EXPECT_EQ(hexOf(MailInfo{1, MailType::MAIL_TYPE_SAVE, 3, 4, 5, "a", "b"}),
               hex("01000000 02 03 04 0500000000000000 0100 61 0100 62"));
 
     const auto read = decode<Packet_S2C_Mail_Read>(encode(Packet_S2C_Mail_Read{1, {2, std::string(300, 'x'), "text"}}));
