@@ -119,13 +119,13 @@ TEST(ChatTabs, LeaveTheWorldChannelOnlyWhenTheyLeaveTheTabOfAllChannels) {
         ChatChannel tabBefore, tab, channel, expected;
     } cases[]{
         // Opening the window selects the remembered tab again.
-        {Broadcast, Broadcast, World, World},
-        {Broadcast, Broadcast, Alliance, Broadcast},
+        {CC_ALL_SERVER, CC_ALL_SERVER, World, World},
+        {CC_ALL_SERVER, CC_ALL_SERVER, Alliance, CC_ALL_SERVER},
         {Gang, Gang, World, Gang},
-        {Broadcast, Gang, World, World},
+        {CC_ALL_SERVER, Gang, World, World},
         {Gang, Alliance, World, Alliance},
-        {Broadcast, Private, Gang, Private},
-        {Private, Broadcast, Private, Broadcast},
+        {CC_ALL_SERVER, Private, Gang, Private},
+        {Private, CC_ALL_SERVER, Private, CC_ALL_SERVER},
     };
     for (const auto& [tabBefore, tab, channel, expected] : cases) {
         EXPECT_EQ(channelAfterTab(tabBefore, tab, channel), expected)
@@ -263,7 +263,7 @@ TEST_F(StateTest, AnAnsweredApplicationIsToldInTheSystemChannelWithTheNameInItsT
         const FriendInfo player{.charac_id = 7, .charac_name = "甲", .if_lvl = level, .innerForceRound = 2};
         s2c_dispatch_all.deliver(Packet_S2C_Friends_AgreeNtf{player});
         const ChatMessage& line = g_chatMsg.back();
-        EXPECT_EQ(line.channel_id, ChatChannel::System);
+        EXPECT_EQ(line.channel_id, ChatChannel::CC_SYSTEM);
         EXPECT_FALSE(line.hasSender());
         EXPECT_EQ(line.if_lvl, level);
         EXPECT_EQ(line.innerForceRound, 2);
