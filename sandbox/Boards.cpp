@@ -63,7 +63,7 @@ SubTaskEntry* SideTasks::find(int index) {
 }
 
 DailyBoard::DailyBoard(Role& role) {
-    result = DailyResult::Ok;
+    result = DailyResult::RET_DAILY_OK;
     left = DAILY_TASKS_A_DAY;
     roll(DailyRefresh::Visit, role.state<RoleRecord>().level);
 }
@@ -135,7 +135,7 @@ void countDailyKill(Session& session, int mapId, int floorId, const std::string&
     if (std::ranges::none_of(dailyTaskModels(board.task), isBeaten)) return;
 
     if (++board.complete >= dailyTaskGrade(board.task)->count) board.status = DailyStatus::TargetReached;
-    session.send(Packet_s2c_DailyTask_Complete{DailyResult::Ok, board.complete});
+    session.send(Packet_s2c_DailyTask_Complete{DailyResult::RET_DAILY_OK, board.complete});
 }
 
 void countCityTask(Session& session, CityTaskType type, int copyId) {

@@ -175,7 +175,7 @@ void fight(Session& session, const Packet_C2S_BossInstance& request) {
                                                reply.report_id, record.inner_force_round};
         session.sandbox.forEachSession([&](Session& each) {
             if (&each == &session) return each.send(notice);
-            each.send(wrapBroadcast(ChatChannel::System, notice));
+            each.send(wrapBroadcast(ChatChannel::CC_SYSTEM, notice));
         });
     }
 }

@@ -32,9 +32,9 @@ CityTask* taskThatIs(CityTaskStatus status, Session& session, int index) {
 CityTaskResult take(Session& session, int index) {
     const CityBoard& board = session.state<CityBoard>();
     const int limit = vipPrivilegeAt(session.state<RoleRecord>().vip_level, VipPrivilege::CityTasks);
-    if (board.commit_count >= limit + board.buy_count) return NoMoreToday;
+    if (board.commit_count >= limit + board.buy_count) return RET_CITYTASK_NO_MORE_ACCEPT_TASK;
     if (std::ranges::any_of(board.tasks, [](const CityTask& task) { return task.status != Open; }))
-        return AcceptedTooMany;
+        return RET_CITYTASK_ACCEPT_TO_MORE;
 
     CityTask* task = taskThatIs(Open, session, index);
     if (!task) return Failed;
@@ -75,14 +75,16 @@ void finishAtOnce(Session& session, const Packet_C2S_CityTask_Accelerate& reques
     const CityTask* task = taskThatIs(Accepted, session, request.index);
     if (!task) return session.send(Packet_S2C_CityTask_Accelerate{Failed});
     const int price = floorToInt(cityTaskQuickPrice());
-    if (!session.state<RoleRecord>().payGold(price)) return session.send(Packet_S2C_CityTask_Accelerate{NoGold});
+    if (!session.state<RoleRecord>().payGold(price))
+        return session.send(Packet_S2C_CityTask_Accelerate{RET_CITYTASK_NO_GOLD});
     const ResourceReward& reward = settle(session, *task);
     session.send(Packet_S2C_CityTask_Accelerate{Ok, floorToInt(reward.money), reward.gangcontris, price});
 }
 
 void redraw(Session& session, const Packet_C2S_CityTask_Reset&) {
     const int price = floorToInt(cityTaskRedrawPrice());
-    if (!session.state<RoleRecord>().payGold(price)) return session.send(Packet_S2C_CityTask_Reset{NoGold});
+    if (!session.state<RoleRecord>().payGold(price))
+        return session.send(Packet_S2C_CityTask_Reset{RET_CITYTASK_NO_GOLD});
     session.state<CityBoard>().deal();
     session.send(Packet_S2C_CityTask_Reset{Ok, price});
 }

@@ -99,7 +99,7 @@ void produce(Session& session, const Packet_C2S_ProduceResource& request) {
     const auto& estate = session.state<EstateRecord>();
     if (!product || queue.entries.size() >= QUEUE_SIZE || product->needlvl > estate.workshop_lvl ||
         !session.state<RoleRecord>().payMoney(product->costmoney)) {
-        return session.send(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::Failed});
+        return session.send(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::ESTATE_RESULT_FAILED});
     }
     const bool startsNow = queue.producing() == nullptr;
     Production& added = queue.entries.emplace_back(Production{
@@ -119,7 +119,7 @@ void collect(Session& session, const Packet_C2S_GetResource& request) {
     queue.settle();
     const auto found = std::ranges::find(queue.entries, request.res_id, &Production::id);
     if (found == queue.entries.end() || found->status != WorkshopStatus::Finished) {
-        return session.send(Packet_S2C_GetResourceResult{.result = WorkshopResult::Failed});
+        return session.send(Packet_S2C_GetResourceResult{.result = WorkshopResult::ESTATE_RESULT_FAILED});
     }
     const std::int32_t model = found->model;
     queue.entries.erase(found);
@@ -143,7 +143,7 @@ void finishForGold(Session& session, const Packet_C2S_ClearProduceTime&) {
     Production* running = queue.producing();
     const double price = running ? calcProduceCDTimeToGold(running->left.left(), GOLD_PER_MINUTE) : 0;
     if (!running || !session.state<RoleRecord>().payGold(price)) {
-        return session.send(Packet_S2C_ClearProduceTimeResult{.result = WorkshopResult::Failed});
+        return session.send(Packet_S2C_ClearProduceTimeResult{.result = WorkshopResult::ESTATE_RESULT_FAILED});
     }
     queue.finish(*running);
     session.send(Packet_S2C_ClearProduceTimeResult{.gold = floorToInt(price)});
@@ -154,7 +154,8 @@ void cancel(Session& session, const Packet_C2S_ProduceCancel& request) {
     queue.settle();
     const auto found = std::ranges::find(queue.entries, request.res_id, &Production::id);
     if (found == queue.entries.end() || found->status == WorkshopStatus::Finished) {
-        return session.send(Packet_S2C_ProduceCancelResult{.result = WorkshopResult::Failed, .pos = request.pos});
+        return session.send(
+            Packet_S2C_ProduceCancelResult{.result = WorkshopResult::ESTATE_RESULT_FAILED, .pos = request.pos});
     }
     const WorkshopProduct& product = g_workshop->produce_item.at(found->model);
     const double refund = product.costmoney * (found->status == WorkshopStatus::Producing ? STARTED_REFUND : 1);

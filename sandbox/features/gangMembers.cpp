@@ -121,12 +121,12 @@ void disband(Session& session, const Packet_C2S_gangDismissGang&) {
     // Everyone connected hears of it.
     const RoleRecord& record = session.state<RoleRecord>();
     session.sandbox.push(
-        wrapBroadcast(ChatChannel::System, Update_Gang_Dismiss{.gang_id = gangId,
-                                                               .alli_id = alliance,
-                                                               .owner = record.rolename,
-                                                               .owner_if_lvl = record.inner_force_lvl,
-                                                               .gang_name = gangName,
-                                                               .ownerInnerForceRound = record.inner_force_round}));
+        wrapBroadcast(ChatChannel::CC_SYSTEM, Update_Gang_Dismiss{.gang_id = gangId,
+                                                                  .alli_id = alliance,
+                                                                  .owner = record.rolename,
+                                                                  .owner_if_lvl = record.inner_force_lvl,
+                                                                  .gang_name = gangName,
+                                                                  .ownerInnerForceRound = record.inner_force_round}));
 }
 
 void expel(Session& session, const Packet_C2S_gangDismiss& request) {
@@ -272,11 +272,11 @@ void invite(Session& session, const Packet_C2S_GangInvist&) {
     deeds.invitedAt = Clock::seconds();
     session.send(Packet_Gang_Invist{GANG_OK});
     session.send(
-        wrapBroadcast(ChatChannel::Broadcast, Update_Gang_Invist{.iGangId = gang->id,
-                                                                 .sGangName = gang->name.in(session.edition),
-                                                                 .sInvisterName = record.rolename,
-                                                                 .iNeigongLvl = record.inner_force_lvl,
-                                                                 .innerForceRound = record.inner_force_round}));
+        wrapBroadcast(ChatChannel::CC_ALL_SERVER, Update_Gang_Invist{.iGangId = gang->id,
+                                                                     .sGangName = gang->name.in(session.edition),
+                                                                     .sInvisterName = record.rolename,
+                                                                     .iNeigongLvl = record.inner_force_lvl,
+                                                                     .innerForceRound = record.inner_force_round}));
 }
 
 // Technology and donations.

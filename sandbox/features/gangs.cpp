@@ -357,12 +357,12 @@ void create(Session& session, const Packet_C2S_CreateGang& request) {
     session.send(Packet_S2C_Gang_Create{GANG_OK, gang.id});
     reportPotential(session);
     session.sandbox.push(wrapBroadcast(
-        ChatChannel::System, Update_Gang_Create{.gang_id = gang.id,
-                                                .creator = record.rolename,
-                                                .creator_if_lvl = static_cast<std::int16_t>(record.inner_force_lvl),
-                                                .gang_name = gang.name.chinese,
-                                                .icon_id = gang.icon,
-                                                .flag = request.sFlag}));
+        ChatChannel::CC_SYSTEM, Update_Gang_Create{.gang_id = gang.id,
+                                                   .creator = record.rolename,
+                                                   .creator_if_lvl = static_cast<std::int16_t>(record.inner_force_lvl),
+                                                   .gang_name = gang.name.chinese,
+                                                   .icon_id = gang.icon,
+                                                   .flag = request.sFlag}));
 
     // A wanderer soon asks to join, and those who decide in the gang hear of it on its channel.
     session.after(FIRST_APPLICANT_AFTER_SECONDS, [gangId = gang.id](Session& later) {

@@ -52,7 +52,7 @@ Letter letter(std::string sender, std::string title, std::string content, const 
               const ChampionScores& scores = {}) {
     const std::string reward = rewardText(attached, scores);
     const bool hasReward = reward != "{}";
-    return {{.mail_type = MailType::System,
+    return {{.mail_type = MailType::MAIL_TYPE_SYSTEM,
              .is_rewarded = hasReward,
              .time = Clock::seconds(),
              .opp_name = std::move(sender),

@@ -205,7 +205,7 @@ void buyFromMerchant(Session& session, const Packet_C2S_MerchantBuyItem& request
     giveItem(session, good.item_id, 1, good.quality);
     merchant.cooldownEnds = Clock::seconds() + MERCHANT_COOLDOWN;
     answer(MerchantBuyResult::Bought, MerchantCooldown{MERCHANT_COOLDOWN_ID, 1, MERCHANT_COOLDOWN});
-    session.send(Packet_S2C_MerchantBuyItemNtf{.channel_id = ChatChannel::Broadcast,
+    session.send(Packet_S2C_MerchantBuyItemNtf{.channel_id = ChatChannel::CC_ALL_SERVER,
                                                .name = record.rolename,
                                                .model_id = good.item_id,
                                                .quality = good.quality,

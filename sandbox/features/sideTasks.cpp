@@ -35,7 +35,7 @@ void addTask(Session& session, const Packet_C2S_SubTask_Add_Task& request) {
         return sideTaskType(task.task_index) == sideTaskType(index) && task.status != HandedIn;
     });
     if (isBlocked || !g_subtaskConfig->xmlTaskDec.contains(index)) {
-        return session.send(Packet_S2C_SubTask_Add_Result{SubTaskResult::NoTask, index});
+        return session.send(Packet_S2C_SubTask_Add_Result{SubTaskResult::RET_SUBTASK_ERR_NO_TASK, index});
     }
     if (!tasks.find(index)) tasks.entries.push_back({.task_index = index});
     session.send(Packet_S2C_SubTask_Add_Result{SubTaskResult::Ok, index});
@@ -45,8 +45,8 @@ void acceptTask(Session& session, const Packet_C2S_SubTask_Accept& request) {
     SubTaskEntry* task = session.state<SideTasks>().find(request.task_index);
     const bool isOffered = task && task->status == NotTaken;
     if (isOffered) task->status = Running;
-    session.send(
-        Packet_S2C_SubTask_Accept_Result{isOffered ? SubTaskResult::Ok : SubTaskResult::NoTask, request.task_index});
+    session.send(Packet_S2C_SubTask_Accept_Result{
+        isOffered ? SubTaskResult::Ok : SubTaskResult::RET_SUBTASK_ERR_NO_TASK, request.task_index});
 }
 
 /// The next task of the chain, unless the story has yet to open it.
@@ -60,7 +60,7 @@ void handIn(Session& session, const Packet_C2S_SubTask_Commit_Task& request) {
     const int index = request.task_index;
     SubTaskEntry* task = session.state<SideTasks>().find(index);
     if (!task || !task->isDone())
-        return session.send(Packet_S2C_SubTask_Submit_Result{SubTaskResult::NotSubmitted, index});
+        return session.send(Packet_S2C_SubTask_Submit_Result{SubTaskResult::RET_SUBTASK_ERR_SUMMIT, index});
 
     task->status = HandedIn;
     const ResourceReward& reward = g_subtaskConfig->xmlReward.at(index);

@@ -882,7 +882,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, OneWhoStayedInTheCityHearsTheSealEventsWi
     const std::string winner = g_alliLeaderInfo.info.name;
     ASSERT_FALSE(winner.empty());
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
-        return line.channel_id == ChatChannel::Broadcast && line.message.find(gang) != std::string::npos &&
+        return line.channel_id == ChatChannel::CC_ALL_SERVER && line.message.find(gang) != std::string::npos &&
                line.message.find(winner) != std::string::npos;
     }));
     EXPECT_FALSE(findOpen<AlliSealResultPanel>()) << "he took no part";

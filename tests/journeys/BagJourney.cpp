@@ -524,7 +524,7 @@ TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
                                     [&](const ChatMessage& line) {
                                         std::string words;
                                         for (const ChatMessagePart& part : line.msg) words += part.text;
-                                        return line.channel_id == ChatChannel::System && words == notice;
+                                        return line.channel_id == ChatChannel::CC_SYSTEM && words == notice;
                                     }),
               1);
 

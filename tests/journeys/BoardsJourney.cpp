@@ -86,7 +86,7 @@ TEST_F(BoardsJourney, ASideTaskOpensWithTheStoryAndIsClaimedAsTheGuideSays) {
     enterGame();
     EXPECT_FALSE(shows(shortcut()));
     // Before the story opens the daily tasks, the server's record keeps their board shut.
-    EXPECT_EQ(dailyTaskData.result, DailyResult::Error);
+    EXPECT_EQ(dailyTaskData.result, DailyResult::RET_DAILY_ERR);
     DailyTaskLayer::show();
     settle();
     EXPECT_FALSE(shows(a<DailyTaskLayer>()));
@@ -307,7 +307,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     expectPursesAgree();
 
     // A refused reset leaves the board shut and the indicator to its time-out; one that is made opens the board again.
-    server.answerWith<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Error});
+    server.answerWith<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::RET_DAILY_ERR});
     tap("tower.label.reset");
     EXPECT_TRUE(ProgressHUD::isOpen());
     advance(4.5);
@@ -411,7 +411,7 @@ TEST_F(BoardsJourney, ARollAnsweredAfterTheBoardWasOpenedAgainPlaysNoEffectThere
             settle();
             effectsBefore = effects();
         },
-        Packet_s2c_DailyTask_Create{DailyResult::Ok, {24, 2, 1, 1, 1, 8}, DailyRefresh::Visit});
+        Packet_s2c_DailyTask_Create{DailyResult::RET_DAILY_OK, {24, 2, 1, 1, 1, 8}, DailyRefresh::Visit});
     advance(0.05);
     EXPECT_EQ(effects(), effectsBefore);
     EXPECT_EQ(dailyTaskData.task.quality_id, 2);
@@ -442,7 +442,7 @@ TEST_F(BoardsJourney, AHandInAnsweredAfterTheBoardWasOpenedAgainOpensItsBoxesWit
             settle();
             effectsBefore = effects();
         },
-        Packet_s2c_DailyTask_Submit{.result = DailyResult::Ok, .point = 2, .score = 40, .left = 5});
+        Packet_s2c_DailyTask_Submit{.result = DailyResult::RET_DAILY_OK, .point = 2, .score = 40, .left = 5});
     advance(0.05);
     EXPECT_EQ(dailyTaskData.point, 2);
     EXPECT_EQ(effects(), effectsBefore);
@@ -567,7 +567,7 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
 
     // A redraw that the server refuses changes nothing, and its wait ends only by the time-out.
     g_leadHero.golds = cityTaskRedrawPrice();
-    server.answerWith<Packet_C2S_CityTask_Reset>(Packet_S2C_CityTask_Reset{CityTaskResult::NoGold});
+    server.answerWith<Packet_C2S_CityTask_Reset>(Packet_S2C_CityTask_Reset{CityTaskResult::RET_CITYTASK_NO_GOLD});
     const std::vector<CityTask> offered = cityTaskInfo.tasks;
     tap("cityTask.label.refresh");
     tap("common.label.yes");

@@ -154,7 +154,7 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     watchFight();
     EXPECT_EQ(getCurrentItemCount(special.id), held + 1);
     const bool told = std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
-        return line.channel_id == ChatChannel::Broadcast &&
+        return line.channel_id == ChatChannel::CC_ALL_SERVER &&
                line.message.find(g_items.at(special.id).itemName) != std::string::npos;
     });
     EXPECT_TRUE(told);
@@ -287,7 +287,7 @@ TEST_F(BossLadderJourney, EachDailyRefreshStartsTheLaddersDayAndTheEarlyOneAddsF
 TEST_BOTH_EDITIONS(BossLadderJourney, AFirstKillInsideAChatPacketPostsItsLine) {
     enterGame();
     const std::size_t lines = g_chatMsg.size();
-    push(wrapBroadcast(ChatChannel::System, Packet_Update_ShowNewBoss{"<Wu>", 4, 25, 0, 0}));
+    push(wrapBroadcast(ChatChannel::CC_SYSTEM, Packet_Update_ShowNewBoss{"<Wu>", 4, 25, 0, 0}));
     ASSERT_EQ(g_chatMsg.size(), lines + 1);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("&lt;Wu&gt;"));
 }

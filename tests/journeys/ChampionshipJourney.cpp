@@ -389,7 +389,7 @@ bool systemChatSays(std::initializer_list<std::string> texts) {
     return std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
         std::string words;
         for (const ChatMessagePart& part : line.msg) words += part.text;
-        return line.channel_id == ChatChannel::System && std::ranges::all_of(texts, [&](const std::string& text) {
+        return line.channel_id == ChatChannel::CC_SYSTEM && std::ranges::all_of(texts, [&](const std::string& text) {
                    return words.find(text) != std::string::npos;
                });
     });

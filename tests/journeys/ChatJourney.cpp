@@ -106,7 +106,7 @@ TEST_BOTH_EDITIONS(ChatJourney, WritesALineFollowsLinksAndAddsAFriend) {
     EXPECT_TRUE(tipped("friend.label.addSuccess"));
     EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, townsName("苏挽月"));
     EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, Relation::Application);
-    waitUntil([] { return g_chatMsg.back().channel_id == ChatChannel::System; });
+    waitUntil([] { return g_chatMsg.back().channel_id == ChatChannel::CC_SYSTEM; });
     EXPECT_EQ(g_chatMsg.back().msg.at(0).color, "#66ff33");
 
     type(textInput(), worded("久仰", "Ngưỡng mộ đã lâu"));
@@ -251,14 +251,14 @@ TEST_F(ChatJourney, AMarkIsOneOfTheAppsPicturesOrGivesWayToTheVipLabel) {
 TEST_F(ChatJourney, ALongTalkKeepsItsLinesButBuildsOnlyThoseInView) {
     launchBare();
     ChatLayer::show();
-    for (int number = 1; number <= 100; ++number) postNotice(ChatChannel::System, reportLink(number, number));
+    for (int number = 1; number <= 100; ++number) postNotice(ChatChannel::CC_SYSTEM, reportLink(number, number));
     auto& list = waitFor<ChatList>();
     EXPECT_LE(list.content().children().at(0)->children().size(), 17U);
     tap(inList("100"));
     EXPECT_TRUE(tipped("Chat.tip.link5"));
 
     list.scrollToStart();
-    postNotice(ChatChannel::System, "newest");
+    postNotice(ChatChannel::CC_SYSTEM, "newest");
     EXPECT_TRUE(shows(inList("1")));
 
     type(textInput(), std::string(52, 'x'));

@@ -134,7 +134,8 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, ProducesSpeedsUpCollectsAndEmptiesTheB
     server.player().state<sandbox::CityBoard>().tasks.at(0) = {
         .type = CityTaskType::Produce, .status = CityTaskStatus::Accepted, .max_count = 1};
     // A refused production changes nothing and leaves the busy indicator to its time-out.
-    server.answerWith<Packet_C2S_ProduceResource>(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::Failed});
+    server.answerWith<Packet_C2S_ProduceResource>(
+        Packet_S2C_ProduceResourceResult{.result = WorkshopResult::ESTATE_RESULT_FAILED});
     tap(icon(SECOND_GRADE_GOOD));
     advance(1);
     EXPECT_TRUE(ProgressHUD::isOpen()) << "a refusal ends no wait";

@@ -342,7 +342,7 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     expectSameBooks();
     // The server tells everyone of the orange sword, its maker too, with a link to it.
     ASSERT_FALSE(g_chatMsg.empty());
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("equipment.label.boardType1")));
     EXPECT_THAT(g_chatMsg.back().message,
                 testing::HasSubstr(fmt::format("'m_ModelID':{},'m_Level':0,'m_Quality':4", ORANGE_SWORD)));

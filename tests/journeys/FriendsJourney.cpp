@@ -251,7 +251,7 @@ TEST_BOTH_EDITIONS(FriendsJourney, AStrangerWhisperedToAppliesAndAnEnemyRefuses)
     requestRelation(Relation::Application, enemy);
     advance(4);
     EXPECT_FALSE(shows(a<FriendNoticeButton>()));
-    ASSERT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    ASSERT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
     std::string told;
     for (const ChatMessagePart& part : g_chatMsg.back().msg) told += part.text;
     EXPECT_EQ(told, replaceAll(commonText("friend.label.chatDisagree"), "{1}", enemy));

@@ -291,7 +291,7 @@ TEST_F(GangWarsJourney, TheWarOfAFieldLeftStillEndsForTheGang) {
     EXPECT_FALSE(isButtonMarked(BTN_CITYWAR));
     const std::string held = g_citywarXml->citys.at(sandbox::VETERAN_CITY).name;
     EXPECT_TRUE(std::ranges::any_of(g_chatMsg, [&](const ChatMessage& line) {
-        return line.channel_id == ChatChannel::System && line.message.find(held) != std::string::npos;
+        return line.channel_id == ChatChannel::CC_SYSTEM && line.message.find(held) != std::string::npos;
     })) << "the end's announcement";
 }
 

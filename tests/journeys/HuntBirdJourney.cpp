@@ -631,7 +631,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_GE(plate.screenBounds().y, stripTop);
     for (const Node* part : plate.children()) EXPECT_GE(part->screenBounds().y, stripTop);
     // A long line ends before the kill-all button, and has its whole width again on the lobby's menu.
-    postNotice(ChatChannel::System, Markup(std::string(60, 'W')));
+    postNotice(ChatChannel::CC_SYSTEM, Markup(std::string(60, 'W')));
     settle();
     const Node& banner = waitFor(picture("UI/chat_banner.png"));
     EXPECT_LE(banner.screenBounds().right(), field.killAllButton().screenBounds().x);
@@ -690,7 +690,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ANewRoleShootsEveryArrowAndComesBack) {
     EXPECT_EQ(now.arrowCnt, 1);
     EXPECT_EQ(back.stoneLabel(1).text(), "*" + std::to_string(before.stone1Num));
     EXPECT_EQ(back.goldLabel().text(), formatWhole(g_leadHero.golds));
-    postNotice(ChatChannel::System, Markup(std::string(60, 'W')));
+    postNotice(ChatChannel::CC_SYSTEM, Markup(std::string(60, 'W')));
     settle();
     EXPECT_GT(waitFor(picture("UI/chat_banner.png")).screenBounds().right(), 340);
     HuntBirdMainLayer& field2 = openField(back);

@@ -444,7 +444,7 @@ TEST_F(ItemNotices, TheServerTellsEveryoneOfAFindInABox) {
     sandbox::giveItem(server.session(), GOLD_EGG, 5);
     settle();
     const auto broadcasts = [] {
-        return std::ranges::count(g_chatMsg, ChatChannel::Broadcast, &ChatMessage::channel_id);
+        return std::ranges::count(g_chatMsg, ChatChannel::CC_ALL_SERVER, &ChatMessage::channel_id);
     };
     const auto before = broadcasts();
     send(Packet_C2S_OpenItem{*getCurrentItemId(GOLD_EGG), 2});
@@ -455,7 +455,7 @@ TEST_F(ItemNotices, TheServerTellsEveryoneOfAFindInABox) {
     settle();
     ASSERT_EQ(broadcasts(), before + 1);
     const auto told =
-        std::ranges::find(g_chatMsg | std::views::reverse, ChatChannel::Broadcast, &ChatMessage::channel_id);
+        std::ranges::find(g_chatMsg | std::views::reverse, ChatChannel::CC_ALL_SERVER, &ChatMessage::channel_id);
     EXPECT_EQ(wordsOf(*told),
               commonText("EGG_11", g_leadHero.rolename, nameOf(GOLD_EGG), "[" + nameOf(EGG_TREASURE) + "*1]"));
 }
@@ -480,7 +480,7 @@ TEST_F(ItemNotices, OpeningABoxPostsWhatItGaveAsASystemLine) {
     }
     ASSERT_FALSE(gains.empty());
     const auto told =
-        std::ranges::find(g_chatMsg.begin() + lines, g_chatMsg.end(), ChatChannel::System, &ChatMessage::channel_id);
+        std::ranges::find(g_chatMsg.begin() + lines, g_chatMsg.end(), ChatChannel::CC_SYSTEM, &ChatMessage::channel_id);
     ASSERT_NE(told, g_chatMsg.end());
     EXPECT_EQ(wordsOf(*told), commonText("NOTICE_USE_ITEM", 2, nameOf(GOLD_EGG), gains));
 }
@@ -521,7 +521,7 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
     const std::string name = "<a href='x'>{2}</a>";
     s2c_dispatch_all.deliver(Packet_S2C_EquipmentBroadcast{EquipBroadcastKind{2}, name, PINE_SWORD, 3});
     EXPECT_EQ(lastLine(), joinWords({name, commonText("equipment.label.boardType0"), "[" + nameOf(PINE_SWORD) + "]"}));
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
 
     using Kind = GoodThing::Kind;
     s2c_dispatch_all.deliver(Packet_S2C_BroadcastOpenGoodThing{400832,
@@ -534,7 +534,7 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
     const std::string rewards =
         fmt::format("[{}*5000000000] [*1] [{}*2] [*3]", commonText("common.label.gold"), nameOf(BOOK));
     EXPECT_EQ(lastLine(), commonText("EGG_11", name, nameOf(400832), rewards));
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
 }
 
 }  // namespace

@@ -1703,13 +1703,13 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
          .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
          .goOn = [](LateAnswers& j) { j.enterArena(); },
-         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::RET_DAILY_OK})},
         // Nor over the daily menu that the player opened in the same city once he gave up waiting.
         {.name = "DailyBoxesResetOverTheDailyMenu",
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
          .ask = [](LateAnswers& j) { j.tap("tower.label.reset"); },
          .goOn = [](LateAnswers& j) { j.openDailyMenu(); },
-         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::RET_DAILY_OK})},
         // Nor a second time over the board that the player has opened again from its giver.
         {.name = "DailyBoxesResetOverTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoardWithEveryBox(); },
@@ -1719,14 +1719,14 @@ std::vector<LatePlace> LateAnswers::places() {
                  DailyTaskLayer::show();
                  j.waitFor<DailyTaskLayer>();
              },
-         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::Ok})},
+         .answerLate = late<Packet_c2s_DailyTask_Reset>(Packet_s2c_DailyTask_Reset{DailyResult::RET_DAILY_OK})},
         // The daily task taken, or given up, from a board that the player closed and opened again: the board that
         // asked has closed, and the answer is told over the one opened since.
         {.name = "DailyTaskTakenOnTheBoardOpenedAgain",
          .arrive = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered); },
          .ask = [](LateAnswers& j) { j.tap(picture("UI/259.png").in(a<DailyTaskLayer>())); },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
-         .answerLate = late<Packet_c2s_DailyTask_Accept>(Packet_s2c_DailyTask_Accept{DailyResult::Ok}),
+         .answerLate = late<Packet_c2s_DailyTask_Accept>(Packet_s2c_DailyTask_Accept{DailyResult::RET_DAILY_OK}),
          .heard =
              [](LateAnswers& j) {
                  EXPECT_EQ(dailyTaskData.status, DailyStatus::Accepted);
@@ -1740,7 +1740,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.tap("common.label.ok");
              },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Accepted, true); },
-         .answerLate = late<Packet_c2s_DailyTask_Cancel>(Packet_s2c_DailyTask_Cancel{DailyResult::Ok}),
+         .answerLate = late<Packet_c2s_DailyTask_Cancel>(Packet_s2c_DailyTask_Cancel{DailyResult::RET_DAILY_OK}),
          .heard =
              [](LateAnswers& j) {
                  EXPECT_EQ(dailyTaskData.status, DailyStatus::Offered);
@@ -1756,7 +1756,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  if (j.shows(text("common.label.yes"))) j.tap("common.label.yes");
              },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::Offered, true); },
-         .answerLate = late<Packet_c2s_DailyTask_BuyTimes>(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold}),
+         .answerLate = late<Packet_c2s_DailyTask_BuyTimes>(Packet_s2c_DailyTask_BuyTimes{DailyResult::RET_DAILY_ERR_NO_GOLD}),
          .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("common.label.notEnoughGold")); }},
         // A claim answered once the player closed the board and opened it again: the boxes that it scored are booked
         // with their gains, which are told over the board opened since, the one that asked having closed.
@@ -1765,7 +1765,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .ask = [](LateAnswers& j) { j.tap(picture(CLAIM).in(a<DailyTaskLayer>())); },
          .goOn = [](LateAnswers& j) { j.openDailyBoard(DailyStatus::TargetReached, true); },
          .answerLate = late<Packet_c2s_DailyTask_Submit>(
-             Packet_s2c_DailyTask_Submit{DailyResult::Ok, 4, 70, 9, 1, DailySubmit::Claim}),
+             Packet_s2c_DailyTask_Submit{DailyResult::RET_DAILY_OK, 4, 70, 9, 1, DailySubmit::Claim}),
          .heard = [](LateAnswers& j) { j.expectBoxesBooked(true); }},
         // A task refused to a board that the player closed and opened again: the board that asked has closed, and the
         // refusal is told over the one opened since, which stays as it was.
@@ -1773,7 +1773,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.openCityBoard(); },
          .ask = [](LateAnswers& j) { j.tap(text("cityTask.label.accept").nth(0)); },
          .goOn = [](LateAnswers& j) { j.openCityBoard(true); },
-         .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
+         .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::RET_CITYTASK_ACCEPT_TO_MORE}),
          .heard = [](LateAnswers& j) { EXPECT_TRUE(j.tipped("cityTask.label.chaoguo")); }},
         // The same refused once the wait ran out on the board that asked: the player stays on the board, which tells
         // nothing of it.
@@ -1781,7 +1781,7 @@ std::vector<LatePlace> LateAnswers::places() {
          .arrive = [](LateAnswers& j) { j.openCityBoard(); },
          .ask = [](LateAnswers& j) { j.tap(text("cityTask.label.accept").nth(0)); },
          .goOn = [](LateAnswers& j) { j.settle(); },
-         .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::AcceptedTooMany}),
+         .answerLate = late<Packet_C2S_CityTask_Accept>(Packet_S2C_CityTask_Accept{CityTaskResult::RET_CITYTASK_ACCEPT_TO_MORE}),
          .askersTip = "cityTask.label.chaoguo"},
         // A hand-in granted after the board's wait gave up, once the player closed that board and opened it again:
         // its contribution is told over the board opened since.
@@ -1803,7 +1803,7 @@ std::vector<LatePlace> LateAnswers::places() {
         // A quick finish refused after the board's wait gave up, once the player closed that board and opened it
         // again: the board that asked has closed, and the refusal is told over the one opened since.
         cityTaskQuickFinish("CityTaskQuickFinishRefusedOnTheBoardOpenedAgain",
-                            Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::NoGold},
+                            Packet_S2C_CityTask_Accelerate{.result = CityTaskResult::RET_CITYTASK_NO_GOLD},
                             [](LateAnswers& j) { EXPECT_TRUE(j.tipped("gang.label.goldNotEnough")); }),
         // The same granted: its contribution is told.
         cityTaskQuickFinish("CityTaskQuickFinishOnTheBoardOpenedAgain",

@@ -87,7 +87,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     watchTheBreak();
     // Meanwhile another player's win is told to the world, in the broadcast channel.
     const sandbox::Worded& neighbour = sandbox::scriptedIn(sandbox::WorldPart::Townsman).front()->name;
-    const auto told = std::ranges::find(g_chatMsg, ChatChannel::Broadcast, &ChatMessage::channel_id);
+    const auto told = std::ranges::find(g_chatMsg, ChatChannel::CC_ALL_SERVER, &ChatMessage::channel_id);
     ASSERT_NE(told, g_chatMsg.end());
     EXPECT_THAT(told->message, testing::HasSubstr(neighbour.in(edition)));
     EXPECT_THAT(told->message, testing::HasSubstr("'m_ModelID':400144"));
@@ -238,7 +238,7 @@ TEST_BOTH_EDITIONS(LotteriesJourney, DrawsTheOpenServerLotteryUntilAPrizeIsMarke
     expectSamePurse();
     // The server announces the win to the world, the winner too, as a line of the broadcast channel.
     ASSERT_FALSE(g_chatMsg.empty());
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(g_leadHero.rolename));
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("common.label.gold") + "*50"));
     screenshot("lotteries/open-server-won");

@@ -58,8 +58,8 @@ protected:
     sandbox::RoleRecord& serverRole() { return server.player().state<sandbox::RoleRecord>(); }
 
     static std::size_t broadcastLines() {
-        return std::ranges::count_if(g_chatMsg,
-                                     [](const ChatMessage& line) { return line.channel_id == ChatChannel::Broadcast; });
+        return std::ranges::count_if(
+            g_chatMsg, [](const ChatMessage& line) { return line.channel_id == ChatChannel::CC_ALL_SERVER; });
     }
 };
 

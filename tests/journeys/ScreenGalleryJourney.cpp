@@ -351,8 +351,10 @@ protected:
     }
 
     void hearSystem(const std::string& words) {
-        push(Packet_S2C_ChatMsg{
-            {.channel_id = ChatChannel::System, .is_html = true, .sender_type = ChatSender::System, .message = words}});
+        push(Packet_S2C_ChatMsg{{.channel_id = ChatChannel::CC_SYSTEM,
+                                 .is_html = true,
+                                 .sender_type = ChatSender::System,
+                                 .message = words}});
     }
 };
 

@@ -236,7 +236,7 @@ TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {
     EXPECT_EQ(g_leadHero.recharge_status, 1);
     EXPECT_TRUE(shows(picture("UI/430_1.png")));
     const ChatMessage& line = g_chatMsg.back();
-    EXPECT_EQ(line.channel_id, ChatChannel::System);
+    EXPECT_EQ(line.channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_THAT(line.message, HasSubstr(record().rolename));
     EXPECT_THAT(line.message, HasSubstr("#66ff33"));
     expectSameItems();

@@ -768,7 +768,7 @@ TEST_F(RewardsTest, AMeetingBelowItsVipLevelIsRefusedAndCostsNothing) {
         const auto replies = play(Packet_c2s_DailyTask_Create{DailyRefresh::Meeting});
         const bool allowed = vip >= DAILY_MEETING_VIP_LEVEL;
         EXPECT_EQ(only<Packet_s2c_DailyTask_Create>(replies).result,
-                  allowed ? DailyResult::Ok : DailyResult::VipLevelTooLow);
+                  allowed ? DailyResult::RET_DAILY_OK : DailyResult::RET_DAILY_ERR_VIP_LEVEL_LIMIT);
         EXPECT_EQ(role().golds, allowed ? gold - dailyRefreshPrice(DailyRefresh::Meeting).gold : gold) << vip;
     }
 }

@@ -17,6 +17,10 @@ inline constexpr int FULL_ARRAY_SIZE = 8;
 inline constexpr int ATTACKER_PET_SLOT = 1, DEFENDER_PET_SLOT = 5;
 inline constexpr int MAX_DAMAGE_VAL_COUNT = 18;
 inline constexpr int MAX_BUFF_EFFECT_COUNT = 8;
+/// Kinds of reward; the blocks of a report name their rewards by field, not by kind.
+inline constexpr int REWARD_TYPE_MONEY = 0;
+inline constexpr int REWARD_TYPE_EXP = 1;
+inline constexpr int REWARD_TYPE_ITEM = 2;
 
 enum class BattleSide { Attacker, Defender };
 

@@ -56,6 +56,24 @@ struct PlayerTitle {
     void fields(Wire& wire) { wire(title_id, type_id); }
 };
 
+/// The bit of each group in a player's record mask; the field list reads the groups in this order.
+inline constexpr int PLAYER_INFO_SERVER = 0;
+inline constexpr int PLAYER_INFO_HERO = 1;
+inline constexpr int PLAYER_INFO_INNERFORCE = 2;
+inline constexpr int PLAYER_INFO_NAME = 3;
+inline constexpr int PLAYER_INFO_ALLI = 4;
+inline constexpr int PLAYER_INFO_PET = 5;
+inline constexpr int PLAYER_INFO_POS = 6;
+inline constexpr int PLAYER_INFO_DST = 7;
+inline constexpr int PLAYER_INFO_EVIL = 8;
+inline constexpr int PLAYER_INFO_SUIT = 9;
+inline constexpr int PLAYER_INFO_POTENTIAL = 10;
+inline constexpr int PLAYER_INFO_HP = 11;
+inline constexpr int PLAYER_INFO_CD = 12;
+inline constexpr int PLAYER_INFO_GANG = 13;
+inline constexpr int PLAYER_INFO_TITLE = 14;
+inline constexpr int PLAYER_INFO_FASHION = 15;
+
 /// What a map tells of one player. Only the groups that changed are present.
 struct BroadcastPlayerInfo {
     std::int64_t charac_id{};

@@ -6,7 +6,14 @@ namespace ink {
 
 inline constexpr int MAX_CHAT_MARK_LEN = 90;
 
-enum class ChatChannel : std::int8_t { System = 0, Broadcast = 1, World = 2, Gang = 3, Alliance = 4, Private = 5 };
+enum class ChatChannel : std::int8_t {
+    CC_SYSTEM = 0,
+    CC_ALL_SERVER = 1,
+    World = 2,
+    Gang = 3,
+    Alliance = 4,
+    Private = 5
+};
 
 /// The two kinds of player line differ only in private talk: `Player` then names whom the own line went to.
 enum class ChatSender : std::int8_t { Nobody = -1, System = 0, Player = 1, Whisperer = 2 };

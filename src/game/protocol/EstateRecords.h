@@ -54,7 +54,17 @@ enum class EstateResult : std::int8_t {
 };
 
 /// The answer of the workshop's replies, where 0 is success.
-enum class WorkshopResult : std::int8_t { Ok = 0, Failed = 1 };
+enum class WorkshopResult : std::int8_t { ESTATE_RESULT_OK = 0, ESTATE_RESULT_FAILED = 1 };
+
+/// Codes of the training of guests and masters, and of a raid on a guard. The replies that carry them are read and
+/// left, so nothing here tests them.
+enum class EstateTrainResult : std::int8_t {
+    ESTATE_ACCELERATE_END_TRAIN = 12,
+    ESTATE_NEXT_TRANS_NO = 23,
+    ESTATE_TRANS_END_TRAIN = 24,
+    ERR_TRAIN_IN_PROTECT_CD = 25,
+    ESTATE_RAID_GUARD = 34,
+};
 
 /// The most booths that a visited estate's record holds.
 inline constexpr std::size_t MAX_BOOTH_COUNT = 10;

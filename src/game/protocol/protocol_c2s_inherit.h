@@ -5,6 +5,7 @@
 namespace ink {
 
 inline constexpr MessageType C2S_INHERIT_GET_INFO = C2S_INHERIT_SEGMENT + 0;
+inline constexpr MessageType C2S_INHERIT_CHECK_STATUS = C2S_INHERIT_SEGMENT + 1;
 inline constexpr MessageType C2S_INHERIT_START = C2S_INHERIT_SEGMENT + 2;
 
 /// Asks what the receiver would become.

@@ -11,10 +11,12 @@ inline constexpr MessageType C2S_LOAD_ROLE_INFO = C2S_LOGIN_SEGMENT + 2;
 inline constexpr MessageType C2S_LOGIN_GEN_RAND_NAME = C2S_LOGIN_SEGMENT + 6;
 inline constexpr MessageType C2S_LOGIN_GUIDE_COMPLETE = C2S_LOGIN_SEGMENT + 8;
 inline constexpr MessageType C2S_LOGIN_COMPLETE_NTF = C2S_LOGIN_SEGMENT + 20;
+inline constexpr MessageType C2S_LOGIN_USED_EYE = C2S_LOGIN_SEGMENT + 21;
 inline constexpr MessageType C2S_REV_FESTIVAL_ACTIVE_REWARD = C2S_LOGIN_SEGMENT + 22;
 inline constexpr MessageType C2S_RANK_QUERY_SELF_RANK = C2S_LOGIN_SEGMENT + 23;
 inline constexpr MessageType C2S_RANK_QUERY_RANK = C2S_LOGIN_SEGMENT + 24;
 inline constexpr MessageType C2S_LOGIN_QUERY_ROLE = C2S_LOGIN_SEGMENT + 25;
+inline constexpr MessageType C2S_CHANGE_ROLE_NAME = C2S_LOGIN_SEGMENT + 26;
 inline constexpr MessageType C2S_CHANGE_DEFAULT_RECHARGE_ACCOUNT = C2S_LOGIN_SEGMENT + 27;
 
 inline constexpr int MAX_LOGIN_SOURCE_LEN = 60;

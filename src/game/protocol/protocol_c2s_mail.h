@@ -15,7 +15,7 @@ inline constexpr MessageType C2S_MAIL_GET_REWARD = C2S_MAIL_SEGMENT + 7;
 inline constexpr MessageType C2S_MAIL_SEGMENT_END = C2S_MAIL_SEGMENT + 100;
 static_assert(C2S_MAIL_GET_REWARD < C2S_MAIL_SEGMENT_END);
 
-enum class MailType : std::int8_t { System = 1, Saved = 2 };
+enum class MailType : std::int8_t { MAIL_TYPE_SYSTEM = 1, MAIL_TYPE_SAVE = 2 };
 
 struct Packet_C2S_Mail_Query {
     static constexpr MessageType MESSAGE = C2S_MAIL_QUERY;

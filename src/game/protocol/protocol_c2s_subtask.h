@@ -8,6 +8,7 @@ inline constexpr MessageType C2S_SUBTASK_QUERY = C2S_SUBTASK_SEGMENT + 0;
 inline constexpr MessageType C2S_SUBTASK_ADD_TASK = C2S_SUBTASK_SEGMENT + 1;
 inline constexpr MessageType C2S_SUBTASK_COMMIT_TASK = C2S_SUBTASK_SEGMENT + 2;
 inline constexpr MessageType C2S_SUBTASK_ACCEPT = C2S_SUBTASK_SEGMENT + 5;
+inline constexpr MessageType C2S_ROLE_LEVELUP = C2S_SUBTASK_SEGMENT + 6;
 inline constexpr MessageType C2S_SUBTASK_SET_MAX_INDEX = C2S_SUBTASK_SEGMENT + 7;
 
 struct Packet_C2S_SubTask_Query {

@@ -8,6 +8,7 @@
 namespace ink {
 
 inline constexpr MessageType S2C_CHAT_MSG_RESULT = S2C_CHAT_SEGMENT + 0;
+inline constexpr MessageType S2C_CHAT_SHOW_EQUIP = S2C_CHAT_SEGMENT + 1;
 inline constexpr MessageType S2C_CHAT_MSG_DATA_RESULT = S2C_CHAT_SEGMENT + 2;
 inline constexpr MessageType S2C_CHAT_FIGHT_REPORT = S2C_CHAT_SEGMENT + 3;
 inline constexpr MessageType S2C_EQUIP_UPDATE_SHOW = S2C_CHAT_SEGMENT + 4;

@@ -15,7 +15,13 @@ inline constexpr MessageType S2C_CITYTASK_BUY_COUNT = S2C_CITYTASK_SEGMENT + 7;
 
 inline constexpr std::size_t MAX_CITYTASK_COUNT = 6;
 
-enum class CityTaskResult : std::int8_t { Failed = 0, Ok = 1, AcceptedTooMany = 2, NoMoreToday = 3, NoGold = 4 };
+enum class CityTaskResult : std::int8_t {
+    Failed = 0,
+    Ok = 1,
+    RET_CITYTASK_ACCEPT_TO_MORE = 2,
+    RET_CITYTASK_NO_MORE_ACCEPT_TASK = 3,
+    RET_CITYTASK_NO_GOLD = 4
+};
 enum class CityTaskBuyResult : std::int8_t { Bought = 0, Refused = 1 };
 
 enum class CityTaskType : std::int8_t { Strengthen = 1, Collect = 2, Produce = 3, Hunt = 4, Supply = 5 };

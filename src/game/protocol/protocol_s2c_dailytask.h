@@ -14,19 +14,19 @@ inline constexpr MessageType S2C_DAILYTASK_BUY_TIMES = S2C_DAILYTASK_SEGMENT + 6
 inline constexpr MessageType S2C_DAILYTASK_RESET = S2C_DAILYTASK_SEGMENT + 7;
 
 enum class DailyResult : std::int8_t {
-    Error = 0,
-    Ok = 1,
-    NoTask = 2,
-    NotInitialised = 3,
-    NotAccepted = 4,
-    NotComplete = 5,
-    OverDayLimit = 6,
-    VipLevelTooLow = 7,
-    NoGold = 8,
-    NoMoney = 9,
-    AntiAddiction = 10,
-    OkWithTokens = 11,
-    VipLimit = 12,
+    RET_DAILY_ERR = 0,
+    RET_DAILY_OK = 1,
+    RET_DAILY_ERR_NO_TASK = 2,
+    RET_DAILY_ERR_NO_INIT = 3,
+    RET_DAILY_ERR_NO_ACCEPT = 4,
+    RET_DAILY_ERR_NO_COMPLETE = 5,
+    RET_DAILY_ERR_OVER_MAX_DAY_COUNT = 6,
+    RET_DAILY_ERR_VIP_LEVEL_LIMIT = 7,
+    RET_DAILY_ERR_NO_GOLD = 8,
+    RET_DAILY_ERR_NO_MONEY = 9,
+    RET_DAILY_ERR_FCM = 10,
+    RET_DAILY_OK_USE_ITEM = 11,
+    RET_DAILY_ERR_VIP_LIMIT = 12,
 };
 
 enum class DailyStatus : std::int32_t { Offered = 0, Accepted = 1, TargetReached = 2, HandedIn = 3 };

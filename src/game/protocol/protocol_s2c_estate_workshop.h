@@ -64,7 +64,7 @@ struct Packet_S2C_GetResourceResult {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result == WorkshopResult::Ok) wire(res_id, res_count, exp, timing);
+        if (result == WorkshopResult::ESTATE_RESULT_OK) wire(res_id, res_count, exp, timing);
     }
 };
 
@@ -76,7 +76,7 @@ struct Packet_S2C_ClearProduceTimeResult {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result == WorkshopResult::Ok) wire(gold);
+        if (result == WorkshopResult::ESTATE_RESULT_OK) wire(gold);
     }
 };
 

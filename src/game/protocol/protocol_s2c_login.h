@@ -22,11 +22,17 @@ inline constexpr MessageType S2C_FESTIVAL_ACTIVE_END_NTF = S2C_LOGIN_SEGMENT + 1
 inline constexpr MessageType S2C_RANK_QUERY_SELF_RANK_RESULT = S2C_LOGIN_SEGMENT + 13;
 inline constexpr MessageType S2C_RANK_QUERY_RANK_RESULT = S2C_LOGIN_SEGMENT + 14;
 inline constexpr MessageType S2C_LOGIN_QUERY_ROLE_RESULT = S2C_LOGIN_SEGMENT + 15;
+inline constexpr MessageType S2C_CHANGE_ROLE_NAME_RESULT = S2C_LOGIN_SEGMENT + 16;
+inline constexpr MessageType S2C_CHANGE_DEFAULT_ROLE_ACCOUNT_RESULT = S2C_LOGIN_SEGMENT + 17;
 
 inline constexpr int RANK_MAX_TYPE_COUNT = 10;
 inline constexpr int RANK_MAX_PAGE_SIZE = 20;
 inline constexpr int MAX_FESTIVAL_ITEM_COUNT = 10;
 inline constexpr int MAX_UNRECEIVED_REWARD_COUNT = 10;
+inline constexpr int QUERY_ROLE_MAX_SIZE = 10;
+inline constexpr int MAX_ACTIVE_BTN_LEN = 256;
+inline constexpr int MAX_ANTIVE_UI_SYMBOL_LEN = 256;
+inline constexpr int MAX_ACTIVE_NAME_LEN = 256;
 
 struct Packet_S2C_RelayAck {
     static constexpr MessageType MESSAGE = S2C_RELAY_ACK;

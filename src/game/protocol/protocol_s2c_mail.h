@@ -19,6 +19,7 @@ inline constexpr MessageType S2C_MAIL_SAVE = S2C_MAIL_SEGMENT + 3;
 inline constexpr MessageType S2C_MAIL_SEGMENT_END = S2C_MAIL_SEGMENT + 100;
 static_assert(S2C_MAIL_GET_REWARD < S2C_MAIL_SEGMENT_END);
 
+inline constexpr std::size_t MAX_MAIL_TITLE_LEN = 60;
 inline constexpr std::size_t MAX_MAIL_CONTENT_LEN = 1056;
 inline constexpr std::size_t MAX_MAIL_REWARD_LEN = 200;
 

@@ -10,6 +10,11 @@ inline constexpr MessageType S2C_ONLINE_ACTIVITY_UPDATE = S2C_ONLINE_ACTIVITY_SE
 inline constexpr MessageType S2C_ONLINE_ACTIVITY_DETAIL_INFO = S2C_ONLINE_ACTIVITY_SEGMENT + 2;
 inline constexpr MessageType S2C_ONLINE_ACTIVITY_GETREWARD = S2C_ONLINE_ACTIVITY_SEGMENT + 3;
 
+/// Declared bounds that the readers do not apply: they read the counts as sent.
+inline constexpr int MAX_REWARD_NUM = 16;
+inline constexpr int MAX_ITEM_NUM = 16;
+inline constexpr int MAX_ONLINE_ACTIVITY_STATUS_SIZE = 50;
+
 /// How the online-time activity stands as a whole.
 struct RewardState {
     /// As of receipt; 0 when the activity is over.

@@ -8,9 +8,15 @@ inline constexpr MessageType S2C_SUBTASK_INFOS = S2C_SUBTASK_SEGMENT + 0;
 inline constexpr MessageType S2C_SUBTASK_ADD_RESULT = S2C_SUBTASK_SEGMENT + 1;
 inline constexpr MessageType S2C_SUBTASK_SUBMIT_RESULT = S2C_SUBTASK_SEGMENT + 2;
 inline constexpr MessageType S2C_SUBTASK_COMPLETE_TASK = S2C_SUBTASK_SEGMENT + 3;
+inline constexpr MessageType S2C_SUBTASK_REWARD = S2C_SUBTASK_SEGMENT + 4;
 inline constexpr MessageType S2C_SUBTASK_ACCEPT = S2C_SUBTASK_SEGMENT + 5;
 
-enum class SubTaskResult : std::int8_t { Ok = 1, NoTask = 2, NotSubmitted = 3, NotDeleted = 4 };
+enum class SubTaskResult : std::int8_t {
+    Ok = 1,
+    RET_SUBTASK_ERR_NO_TASK = 2,
+    RET_SUBTASK_ERR_SUMMIT = 3,
+    RET_SUBTASK_ERR_DEL = 4
+};
 
 enum class SubTaskStatus : std::int32_t { NotTaken = 0, Running = 1, Done = 2, HandedIn = 3 };
 

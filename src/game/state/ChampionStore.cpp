@@ -52,7 +52,7 @@ void announceStage(int matchID, ChampionStage stage) {
     raiseTipText(writesWordsApart() ? joinWords({commonText("champion.label.title"), match, "：", *news})
                                     : joinWords({match, commonText("champion.label.title"), *news}));
     if (stage == ChampionStage::Promotion)
-        postNotice(ChatChannel::System, joinMarkup({Markup(match), markupText("CHAMPIONSHIP_37")}));
+        postNotice(ChatChannel::CC_SYSTEM, joinMarkup({Markup(match), markupText("CHAMPIONSHIP_37")}));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ std::string refusalText(std::int8_t code) {
 
 Color channelColor(ChatChannel channel) {
     switch (channel) {
-        case ChatChannel::System: return {255, 91, 91};
-        case ChatChannel::Broadcast: return {255, 255, 0};
+        case ChatChannel::CC_SYSTEM: return {255, 91, 91};
+        case ChatChannel::CC_ALL_SERVER: return {255, 255, 0};
         case ChatChannel::World: return {252, 255, 169};
         case ChatChannel::Gang: return {21, 234, 218};
         case ChatChannel::Alliance: return {51, 176, 244};
@@ -71,7 +71,7 @@ void postNotice(ChatChannel channel, const Markup& text) {
 }
 
 void postPlayerNotice(const Markup& text, std::int16_t innerForceLevel, std::int32_t innerForceRound) {
-    chatMsgNTF({.channel_id = ChatChannel::System,
+    chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
                 .if_lvl = innerForceLevel,

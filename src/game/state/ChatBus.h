@@ -21,7 +21,7 @@ inline auto& g_filterChannelList = roleStore<std::set<ChatChannel>>();
 inline auto& g_chatTitle = roleStore<std::vector<ChatTitleEntry>>();
 
 // Where the player left the chat window: its tab, the channel to send on, the private partner, the typed text.
-inline auto& g_lastTopTapChannelID = roleStore<ChatChannel>(ChatChannel::Broadcast);
+inline auto& g_lastTopTapChannelID = roleStore<ChatChannel>(ChatChannel::CC_ALL_SERVER);
 inline auto& g_lastChannelID = roleStore<ChatChannel>(ChatChannel::World);
 inline auto& g_lastPrivateTalkName = roleStore<std::string>();
 inline auto& g_lastTalkContent = roleStore<std::string>();

@@ -32,7 +32,7 @@ std::optional<std::string_view> chatRefusal(ChatChannel channel, std::string_vie
 }
 
 ChatChannel channelAfterTab(ChatChannel tabBefore, ChatChannel tab, ChatChannel channel) {
-    return tabBefore == ChatChannel::Broadcast && channel == ChatChannel::World ? channel : tab;
+    return tabBefore == ChatChannel::CC_ALL_SERVER && channel == ChatChannel::World ? channel : tab;
 }
 
 std::vector<TextOrFace> splitAtFaces(std::string_view text) {

@@ -10,7 +10,7 @@ namespace ink {
 
 inline constexpr int MAIL_ONE_PAGE_NUM = 5;
 /// The only type that has a tab.
-inline constexpr MailType LISTED_MAIL_TYPE = MailType::System;
+inline constexpr MailType LISTED_MAIL_TYPE = MailType::MAIL_TYPE_SYSTEM;
 
 struct Mail : MailInfo {
     /// Nothing until the mail has been read from the server.

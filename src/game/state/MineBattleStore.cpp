@@ -87,9 +87,9 @@ void bookMineBattleState(const MineBattleState& state) {
     store.retry = Countdown::startingNow(state.retryCD);
 
     if (state.result == MINEBATTLE_STATE_READY) {
-        postNotice(ChatChannel::System, markupText("MINE_BATTLE_1", mineStartTimeText(state.start_time)));
+        postNotice(ChatChannel::CC_SYSTEM, markupText("MINE_BATTLE_1", mineStartTimeText(state.start_time)));
     } else if (state.result == MINEBATTLE_STATE_START) {
-        postNotice(ChatChannel::System, markupText("MINE_BATTLE_1_2"));
+        postNotice(ChatChannel::CC_SYSTEM, markupText("MINE_BATTLE_1_2"));
     }
     const bool known = state.result >= MINEBATTLE_STATE_READY && state.result <= MINEBATTLE_STATE_END;
     if (known && functionIsOpen(GameFunction::MineBattle)) {

@@ -72,7 +72,7 @@ Markup listGains(const RewardNotice& gains) {
 
 void announceWin(std::string_view textKey, const RewardWinner& winner, const std::optional<Markup>& prize) {
     if (!prize) return;
-    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+    chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
                 .if_lvl = winner.innerForceLevel,
@@ -88,7 +88,7 @@ void announceOpenedItem(const RewardEquipItem& opened, const RewardNotice& gains
         name = colored(item->itemName, qualityColor(opened.quality != 0 ? opened.quality : item->quality));
     }
     const Markup line = markupText("NOTICE_USE_ITEM", opened.num, name, listGains(gains));
-    chatMsgNTF({.channel_id = ChatChannel::System, .sender_type = ChatSender::Nobody, .message = line.str()});
+    chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM, .sender_type = ChatSender::Nobody, .message = line.str()});
 }
 
 void announceLotteryWin(const RewardWinner& winner, const std::vector<CommonRewardItem>& prizes) {

@@ -44,7 +44,7 @@ void costStamina(int amount) {
 }
 
 void showFreeStaminaMsg() {
-    postNotice(ChatChannel::System, markupText("chat.label.freeStaminaMsg", g_leadHero.free_stamina));
+    postNotice(ChatChannel::CC_SYSTEM, markupText("chat.label.freeStaminaMsg", g_leadHero.free_stamina));
 }
 
 }  // namespace ink

@@ -71,7 +71,7 @@ Markup playTimeWarning(int wallowStat) {
 
 void transaction_AvoidSystemTip(const Packet_S2C_AvoidSystemTip& notice) {
     g_leadHero.wallowStat = notice.wallowStat;
-    postNotice(ChatChannel::System, playTimeWarning(notice.wallowStat));
+    postNotice(ChatChannel::CC_SYSTEM, playTimeWarning(notice.wallowStat));
 }
 
 void transaction_SystemNoticeNtf(const Packet_S2C_SystemNoticeNtf& list) {

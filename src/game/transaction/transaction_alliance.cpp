@@ -106,7 +106,7 @@ void transaction_AlliSealStatusQuery(const Packet_s2c_AlliSealStatusQuery& reply
     updateBtnAction(BTN_ALLISEAL, true);
     allianceSealStarted.emit();
     // The seal event's lines go out on the channel that every player hears.
-    postNotice(ChatChannel::Broadcast, markupText("LEAGUE_SEAL_OPEN"));
+    postNotice(ChatChannel::CC_ALL_SERVER, markupText("LEAGUE_SEAL_OPEN"));
     raiseTip("LEAGUE_SEAL_OPEN");
 }
 
@@ -120,7 +120,7 @@ void transaction_AlliSealEnd(const Packet_s2c_AlliSealEnd& notice) {
     const AlliSealEndNotice& outcome = notice.outcome;
     if (outcome.hero_id == 0 || outcome.win_alliance_id == 0 || outcome.win_gang_name.empty()) return;
     // The line fills the alliance, the gang twice, as its wording may name it twice, and the winner.
-    postNotice(ChatChannel::Broadcast,
+    postNotice(ChatChannel::CC_ALL_SERVER,
                markupText("LEAGUE_73", numberedText("gang.label.allianceName", outcome.win_alliance_id),
                           outcome.win_gang_name, outcome.win_gang_name, outcome.winner.name));
 }

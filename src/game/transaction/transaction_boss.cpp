@@ -144,7 +144,7 @@ void transaction_NtfGetSpecialReward(const Packet_S2C_NtfGetSpecialReward& notic
         .modelId = notice.item_id, .quality = notice.quality, .level = 0, .stoneId = NO_STONE, .attrs = notice.attrs};
     const Markup line = joinMarkup({ChatNameLink(notice.role_name, notice.innerForceLevel),
                                     markupText("CHALLENGE_19", "", boss->name), ChatItemLink(linked, item->itemName)});
-    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+    chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .innerForceRound = notice.innerForceRound,
                 .message = line.str()});

@@ -46,11 +46,11 @@ void transaction_CityTask_Accept(const Packet_S2C_CityTask_Accept& reply) {
     const bool waited = cityTaskAcceptance.isWaiting();
     const std::optional<CityTaskAsk> asked = cityTaskAcceptance.take();
     const bool isAskerOpen = asked && tellsBoard(waited, asked->board);
-    if (reply.result == CityTaskResult::AcceptedTooMany) {
+    if (reply.result == CityTaskResult::RET_CITYTASK_ACCEPT_TO_MORE) {
         if (isAskerOpen) showTip("cityTask.label.chaoguo");
         return;
     }
-    if (reply.result == CityTaskResult::NoMoreToday) {
+    if (reply.result == CityTaskResult::RET_CITYTASK_NO_MORE_ACCEPT_TASK) {
         if (isAskerOpen) showTip("cityTask.label.taskOver");
         return;
     }
@@ -68,7 +68,7 @@ void transaction_CityTask_Commit(const Packet_S2C_CityTask_Commit& reply) {
 
 void transaction_CityTask_Accelerate(const Packet_S2C_CityTask_Accelerate& reply) {
     const bool tells = isTold(cityTaskQuickFinishes);
-    if (reply.result == CityTaskResult::NoGold) {
+    if (reply.result == CityTaskResult::RET_CITYTASK_NO_GOLD) {
         if (tells) showTip("gang.label.goldNotEnough");
         return;
     }

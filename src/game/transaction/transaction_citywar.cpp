@@ -222,7 +222,7 @@ void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
     } else {
         tip = markupText("common.label.unknowError");
     }
-    if (!announcement.str().empty()) postNotice(ChatChannel::System, announcement);
+    if (!announcement.str().empty()) postNotice(ChatChannel::CC_SYSTEM, announcement);
     updateCityCaptureDiscount();
     if (isInGang()) postOnGang(tip);
     gangWarsChanged.emit();

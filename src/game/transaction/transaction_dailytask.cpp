@@ -33,11 +33,11 @@ void transaction_DailyTask_Create(const Packet_s2c_DailyTask_Create& reply) {
     const bool waitedFor = dailyTaskRolls.isWaiting();
     const std::optional<Asker> taken = dailyTaskRolls.take();
     const Asker asked = waitedFor && taken ? *taken : Asker{};
-    const bool withTokens = reply.result == DailyResult::OkWithTokens;
+    const bool withTokens = reply.result == DailyResult::RET_DAILY_OK_USE_ITEM;
     // A refusal is told while the board that asked is open, and the player still waits there. Once the wait gave up he
     // has gone on, even on that board: a roll is booked, and the board shows its task without the effect, as any other
     // board would; a refusal is told only once that board has closed.
-    if (reply.result != DailyResult::Ok && !withTokens) {
+    if (reply.result != DailyResult::RET_DAILY_OK && !withTokens) {
         const bool told = taken && isToldFor(waitedFor, *taken);
         if (told) showTip("dailytask.label.createFail");
         return;
@@ -69,7 +69,7 @@ BoardAnswer answerTo(PendingRequestQueue<Asker>& requests) {
 // answer that nobody asked for changes nothing: it names no task.
 void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
     const BoardAnswer answer = answerTo(dailyTaskAcceptances);
-    if (!answer.asked || reply.result != DailyResult::Ok) return;
+    if (!answer.asked || reply.result != DailyResult::RET_DAILY_OK) return;
     dailyTaskData.complete = 0;
     setStatus(DailyStatus::Accepted);
     if (answer.told) showTip("dailytask.label.acceptSuc");
@@ -77,13 +77,13 @@ void transaction_DailyTask_Accept(const Packet_s2c_DailyTask_Accept& reply) {
 
 void transaction_DailyTask_Cancel(const Packet_s2c_DailyTask_Cancel& reply) {
     const BoardAnswer answer = answerTo(dailyTaskGiveUps);
-    if (!answer.asked || reply.result != DailyResult::Ok) return;
+    if (!answer.asked || reply.result != DailyResult::RET_DAILY_OK) return;
     setStatus(DailyStatus::Offered);
     if (answer.told) showTip("dailytask.label.giveupSuc");
 }
 
 void transaction_DailyTask_Complete(const Packet_s2c_DailyTask_Complete& notice) {
-    if (notice.result != DailyResult::Ok) return;
+    if (notice.result != DailyResult::RET_DAILY_OK) return;
     dailyTaskData.complete = notice.complete;
     const DailyTaskQuality* grade = dailyTaskGrade(dailyTaskData.task);
     // A count past the target can be claimed too, or the task would stay unclaimable; one after the hand-in is late.
@@ -98,7 +98,7 @@ void transaction_DailyTask_Submit(const Packet_s2c_DailyTask_Submit& reply) {
     // closed, but not over the board that he stayed on.
     const bool waitedFor = dailyTaskHandIns.isWaiting();
     const Asker asked = dailyTaskHandIns.take().value_or(Asker{});
-    if (reply.result != DailyResult::Ok) return;
+    if (reply.result != DailyResult::RET_DAILY_OK) return;
     const bool told = waitedFor || !isStillOpen(asked);
 
     const int oldPoint = std::exchange(dailyTaskData.point, reply.point);
@@ -117,11 +117,11 @@ void transaction_DailyTask_BuyTimes(const Packet_s2c_DailyTask_BuyTimes& reply) 
     // indicator, so no wait gives up on it: the player's own is told when it comes, also once the board that asked has
     // closed.
     const bool asked = dailyTaskPurchases.take().has_value();
-    if (reply.result == DailyResult::NoGold) {
+    if (reply.result == DailyResult::RET_DAILY_ERR_NO_GOLD) {
         if (asked) showTip("common.label.notEnoughGold");
         return;
     }
-    if (reply.result != DailyResult::Ok) return;
+    if (reply.result != DailyResult::RET_DAILY_OK) return;
 
     if (reply.cost == 0 && asked) showTip("DAILY_TASK_33");
     if (reply.cost > 0) {
@@ -137,7 +137,7 @@ void transaction_DailyTask_Reset(const Packet_s2c_DailyTask_Reset& reply) {
     // as the daily menu of the same city.
     const bool waitedFor = dailyTaskReset.isWaiting();
     const std::optional<Asker> asked = dailyTaskReset.take();
-    if (reply.result != DailyResult::Ok) return;
+    if (reply.result != DailyResult::RET_DAILY_OK) return;
     dailyTaskData.point = dailyTaskData.complete = dailyTaskData.day_score = 0;
     taskBoardsChanged.emit();
     if (asked && waitedFor) dailyTaskResetDone.emit(*asked);

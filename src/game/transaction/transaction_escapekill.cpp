@@ -59,7 +59,7 @@ void transaction_EscapeKillReadyNtf(const Packet_S2C_EscapeKillReadyNtf& notice)
     updateBtnAction(BTN_ESCAPEKILL, true);
     if (const EscapeStateTexts* texts = phaseTexts(ESCAPE_KILL_READY)) {
         raiseTipText(texts->value);
-        postNotice(ChatChannel::System, Markup(texts->value));
+        postNotice(ChatChannel::CC_SYSTEM, Markup(texts->value));
         const std::int32_t left = std::max(notice.count_down, 0);
         raiseTipText(fillPlaceholders(texts->tips, {left / SECONDS_A_MINUTE, left % SECONDS_A_MINUTE}));
     }

@@ -36,7 +36,7 @@ void transaction_GetWorkshopInfoResult(const Packet_S2C_GetWorkshopInfoResult& r
 
 void transaction_ProduceResourceResult(const Packet_S2C_ProduceResourceResult& reply) {
     const auto sent = g_kWorkShopInfo.produce.take();
-    if (!sent || reply.result != WorkshopResult::Ok) return;
+    if (!sent || reply.result != WorkshopResult::ESTATE_RESULT_OK) return;
     Workshop& workshop = g_kWorkShopInfo;
     if (!workshop.queue) workshop.queue.emplace();
     workshop.queue->push_back({.res_model_id = reply.res_model_id,
@@ -57,7 +57,7 @@ void transaction_ProduceResourceResult(const Packet_S2C_ProduceResourceResult& r
 void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
     const bool waitedFor = g_kWorkShopInfo.collect.isWaiting();
     const auto sent = g_kWorkShopInfo.collect.take();
-    if (!sent || reply.result != WorkshopResult::Ok) return;
+    if (!sent || reply.result != WorkshopResult::ESTATE_RESULT_OK) return;
     // Late, it tells nothing over the page or bag that asked, where the player stayed; once that has closed, it does.
     const bool told = waitedFor || !isStillOpen(sent->asker);
     Workshop& workshop = g_kWorkShopInfo;
@@ -79,7 +79,7 @@ void transaction_GetResourceResult(const Packet_S2C_GetResourceResult& reply) {
 // by the clock meanwhile, still runs.
 void transaction_ClearProduceTimeResult(const Packet_S2C_ClearProduceTimeResult& reply) {
     const std::optional<std::int32_t> asked = g_kWorkShopInfo.clear.take();
-    if (!asked || reply.result != WorkshopResult::Ok) return;
+    if (!asked || reply.result != WorkshopResult::ESTATE_RESULT_OK) return;
     spendGold(reply.gold);
     Workshop& workshop = g_kWorkShopInfo;
     const WorkshopEntry* running = workshop.producing();
@@ -93,7 +93,7 @@ void transaction_ProduceCancelResult(const Packet_S2C_ProduceCancelResult& reply
     int& unanswered = g_kWorkShopInfo.cancelsUnanswered;
     if (unanswered == 0) return;
     --unanswered;
-    if (reply.result != WorkshopResult::Ok) return;
+    if (reply.result != WorkshopResult::ESTATE_RESULT_OK) return;
     setMoney(g_leadHero.money + reply.money);
 }
 

@@ -224,8 +224,8 @@ void transaction_rare_treasure_broadcast(const Packet_s2c_rare_treasure_broadcas
     if (!item) return;
     const LinkedItem linked{.modelId = notice.item_model_id, .quality = notice.quality};
     const std::string caption = "[" + item->itemName + "]*" + std::to_string(notice.count);
-    postNotice(ChatChannel::System, markupText("RARE_TREASURE_14", ChatNameLink(notice.role_name, notice.if_lvl),
-                                               ChatItemLink(linked, caption)));
+    postNotice(ChatChannel::CC_SYSTEM, markupText("RARE_TREASURE_14", ChatNameLink(notice.role_name, notice.if_lvl),
+                                                  ChatItemLink(linked, caption)));
 }
 
 const Handlers handlers{transaction_FishBuyBait,

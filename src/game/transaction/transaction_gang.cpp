@@ -336,7 +336,7 @@ void joinGang(int gangId, int position, const std::string& flag) {
 /// A founding or a disbanding is told on the system channel as markup of its own, which colours the name; the rest
 /// of the line is not wrapped in the channel's colour as a plain line is.
 void postMarkupNotice(const Markup& text) {
-    chatMsgNTF({.channel_id = ChatChannel::System, .is_html = true, .message = text.str()});
+    chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM, .is_html = true, .message = text.str()});
 }
 
 void transaction_Gang_Create_update(const Update_Gang_Create& news, ChatChannel) {

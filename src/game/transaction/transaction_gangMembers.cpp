@@ -133,7 +133,7 @@ void transaction_Gang_Invist_update(const Update_Gang_Invist& news, ChatChannel)
     const bool mayJoin = g_leadHero.iGangId == 0 && functionIsOpen(GameFunction::Faction);
     const Markup text =
         markupText(mayJoin ? "gang.label.inviteText1" : "gang.label.inviteText", "", news.sGangName, news.iGangId);
-    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+    chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .sender_type = ChatSender::Player,
                 .sender_name = news.sInvisterName,

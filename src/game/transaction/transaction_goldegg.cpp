@@ -35,7 +35,7 @@ void transaction_GoldEgg_Start(const Packet_s2c_GoldEgg_Start& reply) {
         const std::string caption = fmt::format("{}*{}", config ? config->itemName : "", item.num);
         // Markup of its own: the words keep the chat's usual colour rather than the system channel's, and only the
         // item takes its quality's. The words begin the line.
-        chatMsgNTF({.channel_id = ChatChannel::System,
+        chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM,
                     .is_html = true,
                     .sender_type = ChatSender::Nobody,
                     .message = joinMarkup({Markup::trusted(capitalized(commonText("roulette.label.get"))),

@@ -40,7 +40,7 @@ void installFlock(HuntBirdInfo& info, const std::vector<HuntBirdEntry>& birds) {
 
 /// The chat tells of a new flock wherever in the hunt the player is, on the field or in another tab.
 void tellFlockCame() {
-    postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
+    postNotice(ChatChannel::CC_SYSTEM, commonText("HUNT_BIRD_30"));
 }
 
 void queryHuntInfoResult(const Packet_s2c_HuntBird_QueryInfos& reply) {
@@ -137,7 +137,7 @@ void tellKillAll(const Packet_s2c_HuntBird_KillAll& reply, int birdsLeft, bool w
                          std::to_string(reply.items[index].count));
     }
     std::string line = joinWordsOf(std::move(pieces));
-    postNotice(ChatChannel::System, line);
+    postNotice(ChatChannel::CC_SYSTEM, line);
 }
 
 void killAllBirdsResult(const Packet_s2c_HuntBird_KillAll& reply) {
@@ -221,7 +221,7 @@ void buyItemResultFun(const Packet_s2c_HuntBird_BuyItem& reply) {
         // The chat keeps the exchange wherever the player is; the shop that asked tells of it (a shop opened since
         // shows only what is left).
         if (const ItemConfig* item = g_items.find(sent->itemId)) {
-            postNotice(ChatChannel::System,
+            postNotice(ChatChannel::CC_SYSTEM,
                        joinWords({capitalized(commonText("recurite.text.exchange")), commonText("innerforce.tip.got"),
                                   ":", item->itemName + "*" + std::to_string(sent->count)}));
         }

@@ -34,8 +34,10 @@ IntruderInfo& intruder() {
 
 /// The event's lines are taken as markup: they keep the text's own colour rather than the system channel's.
 void post(const Markup& line) {
-    chatMsgNTF(
-        {.channel_id = ChatChannel::System, .is_html = true, .sender_type = ChatSender::System, .message = line.str()});
+    chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM,
+                .is_html = true,
+                .sender_type = ChatSender::System,
+                .message = line.str()});
 }
 
 void markEvent(bool open) {

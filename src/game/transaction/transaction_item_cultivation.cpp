@@ -127,7 +127,7 @@ void bookLimitedUse(const AnsweredUse& use, std::vector<ItemUseLimit>& limits, c
     const auto limit = std::ranges::find(limits, use.modelId, &ItemUseLimit::item_id);
     if (limit != limits.end()) limit->count_limit = saturatingDifference(limit->count_limit, use.count);
     heroesChanged.emit();
-    postNotice(ChatChannel::System, joinMarkup({markupText("WASH_4", use.count, use.model().itemName), gains}));
+    postNotice(ChatChannel::CC_SYSTEM, joinMarkup({markupText("WASH_4", use.count, use.model().itemName), gains}));
 
     if (use.heroId != g_leadHero.hero_id) return;
     AttrMap change = getHeroPropertyByID(g_leadHero.hero_id).attrs;

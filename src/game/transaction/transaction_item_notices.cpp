@@ -76,7 +76,7 @@ void transaction_ItemUpdate(const Packet_S2C_ItemUpdate&) {}
 void transaction_EquipmentBroadcast(const Packet_S2C_EquipmentBroadcast& notice) {
     const bool composed = notice.bc_type == EquipBroadcastKind::EQUIP_BC_COMPOSITE;
     const LinkedItem item{notice.model_id, notice.quality, notice.item_lvl, NO_STONE, notice.attach_attr};
-    postNotice(ChatChannel::System,
+    postNotice(ChatChannel::CC_SYSTEM,
                joinMarkup({ChatNameLink(notice.charac_name, notice.if_lvl),
                            markupText(composed ? "equipment.label.boardType1" : "equipment.label.boardType0"),
                            ChatItemLink(item)}));
@@ -111,7 +111,7 @@ void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing&
     const Markup line =
         markupText(isEgg ? "EGG_11" : "NOTICE_OPEN_ITEM_REWARD", ChatNameLink(notice.name, notice.player_if_level),
                    box ? colored(box->itemName, qualityColor(box->quality)) : Markup(), rewards);
-    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+    chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
                 .if_lvl = notice.player_if_level,

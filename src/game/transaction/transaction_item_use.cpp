@@ -127,7 +127,7 @@ void transaction_SkillBookStudyResult(const Packet_S2C_SkillBookStudyResult& lea
     showTipText(
         joinWords({commonText("general.tip.kunfu"), skill ? skill->name : "", commonText("general.tip.studysuccess")}));
     useUp(*use);
-    postNotice(ChatChannel::System,
+    postNotice(ChatChannel::CC_SYSTEM,
                markupText("NOTICE_USE_SKILL_BOOK", summarizeHero(learnt.hero_id).name, use->model().itemName));
     skillBookStudied.emit();
 }

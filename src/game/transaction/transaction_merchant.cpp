@@ -31,8 +31,8 @@ void postMerchantAppeared() {
     const SceneConfig* scene = g_sceneConfig.find(g_kMerchant.scene_id);
     if (!scene) return;
     // The text numbers its values from 1.
-    postRichNotice(ChatChannel::System, markupText("merchant.label.appear", Markup(), scene->name, g_kMerchant.scene_id,
-                                                   merchantNpcOf(*scene)));
+    postRichNotice(ChatChannel::CC_SYSTEM, markupText("merchant.label.appear", Markup(), scene->name,
+                                                      g_kMerchant.scene_id, merchantNpcOf(*scene)));
 }
 
 void transaction_GetMerchantItemsResult(const Packet_S2C_GetMerchantItemsResult& reply) {
@@ -111,7 +111,7 @@ void transaction_MerchantDisappearNtf(const Packet_S2C_MerchantDisappearNtf&) {
     // The screen and the city hear of the scene that he leaves before it is forgotten.
     merchantMoved.emit({.arrived = false, .sceneId = g_kMerchant.scene_id});
     g_kMerchant = {};
-    postNotice(ChatChannel::System, markupText("merchant.label.disappear"));
+    postNotice(ChatChannel::CC_SYSTEM, markupText("merchant.label.disappear"));
 }
 
 void transaction_GetSellerInfoResult(const Packet_S2C_GetSellerInfoResult& reply) {

@@ -94,7 +94,7 @@ void transaction_RouletteAwardLogNtf(const Packet_S2C_RouletteAwardLogNtf& notic
     if (reward->rwd_type == RouletteRewardType::Item && !g_items.find(reward->model_id)) return;
     const Markup line =
         markupText("ROULETTE_4", ChatNameLink(notice.log.name, notice.log.if_lvl), rewardMarkup(notice.log.rwd_id));
-    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+    chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
                 .if_lvl = notice.log.if_lvl,

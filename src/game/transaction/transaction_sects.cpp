@@ -29,7 +29,7 @@ void transaction_SectsQueryFirstpass(const Packet_S2C_Sects_Query_Firstpass& rep
 void transaction_SectsFirstpassNtf(const Packet_S2C_Sects_Firstpass_Ntf& notice) {
     const std::optional<Markup> line = sectFirstPassLine(notice);
     if (!line) return;
-    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+    chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
                 .if_lvl = notice.info.if_lvl,

@@ -104,7 +104,7 @@ Markup announcementOf(const Packet_s2c_ShakeReward_Reward_Ntf& notice) {
 }
 
 void transaction_ShakeReward_Reward_Ntf(const Packet_s2c_ShakeReward_Reward_Ntf& notice) {
-    chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+    chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .if_lvl = notice.if_lvl,
                 .innerForceRound = notice.inner_force_round,
                 .message = announcementOf(notice).str()});

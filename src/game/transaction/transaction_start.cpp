@@ -67,12 +67,12 @@ void transaction_ChampionNotice(const Packet_S2C_ChampionNotice& news) {
     const ChampionNotice* notice = g_championConfig->ntfs.find(news.msgID);
     // A notice that this client's table does not have yet would post the match's name with no news after it.
     if (!notice) return;
-    postNotice(ChatChannel::System, championNoticeLine(news.matchID, notice->msg));
+    postNotice(ChatChannel::CC_SYSTEM, championNoticeLine(news.matchID, notice->msg));
 }
 
 void transaction_ChampionRechargeBroadcast(const Packet_S2C_ChampionRechargeBroadcast& news) {
     const LinkedItem item{.modelId = news.itemID, .quality = news.quality, .attrs = news.attrs};
-    postNotice(ChatChannel::System,
+    postNotice(ChatChannel::CC_SYSTEM,
                markupText("champion.recharge.tip", ChatNameLink(news.name, news.innerForceLevel), ChatItemLink(item)));
 }
 

@@ -114,7 +114,7 @@ Markup inviterName(const std::string& name, int innerForceLevel) {
 
 template <typename Notice>
 void postInvitation(std::string_view key, const Notice& notice, const Markup& money = {}) {
-    chatMsgNTF({.channel_id = ChatChannel::System,
+    chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
                 .if_lvl = notice.if_lvl,

@@ -101,7 +101,7 @@ void transaction_TowerFirstPassFloor(const Packet_S2C_TowerFirstPassFloor& reply
     const Markup name = ChatNameLink(reply.name, reply.if_lvl);
     const int number = toInt(numberOf(reply.floor_id));
     const auto post = [&reply](const Markup& line) {
-        chatMsgNTF({.channel_id = ChatChannel::Broadcast,
+        chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                     .is_html = true,
                     .sender_type = ChatSender::Nobody,
                     .if_lvl = reply.if_lvl,

@@ -265,7 +265,7 @@ void postTravelNotice(ChatChannel channel, Markup text, std::int16_t innerForceL
 }
 
 void transaction_Travel_MeditationNtf(const Packet_S2C_Travel_MeditationNtf& notice) {
-    postTravelNotice(ChatChannel::System, markupText("TRAVEL_15", ChatNameLink(notice.name, notice.innerForceLvl)),
+    postTravelNotice(ChatChannel::CC_SYSTEM, markupText("TRAVEL_15", ChatNameLink(notice.name, notice.innerForceLvl)),
                      notice.innerForceLvl, notice.innerForceRound, notice.meditation_report);
 }
 
@@ -273,13 +273,13 @@ void transaction_Travel_BossDeadNtf(const Packet_S2C_Travel_BossDeadNtf& notice)
     // A boss that the table lacks goes unnamed; the line still tells who killed it.
     const TravelNpc* boss = travelGridNpc(notice.grid_id, notice.boss_id);
     const Markup bossName = boss ? colored(boss->name, Color(0xFF, 0x00, 0x00)) : Markup();
-    postTravelNotice(ChatChannel::Broadcast,
+    postTravelNotice(ChatChannel::CC_ALL_SERVER,
                      markupText("TRAVEL_24", ChatNameLink(notice.name, notice.innerForceLvl), bossName),
                      notice.innerForceLvl, notice.innerForceRound, notice.fight_report);
 }
 
 void transaction_Travel_RobGoodsNtf(const Packet_S2C_Travel_RobGoodsNtf& notice) {
-    postTravelNotice(ChatChannel::System, markupText("TRAVEL_7", ChatNameLink(notice.name, notice.innerForceLvl)),
+    postTravelNotice(ChatChannel::CC_SYSTEM, markupText("TRAVEL_7", ChatNameLink(notice.name, notice.innerForceLvl)),
                      notice.innerForceLvl, notice.innerForceRound, notice.fight_report);
 }
 

@@ -32,7 +32,7 @@ TEST(ShopsLayouts, ConditionalFieldsAndFixedLists) {
 
     // The purchase notice: a one-byte name length, and attributes with a 16-bit count.
     const auto notice = fromBytes<Packet_S2C_MerchantBuyItemNtf>("01 02 6162 151d0600 0300 0000");
-    EXPECT_EQ(notice.channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(notice.channel_id, ChatChannel::CC_ALL_SERVER);
     EXPECT_EQ(notice.name, "ab");
     EXPECT_EQ(notice.model_id, 400661);
     EXPECT_TRUE(notice.attrs.empty());

@@ -13,7 +13,7 @@ protected:
     ChatMapLayer& start() {
         launchBare();
         auto& banner = runningScene().add<ChatMapLayer>();
-        postNotice(ChatChannel::System, std::string(200, 'x'));
+        postNotice(ChatChannel::CC_SYSTEM, std::string(200, 'x'));
         settle();
         return banner;
     }
@@ -50,7 +50,7 @@ TEST_F(ChatBanner, BringsAShortLineBackToItsStartWithinASecond) {
     advance(2);
     ASSERT_LT(lineAt(), home - 20);
 
-    postNotice(ChatChannel::System, "short");
+    postNotice(ChatChannel::CC_SYSTEM, "short");
     EXPECT_LT(lineAt(), home - 20);
     advance(0.5);
     EXPECT_LT(lineAt(), home);
@@ -69,7 +69,7 @@ TEST_F(ChatBanner, ScrollsALongLineAtItsPace) {
     // A line just too long for the strip, and the long one of the start; an x stands about 6 units wide.
     for (const int letters : {60, 200}) {
         SCOPED_TRACE(letters);
-        postNotice(ChatChannel::System, std::string(letters, 'x'));
+        postNotice(ChatChannel::CC_SYSTEM, std::string(letters, 'x'));
         const double width = line()->width();
         ASSERT_GT(width + 36, ChatMapLayer::MAX_WIDTH);
         const double seconds = std::max((width + 26 - ChatMapLayer::MAX_WIDTH) / 25, 3.0);
@@ -103,7 +103,7 @@ class ChatLines : public Journey {};
 // Each piece of a chat line is a label of its own, and the pieces join as the words of one text do.
 TEST_BOTH_EDITIONS(ChatLines, JoinTheirPiecesByTheRuleOfTheEdition) {
     launchBare();
-    ChatMessage line{.channel_id = ChatChannel::System, .sender_type = ChatSender::Nobody};
+    ChatMessage line{.channel_id = ChatChannel::CC_SYSTEM, .sender_type = ChatSender::Nobody};
     const bool vietnamese = edition == Edition::Vietnamese;
     line.msg = {{.text = vietnamese ? "[Thắng]" : "[胜]", .color = "#00ff00"},
                 {.text = vietnamese ? "Bạn khiêu chiến" : "你挑战"},

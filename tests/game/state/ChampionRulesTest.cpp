@@ -453,7 +453,7 @@ TEST_F(ChampionRules, StageNoticesTipAndThePromotionReachesTheSystemChat) {
     EXPECT_EQ(raisedTips, std::vector{commonText("CHAMPIONSHIP_17") + commonText("champion.label.title") +
                                       commonText("champion.status.tip4")});
     ASSERT_FALSE(g_chatMsg.empty());
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_NE(g_chatMsg.back().message.find(commonText("CHAMPIONSHIP_37")), std::string::npos);
 
     s2c_dispatch_all.deliver(Packet_S2C_ChampionQueryChampionInfo{.cdTime = 200});
@@ -487,7 +487,7 @@ TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
     ASSERT_FALSE(g_chatMsg.empty());
     const std::string& line = g_chatMsg.back().message;
     EXPECT_EQ(line.find("<a href='x'>"), std::string::npos) << line;
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_EQ(g_chatMsg.back().innerForceRound, 2) << "the line carries the champion's round";
 
     // The server is part of the link, in the champion's colour, not plain text after it.

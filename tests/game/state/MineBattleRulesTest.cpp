@@ -71,7 +71,7 @@ TEST_F(MineBattleRules, NoticesAnnounceInChatAndTheEntryWaitsForTheRunningStateA
     const std::size_t lines = g_chatMsg.size();
     s2c_dispatch_all.deliver(Packet_S2C_MineBattle_StateNtf{{MINEBATTLE_STATE_READY, 0, 90}});
     ASSERT_EQ(g_chatMsg.size(), lines + 1);
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(mineStartTimeText(90)));
     EXPECT_TRUE(mineBattleEntryRefusal()) << "announced, not started";
 

@@ -140,7 +140,7 @@ TEST_F(SectRules, AFirstPassIsToldInTheColourOfItsTierAndOnlyInItsTwoWordings) {
     EXPECT_THAT(told, HasSubstr(g_sectsConfig->list.at(1).name));
     EXPECT_THAT(told, HasSubstr(commonText("sects.label.hard")));
     EXPECT_THAT(told, Not(HasSubstr("<b>"))) << "the name is escaped";
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
     // Both wordings are filled in every place: the broadcast's places count from 1.
     for (const SectsFirstPassKind kind : {SectsFirstPassKind::Sect, SectsFirstPassKind::Broadcast}) {
         const std::string each = line(9, kind);

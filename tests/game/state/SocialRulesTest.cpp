@@ -47,8 +47,8 @@ TEST(SocialLayouts, ArePinned) {
             FriendResult::NotFound, RelationCause::OwnRequest, Relation::Enemy, {3, "a", 4, 5, 6, "b", 7, 8, 9, 10}}),
         hex("06 00 01 0300000000000000 0100 61 04000000 05000000 06000000 0100 62 07000000 08 0900 0a000000"));
     EXPECT_EQ(hexOf(Packet_S2C_Friends_Added{Relation::Enemy, 3, "ab"}), hex("01 0300000000000000 0200 6162"));
-    EXPECT_EQ(hexOf(Packet_C2S_Mail_Del{MailType::System, {7, 8}}), hex("01 02000000 07000000 08000000"));
-    EXPECT_EQ(hexOf(MailInfo{1, MailType::Saved, 3, 4, 5, "a", "b"}),
+    EXPECT_EQ(hexOf(Packet_C2S_Mail_Del{MailType::MAIL_TYPE_SYSTEM, {7, 8}}), hex("01 02000000 07000000 08000000"));
+    EXPECT_EQ(hexOf(MailInfo{1, MailType::MAIL_TYPE_SAVE, 3, 4, 5, "a", "b"}),
               hex("01000000 02 03 04 0500000000000000 0100 61 0100 62"));
 
     const auto read = decode<Packet_S2C_Mail_Read>(encode(Packet_S2C_Mail_Read{1, {2, std::string(300, 'x'), "text"}}));
@@ -119,13 +119,13 @@ TEST(ChatTabs, LeaveTheWorldChannelOnlyWhenTheyLeaveTheTabOfAllChannels) {
         ChatChannel tabBefore, tab, channel, expected;
     } cases[]{
         // Opening the window selects the remembered tab again.
-        {Broadcast, Broadcast, World, World},
-        {Broadcast, Broadcast, Alliance, Broadcast},
+        {CC_ALL_SERVER, CC_ALL_SERVER, World, World},
+        {CC_ALL_SERVER, CC_ALL_SERVER, Alliance, CC_ALL_SERVER},
         {Gang, Gang, World, Gang},
-        {Broadcast, Gang, World, World},
+        {CC_ALL_SERVER, Gang, World, World},
         {Gang, Alliance, World, Alliance},
-        {Broadcast, Private, Gang, Private},
-        {Private, Broadcast, Private, Broadcast},
+        {CC_ALL_SERVER, Private, Gang, Private},
+        {Private, CC_ALL_SERVER, Private, CC_ALL_SERVER},
     };
     for (const auto& [tabBefore, tab, channel, expected] : cases) {
         EXPECT_EQ(channelAfterTab(tabBefore, tab, channel), expected)
@@ -263,7 +263,7 @@ TEST_F(StateTest, AnAnsweredApplicationIsToldInTheSystemChannelWithTheNameInItsT
         const FriendInfo player{.charac_id = 7, .charac_name = "甲", .if_lvl = level, .innerForceRound = 2};
         s2c_dispatch_all.deliver(Packet_S2C_Friends_AgreeNtf{player});
         const ChatMessage& line = g_chatMsg.back();
-        EXPECT_EQ(line.channel_id, ChatChannel::System);
+        EXPECT_EQ(line.channel_id, ChatChannel::CC_SYSTEM);
         EXPECT_FALSE(line.hasSender());
         EXPECT_EQ(line.if_lvl, level);
         EXPECT_EQ(line.innerForceRound, 2);

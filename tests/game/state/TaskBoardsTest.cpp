@@ -46,12 +46,18 @@ protected:
 TEST_F(TaskBoards, TheRepliesKeepTheirLayouts) {
     EXPECT_EQ(hexOf(Packet_S2C_CityTask_Info{2, 3, {{1, CityTaskType::Hunt, 5, CityTaskStatus::Accepted, 6, 7, 8, 9}}}),
               hex("01 02000000 03 01 04 05 01 06 07 08000000 09000000"));
-    EXPECT_EQ(
-        hexOf(Packet_s2c_DailyTask_Info{
-            DailyResult::Ok, 2, 3, 4, 5, {6, 7, 8, 9, 10, 11}, DailyStatus::HandedIn, 12, DailyRefresh::Encounter}),
-        hex("01 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000 0a000000 0b000000 "
-            "03000000 0c000000 02"));
-    EXPECT_EQ(hexOf(Packet_s2c_DailyTask_Submit{DailyResult::Ok, 2, 3, 4, 1.0, DailySubmit::QuickFinish}),
+    EXPECT_EQ(hexOf(Packet_s2c_DailyTask_Info{DailyResult::RET_DAILY_OK,
+                                              2,
+                                              3,
+                                              4,
+                                              5,
+                                              {6, 7, 8, 9, 10, 11},
+                                              DailyStatus::HandedIn,
+                                              12,
+                                              DailyRefresh::Encounter}),
+              hex("01 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000 0a000000 0b000000 "
+                  "03000000 0c000000 02"));
+    EXPECT_EQ(hexOf(Packet_s2c_DailyTask_Submit{DailyResult::RET_DAILY_OK, 2, 3, 4, 1.0, DailySubmit::QuickFinish}),
               hex("01 02000000 03000000 04000000 000000000000f03f 01"));
 }
 
@@ -136,7 +142,7 @@ TEST_F(SideTaskChains, AHandInAsksForTheSuccessorItNames) {
         s2c_dispatch_all.deliver(
             Packet_S2C_SubTask_Submit_Result{.result = result, .task_index = index, .next_index = next});
     };
-    handedIn(5001, 7002, SubTaskResult::NotSubmitted);
+    handedIn(5001, 7002, SubTaskResult::RET_SUBTASK_ERR_SUMMIT);
     handedIn(5001, 0);
     settle();
     EXPECT_EQ(server.count<Packet_C2S_SubTask_Add_Task>(), 0);
@@ -185,10 +191,10 @@ TEST_F(TaskBoards, FinishedSideTasksComeFirstAndChangePlaces) {
 
 TEST_F(TaskBoards, ADailyCountAboveTheTargetIsClaimableAndPaysOnceWithNoBoard) {
     dailyTaskData = {.point = 1, .task = {24, 2, 1, 1, 1, 8}, .status = DailyStatus::Accepted};
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Complete{DailyResult::Ok, 3});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Complete{DailyResult::RET_DAILY_OK, 3});
     EXPECT_FALSE(isAnyBoardTaskClaimable());
     EXPECT_THAT(dailyTaskLine(), HasSubstr("(3/4)"));
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Complete{DailyResult::Ok, 5});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Complete{DailyResult::RET_DAILY_OK, 5});
     EXPECT_TRUE(isAnyBoardTaskClaimable());
 
     g_leadHero.money = g_leadHero.prestige = 0;
@@ -196,7 +202,7 @@ TEST_F(TaskBoards, ADailyCountAboveTheTargetIsClaimableAndPaysOnceWithNoBoard) {
     g_leadHero.stamina_max = 100;
     g_leadHero.iGangId = 7;
     g_kGangInfo.own = GangRecord{.iGangId = 7};
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Submit{.result = DailyResult::Ok, .point = 3, .score = 50});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Submit{.result = DailyResult::RET_DAILY_OK, .point = 3, .score = 50});
     // Boxes 2 and 3, and the grade's own.
     EXPECT_EQ(g_leadHero.money, 20'000 + 30'000);
     EXPECT_EQ(g_leadHero.prestige, 200 + 300 + 100);
@@ -278,13 +284,14 @@ TEST_F(TaskBoards, ARolledDailyTaskIsPaidAsItsKindAndResultSay) {
         double moneySpent, goldSpent;
         int tokensLeft;
     };
-    for (const Case& roll : {Case{DailyRefresh::Visit, DailyResult::Ok, dailyRefreshMoney(LEVEL), 0, 3},
-                             Case{DailyRefresh::Visit, DailyResult::OkWithTokens, dailyRefreshMoney(LEVEL), 0, 3},
-                             Case{DailyRefresh::Encounter, DailyResult::Ok, 0, encounterGold, 3},
-                             Case{DailyRefresh::Meeting, DailyResult::Ok, 0, meetingGold, 3},
-                             Case{DailyRefresh::Encounter, DailyResult::OkWithTokens, 0, 0, 2},
-                             Case{DailyRefresh::Meeting, DailyResult::OkWithTokens, 0, 0, 0},
-                             Case{DailyRefresh::Meeting, DailyResult::NoGold, 0, 0, 3}}) {
+    for (const Case& roll :
+         {Case{DailyRefresh::Visit, DailyResult::RET_DAILY_OK, dailyRefreshMoney(LEVEL), 0, 3},
+          Case{DailyRefresh::Visit, DailyResult::RET_DAILY_OK_USE_ITEM, dailyRefreshMoney(LEVEL), 0, 3},
+          Case{DailyRefresh::Encounter, DailyResult::RET_DAILY_OK, 0, encounterGold, 3},
+          Case{DailyRefresh::Meeting, DailyResult::RET_DAILY_OK, 0, meetingGold, 3},
+          Case{DailyRefresh::Encounter, DailyResult::RET_DAILY_OK_USE_ITEM, 0, 0, 2},
+          Case{DailyRefresh::Meeting, DailyResult::RET_DAILY_OK_USE_ITEM, 0, 0, 0},
+          Case{DailyRefresh::Meeting, DailyResult::RET_DAILY_ERR_NO_GOLD, 0, 0, 3}}) {
         SCOPED_TRACE(static_cast<int>(roll.kind) * 100 + static_cast<int>(roll.result));
         g_leadHero.level = LEVEL;
         g_leadHero.money = g_leadHero.golds = 1'000'000;
@@ -299,7 +306,7 @@ TEST_F(TaskBoards, ARolledDailyTaskIsPaidAsItsKindAndResultSay) {
         EXPECT_EQ(getCurrentItemCount(DAILY_REFRESH_TOKEN), roll.tokensLeft);
         // Three tokens of a stack of three leave no stack behind.
         EXPECT_EQ(std::ranges::count(allEquipments, 2, &ItemInstance::id), roll.tokensLeft > 0 ? 1 : 0);
-        const bool rolled = roll.result != DailyResult::NoGold;
+        const bool rolled = roll.result != DailyResult::RET_DAILY_ERR_NO_GOLD;
         EXPECT_EQ(dailyTaskData.status, rolled ? DailyStatus::Offered : DailyStatus::HandedIn);
         EXPECT_EQ(dailyTaskData.task.quality_id, rolled ? 2 : 1);
         EXPECT_EQ(dailyTaskData.complete, 4);
@@ -309,10 +316,10 @@ TEST_F(TaskBoards, ARolledDailyTaskIsPaidAsItsKindAndResultSay) {
 // A refused roll is told while the board that asked is open, and not once it has closed.
 TEST_F(TaskBoards, ARefusedRollIsToldOnlyToTheBoardThatAsked) {
     ASSERT_TRUE(dailyTaskRolls.begin(Asker(listener)));
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::RET_DAILY_ERR_NO_GOLD});
     EXPECT_TRUE(tipped("dailytask.label.createFail"));
     ASSERT_TRUE(dailyTaskRolls.begin(Asker{}));
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::RET_DAILY_ERR_NO_GOLD});
     EXPECT_FALSE(tipped("dailytask.label.createFail"));
 }
 
@@ -328,7 +335,7 @@ TEST_F(TaskBoards, ARollAnsweredAfterTheWaitGaveUpPlaysNoEffectOnTheBoardThatAsk
         ASSERT_TRUE(dailyTaskRolls.begin(Asker(board)));
         if (late) Clock::advance(REPLY_TIMEOUT + 1);
         s2c_dispatch_all.deliver(
-            Packet_s2c_DailyTask_Create{DailyResult::Ok, {24, 2, 1, 1, 1, 8}, DailyRefresh::Visit});
+            Packet_s2c_DailyTask_Create{DailyResult::RET_DAILY_OK, {24, 2, 1, 1, 1, 8}, DailyRefresh::Visit});
         EXPECT_EQ(dailyTaskData.status, DailyStatus::Offered) << late;
     }
     Clock::release();
@@ -338,12 +345,12 @@ TEST_F(TaskBoards, ARollAnsweredAfterTheWaitGaveUpPlaysNoEffectOnTheBoardThatAsk
 TEST_F(TaskBoards, ABoughtDailyHandInCountsOnlyWhenGoldWasTaken) {
     dailyTaskData = {.left = 1, .buy_times = 2};
     g_leadHero.golds = 100;
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::Ok, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::RET_DAILY_OK, 0});
     EXPECT_EQ(dailyTaskData.left, 1);
     EXPECT_EQ(dailyTaskData.buy_times, 2);
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold, 30});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::RET_DAILY_ERR_NO_GOLD, 30});
     EXPECT_EQ(g_leadHero.golds, 100);
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::Ok, 30});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::RET_DAILY_OK, 30});
     EXPECT_EQ(g_leadHero.golds, 70);
     EXPECT_EQ(dailyTaskData.left, 2);
     EXPECT_EQ(dailyTaskData.buy_times, 3);
@@ -441,7 +448,7 @@ TEST_F(CityHandIns, ACityHandInPaysAtOnceAndAQuickFinishTakesTheGoldItsAnswerNam
 
     // A refusal pays nothing and asks for nothing.
     cityTaskHandIns.queue(Asker(runningScene()));
-    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Commit{CityTaskResult::AcceptedTooMany, 9000, 90});
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Commit{CityTaskResult::RET_CITYTASK_ACCEPT_TO_MORE, 9000, 90});
     EXPECT_EQ(g_leadHero.money, 100);
     settle();
     EXPECT_EQ(server.count<Packet_C2S_CityTask_Query>(), queries + 0);
@@ -458,7 +465,7 @@ TEST_F(CityHandIns, ACityHandInPaysAtOnceAndAQuickFinishTakesTheGoldItsAnswerNam
 
     // Whatever the question showed, the gold taken is the answer's.
     cityTaskQuickFinishes.queue(Asker(runningScene()));
-    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accelerate{CityTaskResult::NoGold, 8000, 240, 7});
+    s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accelerate{CityTaskResult::RET_CITYTASK_NO_GOLD, 8000, 240, 7});
     EXPECT_EQ(g_leadHero.golds, 500);
     EXPECT_TRUE(tipped("gang.label.goldNotEnough"));
     const int handedIn = cityTaskInfo.commit_count;

@@ -106,7 +106,7 @@ TEST_F(AllianceReplies, OnlyStatusOneIsASealEventAndItsEndPostsOnlyAFullOutcome)
     EXPECT_EQ(g_alliSeal_state, ALLIANCE_SEAL_RUNNING);
     EXPECT_THAT(raisedTips, testing::Contains(commonText("LEAGUE_SEAL_OPEN")));
     ASSERT_EQ(g_chatMsg.size(), linesBefore + 1);
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
     s2c_dispatch_all.deliver(Packet_s2c_AlliSealStatusQuery{2});
     EXPECT_EQ(g_alliSeal_state, 2);
     EXPECT_TRUE(isButtonMarked(BTN_ALLISEAL)) << "another status leaves the dot";
@@ -121,7 +121,7 @@ TEST_F(AllianceReplies, OnlyStatusOneIsASealEventAndItsEndPostsOnlyAFullOutcome)
     outcome.win_gang_name = "Lan";
     s2c_dispatch_all.deliver(Packet_s2c_AlliSealEnd{outcome});
     ASSERT_EQ(g_chatMsg.size(), lines + 1);
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
     EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("Lan"));
     EXPECT_THAT(g_chatMsg.back().message, testing::Not(testing::HasSubstr("<Yan>"))) << "a name is plain text";
 

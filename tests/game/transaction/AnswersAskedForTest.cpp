@@ -44,7 +44,7 @@ TEST_F(AnswersAskedFor, OnlyTheAnswerToAWaitingRequestIsToldAsSuch) {
         s2c_dispatch_all.deliver(Packet_S2C_LoginArenaResult{.info = {.ranking = 12}});
         s2c_dispatch_all.deliver(Packet_s2c_MapQueryTenRankResult{{{}, {}}});
         s2c_dispatch_all.deliver(Packet_s2c_GangBossInfo{.used_times = 3});
-        s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{DailyResult::Ok});
+        s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{DailyResult::RET_DAILY_OK});
         s2c_dispatch_all.deliver(Packet_S2C_IntruderJoinResult{.result = IntruderJoinResult::MapFull});
         EXPECT_EQ(g_leadHero.areaLvl, 12) << "the arena is booked all the same";
         EXPECT_EQ(gangBossInfo->used_times, 3);
@@ -58,7 +58,7 @@ TEST_F(AnswersAskedFor, OnlyTheAnswerToAWaitingRequestIsToldAsSuch) {
 
     // A refused reset takes the request and opens nothing.
     ASSERT_TRUE(dailyTaskReset.begin({}));
-    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{DailyResult::Error});
+    s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{DailyResult::RET_DAILY_ERR});
     EXPECT_EQ(resets, 1);
     EXPECT_FALSE(dailyTaskReset.isWaiting());
 }
@@ -72,7 +72,8 @@ TEST_F(AnswersAskedFor, EachResetOfTheDailyBoxesHasItsOwnAnswer) {
                               .answer =
                                   [](bool later) {
                                       dailyTaskData.point = DAILY_SCORE_BOXES;
-                                      const DailyResult result = later ? DailyResult::Ok : DailyResult::Error;
+                                      const DailyResult result =
+                                          later ? DailyResult::RET_DAILY_OK : DailyResult::RET_DAILY_ERR;
                                       s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Reset{result});
                                   },
                               .expectBoth = [&] { EXPECT_EQ(resets, 1) << "only the later reset was made, once"; }});

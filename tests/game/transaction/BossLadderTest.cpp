@@ -250,7 +250,7 @@ TEST_F(BossLadderReplies, AFirstKillPostsTheEscapedNameInItsTierColourAlsoFromTh
     s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::World, Packet_Update_ShowNewBoss{"<b>Wu</b>", 2, 11, 0, 0}));
     ASSERT_EQ(g_chatMsg.size(), before + 1);
     EXPECT_EQ(g_chatMsg.back().message, lineFor(11, 0));
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
 
     const std::size_t posted = g_chatMsg.size();
     s2c_dispatch_all.deliver(Packet_Update_ShowNewBoss{"Wu", 99, 11, 0, 0});
@@ -260,7 +260,7 @@ TEST_F(BossLadderReplies, AFirstKillPostsTheEscapedNameInItsTierColourAlsoFromTh
 TEST_F(BossLadderReplies, ASpecialRewardLinksTheWinnerAndTheItem) {
     s2c_dispatch_all.deliver(Packet_S2C_NtfGetSpecialReward{3, "<Wu>", 21, 1, 402301, 2, {}});
     const ChatMessage& line = g_chatMsg.back();
-    EXPECT_EQ(line.channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(line.channel_id, ChatChannel::CC_ALL_SERVER);
     EXPECT_THAT(line.message, HasSubstr("'m_stoneID':-1,'m_PropertyList':{},'m_ModelID':402301,'m_Level':0"));
     EXPECT_THAT(line.message, HasSubstr("&lt;Wu&gt;"));
     EXPECT_THAT(line.message, Not(HasSubstr("<Wu>")));

@@ -44,7 +44,7 @@ TEST_F(ChatBus, AnyNameSurvivesItsLink) {
               R"(<font color='#33ccff'><a href="event:101__nameInfo||{'name':'阿青','quality':1}">阿青</a></font>)");
 
     const std::string name = R"(O'<b>"\&{1})";
-    postNotice(ChatChannel::System, markupText("EGG_7", ChatNameLink(name, 0), "<u>"));
+    postNotice(ChatChannel::CC_SYSTEM, markupText("EGG_7", ChatNameLink(name, 0), "<u>"));
     const auto& parts = g_chatMsg.back().msg;
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].text, name);

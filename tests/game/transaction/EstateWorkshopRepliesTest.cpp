@@ -34,9 +34,10 @@ TEST(EstateWorkshopLayouts, HoldTheirBytes) {
               hex("1e000000 3c000000 0100 fa1a0600 07000000 01 0100 0000"));
     EXPECT_EQ(hexOf(Packet_S2C_GetWorkshopInfoResult{}), hex("00000000 00000000 0000"));
     // A refused collect or finish is its code alone; a refused production still carries every field.
-    EXPECT_EQ(hexOf(Packet_S2C_GetResourceResult{.result = WorkshopResult::Failed, .res_id = 4}), "01");
-    EXPECT_EQ(hexOf(Packet_S2C_ClearProduceTimeResult{.result = WorkshopResult::Failed, .gold = 3}), "01");
-    EXPECT_EQ(hexOf(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::Failed, .res_id = 2}),
+    EXPECT_EQ(hexOf(Packet_S2C_GetResourceResult{.result = WorkshopResult::ESTATE_RESULT_FAILED, .res_id = 4}), "01");
+    EXPECT_EQ(hexOf(Packet_S2C_ClearProduceTimeResult{.result = WorkshopResult::ESTATE_RESULT_FAILED, .gold = 3}),
+              "01");
+    EXPECT_EQ(hexOf(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::ESTATE_RESULT_FAILED, .res_id = 2}),
               hex("01 00000000 02000000 00 0000 00000000"));
     // A practice refused for its cooldown ends at its code; the box's level is four bytes wide.
     EXPECT_EQ(hexOf(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime, .wing_lvl = 2}), "23");

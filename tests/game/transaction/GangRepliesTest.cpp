@@ -289,10 +289,10 @@ TEST_F(GangReplies, RequestsSentAgainAfterATimeOutBookEachAnswerByItsOwn) {
 TEST_F(GangReplies, BroadcastsPostTheirNamesAsPlainText) {
     const std::string rogue = "<b>{0}</b>";
     s2c_dispatch_all.deliver(
-        wrapBroadcast(ChatChannel::System,
+        wrapBroadcast(ChatChannel::CC_SYSTEM,
                       Update_Gang_Create{.gang_id = 12, .creator = rogue, .creator_if_lvl = 15, .gang_name = rogue}));
     const ChatMessage& created = g_chatMsg.back();
-    EXPECT_EQ(created.channel_id, ChatChannel::System);
+    EXPECT_EQ(created.channel_id, ChatChannel::CC_SYSTEM);
     // A markup line of its own: the name's colour leads it, with no colour of the channel round the whole line.
     EXPECT_TRUE(created.message.starts_with("<font color='#33ccff'>")) << created.message;
     EXPECT_THAT(created.message, testing::HasSubstr("event:6_gang,12")) << "a gangless player may apply";
@@ -301,7 +301,7 @@ TEST_F(GangReplies, BroadcastsPostTheirNamesAsPlainText) {
     EXPECT_EQ(rogueParts, 2);
 
     s2c_dispatch_all.deliver(wrapBroadcast(
-        ChatChannel::System, Update_Gang_Dismiss{.owner = "Lan", .owner_if_lvl = 15, .gang_name = "seven"}));
+        ChatChannel::CC_SYSTEM, Update_Gang_Dismiss{.owner = "Lan", .owner_if_lvl = 15, .gang_name = "seven"}));
     EXPECT_TRUE(g_chatMsg.back().message.starts_with("<font color='#33ccff'>Lan</font>")) << g_chatMsg.back().message;
 
     s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::Gang, Update_Gang_Declare{rogue}));

@@ -202,9 +202,9 @@ TEST_F(GangTabsReplies, InvitationAndBossLinesShowNamesAsTheyStand) {
     joinAsElite();
     const std::string rogue = "<b>{0}\xff";
     s2c_dispatch_all.deliver(wrapBroadcast(
-        ChatChannel::Broadcast, Update_Gang_Invist{.iGangId = 12, .sGangName = rogue, .sInvisterName = "inviter"}));
+        ChatChannel::CC_ALL_SERVER, Update_Gang_Invist{.iGangId = 12, .sGangName = rogue, .sInvisterName = "inviter"}));
     const ChatMessage& invitation = g_chatMsg.back();
-    EXPECT_EQ(invitation.channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(invitation.channel_id, ChatChannel::CC_ALL_SERVER);
     EXPECT_EQ(invitation.sender_name, "inviter");
     EXPECT_TRUE(anyPartShows(invitation, "<b>{0}"));
     EXPECT_EQ(invitation.message.find("event:6"), std::string::npos) << "a member is offered no link to apply";

@@ -179,7 +179,7 @@ TEST_F(GangWarReplies, AnEndChangesOnlyAListedOwnerAndTheCaptureOfItsSides) {
         Packet_S2C_CityWarEndNtf{CITY, {OWN_GANG, "w"}, {OTHER_GANG, "o"}, CityWarOutcome::Taken, "新"});
     EXPECT_EQ(g_citysOwner[0].totems, "新");
     EXPECT_TRUE(g_cityCaptureInfo.bHasCapture);
-    EXPECT_EQ(lines(ChatChannel::System).back(), commonText("GROUP_BATTLE_36", "w", cityName(CITY)));
+    EXPECT_EQ(lines(ChatChannel::CC_SYSTEM).back(), commonText("GROUP_BATTLE_36", "w", cityName(CITY)));
     EXPECT_EQ(lines(ChatChannel::Gang).back(), commonText("citywar.result.atkSuccess", "o", cityName(CITY)));
 
     s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{CITY, {1}, {2}, CityWarOutcome{9}, ""});
@@ -212,7 +212,7 @@ TEST_F(GangWarReplies, AnEndTellsTheGangItsOutcomeInTheCity) {
         s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{CITY, at.attacker == OWN_GANG ? own : other,
                                                           at.holder == OWN_GANG ? own : other, at.result, "新"});
         EXPECT_THAT(lines(ChatChannel::Gang), ElementsAre(commonText(at.tip, at.named, cityName(CITY))));
-        EXPECT_THAT(lines(ChatChannel::System), ElementsAre(commonText(at.announcement, at.holds, cityName(CITY))));
+        EXPECT_THAT(lines(ChatChannel::CC_SYSTEM), ElementsAre(commonText(at.announcement, at.holds, cityName(CITY))));
         EXPECT_EQ(g_cityCaptureInfo.bHasCapture, at.captured);
         EXPECT_EQ(g_cityCaptureInfo.sCityName, cityName(CITY));
         EXPECT_EQ(g_cityCaptureInfo.discount, at.captured ? CITY_CAPTURE_DISCOUNT : 0);

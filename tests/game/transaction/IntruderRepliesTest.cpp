@@ -145,7 +145,7 @@ TEST_F(IntruderReplies, PhaseNoticesDriveTheRecordAndTheDot) {
     EXPECT_EQ(g_IntruderInfo->count_down.left(), 120);
     // The event's chat lines are markup from the start, in the text's own colour and not the system channel's.
     const ChatMessage& ready = g_chatMsg.back();
-    EXPECT_EQ(ready.channel_id, ChatChannel::System);
+    EXPECT_EQ(ready.channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_EQ(ready.sender_type, ChatSender::System);
     EXPECT_EQ(ready.message, commonText("intruder.fight.ready"));
     for (const ChatMessagePart& part : ready.msg) EXPECT_TRUE(part.color.empty()) << part.text;

@@ -122,7 +122,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [](Asker asker) {
              return cityTaskAcceptance.begin({0, asker});
          },
-         [] { s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accept{CityTaskResult::NoMoreToday}); },
+         [] { s2c_dispatch_all.deliver(Packet_S2C_CityTask_Accept{CityTaskResult::RET_CITYTASK_NO_MORE_ACCEPT_TASK}); },
          {},
          true},
         {"a city war application",
@@ -140,10 +140,10 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          {},
          true},
         {"a daily task taken", [](Asker asker) { return dailyTaskAcceptances.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Accept{DailyResult::Ok}); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Accept{DailyResult::RET_DAILY_OK}); },
          [] { return dailyTaskData.complete == 0; }, true},
         {"a daily task given up", [](Asker asker) { return dailyTaskGiveUps.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Cancel{DailyResult::Ok}); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Cancel{DailyResult::RET_DAILY_OK}); },
          [] { return dailyTaskData.status == DailyStatus::Offered; }, true},
         // A purchase holds the player in no wait: its answer is told whenever it comes.
         {"a daily task purchase refused",
@@ -151,7 +151,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
              dailyTaskPurchases.queue(asker);
              return true;
          },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::NoGold}); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_BuyTimes{DailyResult::RET_DAILY_ERR_NO_GOLD}); },
          {},
          true,
          false,
@@ -194,7 +194,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          [] { s2c_dispatch_all.deliver(Packet_S2C_DriftWarCallAssassinResult{DriftResult::Refused}); }},
         {"a daily task roll refused",
          [](Asker asker) { return dailyTaskRolls.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::NoGold}); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_DailyTask_Create{.result = DailyResult::RET_DAILY_ERR_NO_GOLD}); },
          {},
          true},
         {"a fort application",

@@ -22,7 +22,7 @@ protected:
     static std::vector<std::string> systemLines() {
         std::vector<std::string> posted;
         for (const ChatMessage& line : g_chatMsg) {
-            if (line.channel_id != ChatChannel::System) continue;
+            if (line.channel_id != ChatChannel::CC_SYSTEM) continue;
             std::string text;
             for (const ChatMessagePart& part : line.msg) text += part.text;
             posted.push_back(text);

@@ -108,7 +108,7 @@ TEST_F(RechargeReplies, TheBroadcastColoursTheEscapedNameByTierAndNeedsAStage) {
         EXPECT_THAT(lineFor(static_cast<std::int16_t>(level)).message, HasSubstr(colour)) << level;
     }
     const ChatMessage line = lineFor(11, 1);
-    EXPECT_EQ(line.channel_id, ChatChannel::System);
+    EXPECT_EQ(line.channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_EQ(line.if_lvl, 11);
     EXPECT_EQ(line.innerForceRound, 3);
     EXPECT_THAT(line.message, HasSubstr("&lt;b&gt;Wu&lt;/b&gt;"));

@@ -112,7 +112,7 @@ TEST_F(ShopsReplies, TheMerchantComesAndGoesWithChatLines) {
     EXPECT_NE(link->color, parts.front().color);
     // The arrival comes as rich text, so its words are not all in the system channel's red; the leaving is plain.
     EXPECT_TRUE(g_chatMsg.back().is_html);
-    EXPECT_NE(parts.front().color, colorToHex(channelColor(ChatChannel::System)));
+    EXPECT_NE(parts.front().color, colorToHex(channelColor(ChatChannel::CC_SYSTEM)));
 
     s2c_dispatch_all.deliver(Packet_S2C_MerchantDisappearNtf{});
     ASSERT_EQ(moves.size(), 2u);
@@ -121,7 +121,7 @@ TEST_F(ShopsReplies, TheMerchantComesAndGoesWithChatLines) {
     EXPECT_EQ(moves[1].sceneId, MAIN_CITY);
     EXPECT_EQ(g_kMerchant.scene_id, 0);
     EXPECT_THAT(lastLine(), HasSubstr(commonText("merchant.label.disappear")));
-    EXPECT_EQ(g_chatMsg.back().msg.front().color, colorToHex(channelColor(ChatChannel::System)));
+    EXPECT_EQ(g_chatMsg.back().msg.front().color, colorToHex(channelColor(ChatChannel::CC_SYSTEM)));
 
     // A scene that the table lacks gets no line.
     s2c_dispatch_all.deliver(Packet_S2C_MerchantExistResult{123, 600});
@@ -149,13 +149,13 @@ TEST_F(ShopsReplies, TheBuyerNameCannotForgeMarkup) {
 // good's own attributes with six decimals, in the colour of the quality that the notice gives.
 TEST_F(ShopsReplies, ThePurchaseLineLinksTheGoodWithItsOwnAttributes) {
     s2c_dispatch_all.deliver(
-        Packet_S2C_MerchantBuyItemNtf{.channel_id = ChatChannel::Broadcast,
+        Packet_S2C_MerchantBuyItemNtf{.channel_id = ChatChannel::CC_ALL_SERVER,
                                       .name = "ab",
                                       .model_id = 400261,
                                       .quality = 3,
                                       .attrs = {{.type = 1, .val = 12.5}, {.type = 3, .val = 40}}});
     ASSERT_EQ(g_chatMsg.size(), 1u);
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
     EXPECT_TRUE(g_chatMsg.back().is_html);
     EXPECT_THAT(lastLine(),
                 HasSubstr("event:3__itemInfo||{'m_stoneID':-1,'m_PropertyList':{'1':12.500000,'3':40.000000},"

@@ -563,7 +563,7 @@ TEST_F(Tower, FirstPassNamesAreEscapedAndEveryFifthFloorHasASecondLine) {
     s2c_dispatch_all.deliver(Packet_S2C_TowerFirstPassFloor{name, floorOf(9), 20, 0});
     ASSERT_EQ(g_chatMsg.size(), 3u);
     for (const ChatMessage& line : g_chatMsg) {
-        EXPECT_EQ(line.channel_id, ChatChannel::Broadcast);
+        EXPECT_EQ(line.channel_id, ChatChannel::CC_ALL_SERVER);
         EXPECT_EQ(line.msg.at(0).text, name) << "the name stays one run of plain text";
         EXPECT_THAT(line.message, testing::Not(testing::HasSubstr("color='red'")));
     }

@@ -310,7 +310,7 @@ TEST_F(TravelReplies, NoticesBecomeChatLinesWithEscapedNamesAndReplays) {
     const std::string name = "{1}<b>'";
     s2c_dispatch_all.deliver(Packet_S2C_Travel_BossDeadNtf{name, 3, 1, BOSS, 42, 1});
     const ChatMessage& boss = g_chatMsg.back();
-    EXPECT_EQ(boss.channel_id, ChatChannel::Broadcast);
+    EXPECT_EQ(boss.channel_id, ChatChannel::CC_ALL_SERVER);
     EXPECT_EQ(boss.msg.front().text, name) << "the name is shown as it is, placeholders and all";
     EXPECT_THAT(boss.message, HasSubstr(travelGridNpc(BOSS, 1)->name));
     EXPECT_THAT(boss.message, HasSubstr("/1.1.7/Preloader.html?sid=42'")) << "the link names the report's page";
@@ -321,7 +321,7 @@ TEST_F(TravelReplies, NoticesBecomeChatLinesWithEscapedNamesAndReplays) {
     EXPECT_THAT(g_chatMsg.back().message, HasSubstr("x")) << "an unknown boss leaves the line without its name";
 
     s2c_dispatch_all.deliver(Packet_S2C_Travel_RobGoodsNtf{"y", 1, 0, 5});
-    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::System);
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_EQ(g_chatMsg.back().innerForceRound, 0);
     EXPECT_THAT(g_chatMsg.back().message, HasSubstr("sid=5"));
     s2c_dispatch_all.deliver(Packet_S2C_Travel_MeditationNtf{"z", 1, 2, 60, 0});

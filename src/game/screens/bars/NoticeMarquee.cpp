@@ -127,7 +127,7 @@ void NoticeMarquee::postChatNotices() {
         // A piece without a colour that the chat can read shows in the colour of the system's lines.
         if (const auto color = colorToccc3Type(first.color); !first.color.empty() && color)
             link = colored(link, *color);
-        chatMsgNTF({.channel_id = ChatChannel::System,
+        chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM,
                     .is_html = true,
                     .sender_type = ChatSender::System,
                     .message = link.str()});

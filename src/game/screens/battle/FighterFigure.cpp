@@ -14,8 +14,10 @@ namespace {
 
 constexpr double SLOW_FRAME_SECONDS = 0.2;
 constexpr double TICK_NUMBER_GAP = 0.3;
+/// The room between two figures.
+constexpr double PADDING_X = 30;
 /// Half a figure's width, and the room between two figures.
-constexpr double REACH = 20 + 30;
+constexpr double REACH = 20 + PADDING_X;
 constexpr int Z_PLATE = 1, Z_CAPTION = 8, Z_NUMBER = 16;
 
 }  // namespace

@@ -109,7 +109,8 @@ const int reopens =
 const int letsEffectsGo = (ActivenessLayer::closed.connect(Owner::forever(), forgetEffects), 0);
 
 void DailyTaskLayer::show() {
-    if (dailyTaskData.result != DailyResult::Error && !isLayerExit<DailyTaskLayer>()) openScreen<DailyTaskLayer>();
+    if (dailyTaskData.result != DailyResult::RET_DAILY_ERR && !isLayerExit<DailyTaskLayer>())
+        openScreen<DailyTaskLayer>();
 }
 
 DailyTaskLayer::DailyTaskLayer() : BaseDialog("UI/257.png") {

@@ -24,7 +24,7 @@ constexpr int TEXT_INPUT_LIMIT = 80;
 constexpr int NAME_INPUT_LIMIT = 6;
 
 /// This tab shows the lines of every channel.
-constexpr ChatChannel ALL_CHANNELS = ChatChannel::Broadcast;
+constexpr ChatChannel ALL_CHANNELS = ChatChannel::CC_ALL_SERVER;
 /// The filter's button follows the tabs, and is named and coloured as one more channel.
 constexpr int CHANNEL_MAX = 6;
 
@@ -69,7 +69,7 @@ void ChatLayer::sendReport(ReportID report, const std::string& atkName, const st
 }
 
 void ChatLayer::callPlayer(const Markup& call) {
-    sendChatMarkup(call, ChatChannel::Broadcast);
+    sendChatMarkup(call, ChatChannel::CC_ALL_SERVER);
 }
 
 void ChatLayer::showChatChnnel(const std::function<void(ChatChannel)>& onChosen) {

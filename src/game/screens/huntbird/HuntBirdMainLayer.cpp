@@ -95,7 +95,7 @@ void HuntBirdMainLayer::enterField() {
     }
     if (hunt.leftBirdCnt <= 0) return waitForFlock();
     releaseFlock(std::min(hunt.leftBirdCnt, MOST_BIRDS_SHOWN));
-    if (isLobbysFirst) postNotice(ChatChannel::System, commonText("HUNT_BIRD_30"));
+    if (isLobbysFirst) postNotice(ChatChannel::CC_SYSTEM, commonText("HUNT_BIRD_30"));
 }
 
 void HuntBirdMainLayer::onEnter() {
@@ -387,7 +387,7 @@ void HuntBirdMainLayer::updateScoreShow(int levelsRisen) {
     if (levelsRisen <= 0) return;
     const std::string risen = commonText("HUNT_BIRD_32", hunt.hunt_Lvl);
     showTipText(risen);
-    postNotice(ChatChannel::System, risen);
+    postNotice(ChatChannel::CC_SYSTEM, risen);
     bow->upgradeTo(arrowType());
 }
 

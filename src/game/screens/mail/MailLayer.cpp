@@ -70,7 +70,7 @@ void MailLayer::followReplies() {
 
 void MailLayer::updateMailTips() {
     // Kept mail is all read: its line counts the mails instead.
-    if (LISTED_MAIL_TYPE == MailType::Saved)
+    if (LISTED_MAIL_TYPE == MailType::MAIL_TYPE_SAVE)
         return tipsLine->setText(commonText("mail.label.saveTips", mailCounts.total));
     tipsLine->setText(commonText("mail.label.unreadTips", mailCounts.unread));
 }

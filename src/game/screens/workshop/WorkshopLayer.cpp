@@ -188,8 +188,9 @@ void WorkshopLayer::produceResourceRequest(int modelId) {
     if (!canAffordMoney(product->costmoney, "recurite.money.unenough")) return;
     if (g_kWorkShopInfo.produce.begin(modelId)) {
         // Only a production that was started ends the wait: a refused one leaves the indicator to its time-out.
-        waitUntilDone<Packet_S2C_ProduceResourceResult>(
-            [](const Packet_S2C_ProduceResourceResult& reply) { return reply.result == WorkshopResult::Ok; });
+        waitUntilDone<Packet_S2C_ProduceResourceResult>([](const Packet_S2C_ProduceResourceResult& reply) {
+            return reply.result == WorkshopResult::ESTATE_RESULT_OK;
+        });
         send(Packet_C2S_ProduceResource{modelId});
     }
 }
