@@ -184,8 +184,9 @@ const Feature recharge([](Sandbox& sandbox) {
     sandbox.web.route("/addpay/index.php",
                       [&sandbox](const WebRequest& request) { return topUpByCard(sandbox, request); });
     sandbox.web.route("/sandbox/pay", [&sandbox](const WebRequest& request) { return bookPayment(sandbox, request); });
-    // Plain HTTP on the loopback interface; a deployment names its own host, with its scheme.
-    sandbox.settings["topUpHost"] = sandbox.web.address();
+    // Plain HTTP on the loopback interface, where every request for a game server's host arrives; a deployment names
+    // its own scheme.
+    sandbox.settings["topUpScheme"] = "http";
 });
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(StartUpJourney, TheStartAsksForTheServiceSettingsThatItsChannelUses) {
         {PUBLISHER, "publisherHost", true},    {PUBLISHER, "publisherSigningKey", true},
         {PUBLISHER, "phoneBindingKey", false}, {VIETNAMESE, "viListHost", true},
         {VIETNAMESE, "publisherHost", false},  {VIETNAMESE, "feedbackHost", false},
-        {SDK, "publisherSigningKey", false},
+        {VIETNAMESE, "topUpScheme", true},     {SDK, "publisherSigningKey", false},
+        {MAKER, "topUpScheme", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("channel {} without {}", each.channel, each.key));

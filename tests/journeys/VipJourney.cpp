@@ -287,7 +287,7 @@ TEST_BOTH_EDITIONS(VipJourney, AFirstPaymentTurnsTheRechargeButtonIntoTheTakeBut
     EXPECT_EQ(g_leadHero.recharge_status, 1);
 }
 
-TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
+TEST_F(VipJourney, ScratchCardsGoToTheChosenServersHostAndOnlyItsOwnAnswersCount) {
     edition = Edition::Vietnamese;
     enterGameAsVeteran();
     openVip();
@@ -319,6 +319,9 @@ TEST_F(VipJourney, ScratchCardsGoToTheTopUpHostAndOnlyItsOwnAnswersCount) {
     EXPECT_EQ(sent[0].param("pinCard"), "0987654321");
     EXPECT_EQ(sent[0].param("operation"), "MobiCard");
     EXPECT_EQ(sent[0].param("comment"), g_platform.flag);
+    // The service stands on the chosen game server's host, which credits the gold to its own roles.
+    EXPECT_FALSE(preferences().getString(pref::SER_HOST).empty());
+    EXPECT_EQ(sent[0].header("host"), preferences().getString(pref::SER_HOST));
     // The gold goes to the account that is logged in, by the channel that its server list named.
     EXPECT_FALSE(preferences().getString(pref::LOGIN_ID).empty());
     EXPECT_EQ(sent[0].param("target"), preferences().getString(pref::LOGIN_ID));

@@ -218,7 +218,7 @@ std::vector<std::string_view> serviceSettingsOf(const ChannelRecord& record) {
     }
     if (row != channelTable().end() && row->family == ChannelFamily::Vietnamese) keys.emplace_back("viListHost");
     if (!record.contactUs.empty()) keys.emplace_back("feedbackHost");
-    if (record.recharge == RechargeWay::ScratchCard) keys.emplace_back("topUpHost");
+    if (record.recharge == RechargeWay::ScratchCard) keys.emplace_back("topUpScheme");
     if (record.accountSafe || record.accountSafe_temp) keys.emplace_back("phoneBindingKey");
     if (record.id == CHANNEL_APPSTORE || record.id == CHANNEL_KUAIYONG) keys.emplace_back("activationKey");
     return keys;

@@ -1,5 +1,6 @@
 #include "game/channel/TopUp.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "game/channel/ChannelRecord.h"
@@ -29,9 +30,11 @@ void sendScratchCard(Owner& owner, const ScratchCard& card, std::function<void(c
                                         {"contentProvider", preferences().getString(pref::USER_CHANNEL)},
                                         {"operation", card.operation},
                                         {"comment", g_platform.flag}});
-    // The card's serial and PIN are as good as money: they go to a service whose scheme and host the deployment
-    // names, so that it can be reached over https, and not in the clear to the game server's bare host.
-    sendToService(owner, serviceGet(settings().text("topUpHost") + "/addpay/index.php?" + query),
+    // The service stands on the host of the chosen game server, which credits the gold to its own roles. The card's
+    // serial and PIN are as good as money, so the deployment names the scheme: https where the service offers it.
+    const std::string address = fmt::format("{}://{}/addpay/index.php?{}", settings().text("topUpScheme"),
+                                            preferences().getString(pref::SER_HOST), query);
+    sendToService(owner, serviceGet(address),
                   [done = std::move(done)](const HttpResponse& response) { done(readTopUpAnswer(response.body)); });
 }
 

@@ -30,7 +30,8 @@ struct TopUpAnswer {
 /// A body that is no JSON object with an integer "code" is a failure, never an acceptance.
 TopUpAnswer readTopUpAnswer(std::string_view body);
 
-/// Sends the card for the account that is logged in, to the host of the "topUpHost" setting. Nothing of it is logged.
+/// Sends the card for the account that is logged in, to the host of the chosen game server, by the scheme of the
+/// "topUpScheme" setting. Nothing of it is logged.
 void sendScratchCard(Owner& owner, const ScratchCard& card, std::function<void(const TopUpAnswer&)> done);
 
 }  // namespace ink
