@@ -345,14 +345,14 @@ void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {
     auto& held = session.state<Management>();
     const HallLevelConfig& hall = g_XmlEstate->hallInfo.at(session.state<EstateRecord>().hallLvl);
     if (!held.hasPost || held.manageTimes >= hall.manage.maxTimes) {
-        return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Times});
+        return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_ERR_TIMES});
     }
     ++held.manageTimes;
     // The client books the whole row at the ratio sent, the experience on its lead hero alone.
     const ResourceReward& pay = hall.manage.manager;
     grantReward(session, {.money = pay.money, .gold = pay.gold, .prestige = pay.prestige, .xiuwei = pay.xiuwei});
     grantLeadExp(session.role(), pay.exp);
-    session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
+    session.send(Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_OK, .rewardRatio = 1});
 }
 
 /// Pays the role the goods' rewards times the share, as the client books them. The client tells of each gain
@@ -380,10 +380,10 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
     OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.masterID);
     auto& record = session.state<EstateRecord>();
     const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(request.itemType);
-    if (!estate || !goods) return refuse(EstateResult::Err);
-    if (goods->ownLvl > record.hallLvl) return refuse(EstateResult::FuncOpen);
+    if (!estate || !goods) return refuse(EstateResult::ESTATE_ERR);
+    if (goods->ownLvl > record.hallLvl) return refuse(EstateResult::ESTATE_ERR_FUNCOPEN);
     if (std::ranges::count(record.ownnerBooths, BoothStatus::Standing, &EstateBoothInfo::status) > 0) {
-        return refuse(EstateResult::Boothed);
+        return refuse(EstateResult::ESTATE_ERR_BOOTHED);
     }
     const std::vector<EstateBoothInfo> standing = boothsAt(session, *estate);
     std::int8_t place = 0;
@@ -393,8 +393,8 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
             break;
         }
     }
-    if (place == 0) return refuse(EstateResult::BoothCountOverOther);
-    if (!session.state<RoleRecord>().payMoney(goods->costs_money)) return refuse(EstateResult::Money);
+    if (place == 0) return refuse(EstateResult::ESTATE_ERR_BOOTH_COUNT_OVER_OTHER);
+    if (!session.state<RoleRecord>().payMoney(goods->costs_money)) return refuse(EstateResult::ESTATE_ERR_MONEY);
 
     std::erase_if(record.ownnerBooths, [&](const EstateBoothInfo& b) {
         return b.targetID == request.masterID && b.status != BoothStatus::Standing;
@@ -419,7 +419,7 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
             clearLitterLater(later, true, master, place, Packet_s2c_EstateSysRemoveMaster{place});
         });
     }
-    session.send(Packet_s2c_EstateBoothCreate{.result = EstateResult::Ok,
+    session.send(Packet_s2c_EstateBoothCreate{.result = EstateResult::ESTATE_OK,
                                               .boothID = place,
                                               .cost = static_cast<std::int32_t>(goods->costs_money),
                                               .targetName = estate->owner.charac_name,
@@ -433,13 +433,16 @@ void takeBack(Session& session, const Packet_c2s_EstateBoothRemove& request) {
     const auto booth = std::ranges::find_if(own, [&](const EstateBoothInfo& b) {
         return b.targetID == request.masterID && b.boothID == request.boothID && b.status == BoothStatus::Standing;
     });
-    if (booth == own.end()) return session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::BoothRemoved});
+    if (booth == own.end())
+        return session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::ESTATE_ERR_BOOTH_REMOVED});
     const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType);
     const double share = booth->cdTime > 0 ? EARLY_TAKE_BACK_SHARE : 1;
     if (goods) payRewards(session, *goods, share);
     booth->status = BoothStatus::Ended;
-    session.send(Packet_s2c_EstateBoothRemove{
-        .result = EstateResult::Ok, .rewardRatio = share, .boothID = request.boothID, .itemType = booth->itemType});
+    session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::ESTATE_OK,
+                                              .rewardRatio = share,
+                                              .boothID = request.boothID,
+                                              .itemType = booth->itemType});
     const std::int64_t roleId = session.state<RoleRecord>().roleid;
     clearLitterLater(session, true, request.masterID, request.boothID,
                      Packet_s2c_EstateBoothChanged{request.boothID, BoothStatus::Cleaned, roleId, request.masterID});
@@ -454,7 +457,7 @@ void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {
     } else if (OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.masterID)) {
         booths = &estate->booths;
     }
-    if (!booths) return refuse(EstateResult::Err);
+    if (!booths) return refuse(EstateResult::ESTATE_ERR);
     // The one who set a booth up leaves its litter to others.
     const auto isOwnLitter = [&](const EstateBoothInfo& own) {
         return own.targetID == request.masterID && own.boothID == request.boothID && own.status == BoothStatus::Ended;
@@ -464,16 +467,17 @@ void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {
                hosted.status == BoothStatus::Ended;
     });
     if (ownHere || std::ranges::any_of(session.state<EstateRecord>().ownnerBooths, isOwnLitter)) {
-        return refuse(EstateResult::BoothCleanOwn);
+        return refuse(EstateResult::ESTATE_ERR_BOOTH_CLEAN_OWN);
     }
     const auto booth = std::ranges::find(*booths, request.boothID, &EstateBoothInfo::boothID);
-    if (booth == booths->end() || booth->status == BoothStatus::Cleaned) return refuse(EstateResult::BoothRemoved);
-    if (booth->status == BoothStatus::Standing) return refuse(EstateResult::BoothNotRemoved);
+    if (booth == booths->end() || booth->status == BoothStatus::Cleaned)
+        return refuse(EstateResult::ESTATE_ERR_BOOTH_REMOVED);
+    if (booth->status == BoothStatus::Standing) return refuse(EstateResult::ESTATE_ERR_BOOTH_NOT_REMOVED);
     const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType);
     const int money = goods ? static_cast<int>(goods->costs_money * goods->cleanRatio) : 0;
     booth->status = BoothStatus::Cleaned;
     role.money += money;
-    session.send(Packet_s2c_EstateBoothClean{.result = EstateResult::Ok,
+    session.send(Packet_s2c_EstateBoothClean{.result = EstateResult::ESTATE_OK,
                                              .money = money,
                                              .ownnerID = booth->targetID,
                                              .masterID = request.masterID,
@@ -484,10 +488,10 @@ void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request
     const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateBoothForceRemove{.result = why}); };
     auto& record = session.state<EstateRecord>();
     auto& cooldown = session.state<EstateTimers>().forceOut;
-    if (cooldown.isRunning()) return refuse(EstateResult::CdTime);
+    if (cooldown.isRunning()) return refuse(EstateResult::ESTATE_ERR_CDTIME);
     const auto booth = std::ranges::find(record.targetBooths, request.boothID, &EstateBoothInfo::boothID);
     if (booth == record.targetBooths.end() || booth->status != BoothStatus::Standing) {
-        return refuse(EstateResult::BoothRemoved);
+        return refuse(EstateResult::ESTATE_ERR_BOOTH_REMOVED);
     }
     booth->status = BoothStatus::Ended;
     if (const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType)) {
@@ -495,7 +499,7 @@ void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request
     }
     cooldown = Countdown::startingNow(FORCE_COOLDOWN);
     record.forceRemoveCDTime = FORCE_COOLDOWN;
-    session.send(Packet_s2c_EstateBoothForceRemove{.result = EstateResult::Ok,
+    session.send(Packet_s2c_EstateBoothForceRemove{.result = EstateResult::ESTATE_OK,
                                                    .rewardRatio = FORCED_OUT_SHARE,
                                                    .cdTime = FORCE_COOLDOWN,
                                                    .boothID = request.boothID});
@@ -504,15 +508,16 @@ void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request
 void clearForceCooldown(Session& session, const Packet_c2s_EstateBoothForceRemoveCdKill&) {
     auto& cooldown = session.state<EstateTimers>().forceOut;
     if (!cooldown.isRunning()) {
-        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::BoothForceRemoveNoCdTime});
+        return session.send(
+            Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::ESTATE_ERR_BOOTH_FORCE_REMOVE_NO_CDTIME});
     }
     const int price = (cooldown.left() + 59) / 60;
     if (!session.state<RoleRecord>().payGold(price)) {
-        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::Gold});
+        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::ESTATE_ERR_GOLD});
     }
     cooldown = {};
     session.state<EstateRecord>().forceRemoveCDTime = 0;
-    session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::Ok, .gold = price});
+    session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::ESTATE_OK, .gold = price});
 }
 
 const Feature estate([](Sandbox& sandbox) {

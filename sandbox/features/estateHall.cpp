@@ -129,24 +129,25 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
                                            .state = drawCooldownState(cooldown),
                                            .cd_time = cooldown.left()};
     if (hall.leftFreeCount > 0) {
-        if (cooldown.isRunning()) return session.send((reply.result = EstateResult::GetRewardCdTime, reply));
+        if (cooldown.isRunning())
+            return session.send((reply.result = EstateResult::ESTATE_ERR_GET_REWARD_CDTIME, reply));
         --hall.leftFreeCount;
         cooldown = Countdown::startingNow(DRAW_COOLDOWN);
     } else {
         if (hall.paidToday >= PAID_DRAWS_A_DAY) {
-            return session.send((reply.result = EstateResult::GetRewardNoTimes, reply));
+            return session.send((reply.result = EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES, reply));
         }
         const double price = calcVipCostEstateReward(hall.rewardGoldTimes + 1, g_goldconfig.at(DRAW_PRICE_BEFORE_FIVE),
                                                      g_goldconfig.at(DRAW_PRICE_PER_FIVE)) *
                              discountFactorOf(session.role(), DiscountType::EstateHallDraw);
-        if (!role.payGold(price)) return session.send((reply.result = EstateResult::Gold, reply));
+        if (!role.payGold(price)) return session.send((reply.result = EstateResult::ESTATE_ERR_GOLD, reply));
         ++hall.rewardGoldTimes;
         ++hall.paidToday;
         reply.cost_gold = static_cast<std::int32_t>(price);
     }
     grantReward(session, {.money = static_cast<double>(hall.reward_money)});
     session.state<EstateLog>().note(SelfReward, "0|" + std::to_string(hall.reward_money));
-    reply.result = EstateResult::Ok;
+    reply.result = EstateResult::ESTATE_OK;
     reply.leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount);
     reply.state = drawCooldownState(cooldown);
     reply.cd_time = cooldown.left();
@@ -229,26 +230,26 @@ void raiseByMoney(Session& session, const Packet_C2S_EstateHallUpdateByMoney&) {
     auto& record = session.state<EstateRecord>();
     const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateHallUpdateByMoney{why}); };
     const HallLevelConfig* next = g_XmlEstate->hallInfo.find(record.hallLvl + 1);
-    if (!next || !next->conditions) return refuse(EstateResult::UpdateMax);
+    if (!next || !next->conditions) return refuse(EstateResult::ESTATE_ERR_UPDATE_MAX);
     const HallConditions& needs = *next->conditions;
-    if (record.workshop_lvl < needs.workshopLvl) return refuse(EstateResult::UpdateWorkshopLvl);
-    if (record.blacksmithShop_lvl < needs.blacksmithLvl) return refuse(EstateResult::UpdateBlacksmithLvl);
-    if (record.foundryShop_lvl < needs.foundryLvl) return refuse(EstateResult::UpdateFoundryLvl);
-    if (!session.state<RoleRecord>().payMoney(needs.money)) return refuse(EstateResult::Money);
+    if (record.workshop_lvl < needs.workshopLvl) return refuse(EstateResult::ESTATE_ERR_UPDATE_WORKSHOP_LVL);
+    if (record.blacksmithShop_lvl < needs.blacksmithLvl) return refuse(EstateResult::ESTATE_ERR_UPDATE_BLACKSMITH_LVL);
+    if (record.foundryShop_lvl < needs.foundryLvl) return refuse(EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL);
+    if (!session.state<RoleRecord>().payMoney(needs.money)) return refuse(EstateResult::ESTATE_ERR_MONEY);
     ++record.hallLvl;
-    refuse(EstateResult::Ok);
+    refuse(EstateResult::ESTATE_OK);
 }
 
 void raiseByGold(Session& session, const Packet_C2S_EstateHallUpdateByGold&) {
     auto& record = session.state<EstateRecord>();
     if (!g_XmlEstate->hallInfo.find(record.hallLvl + 1)) {
-        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::UpdateMax});
+        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_ERR_UPDATE_MAX});
     }
     if (!session.state<RoleRecord>().payGold(hallGoldPrice(record.hallLvl))) {
-        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::Gold});
+        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_ERR_GOLD});
     }
     ++record.hallLvl;
-    session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_OK});
 }
 
 /// Opening the log asks for the estate's record: the log follows it.

@@ -55,7 +55,8 @@ struct Packet_S2C_CreateVisitorRelationResult {
     void fields(Wire& wire) { wire(result); }
 };
 
-/// A servant's level raised with a card from the bag: `Ok`, or a refusal such as `NoItem` or `ServantLevelLimit`.
+/// A servant's level raised with a card from the bag: `ESTATE_OK`, or a refusal such as `ESTATE_ERR_NO_ITEM` or
+/// `ESTATE_ERR_SERVANT_LEVEL_LIMIT`.
 struct Packet_s2c_EstateServantCardUpdate {
     static constexpr MessageType MESSAGE = S2C_ESTATE_SERVANT_CARD_UPDATE;
     EstateResult result{};
