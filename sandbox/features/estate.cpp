@@ -241,11 +241,11 @@ void tellWorkshop(Session& session, const Packet_C2S_VisitWorkshopFinished& requ
 /// fights the thief and wins. Elsewhere the thief takes one of the first good.
 FilchResult filchOutcome(const Neighbourhood& around, std::int64_t owner) {
     const auto is = [&](std::size_t other) { return around.others.at(other).charac_id == owner; };
-    if (is(ESTATE_HOSTS[2])) return FilchResult::FightWon;
-    if (is(2)) return FilchResult::Guarded;
-    if (is(7)) return FilchResult::CannotSteal;
-    if (is(9)) return FilchResult::FightLost;
-    return FilchResult::Stolen;
+    if (is(ESTATE_HOSTS[2])) return FilchResult::RET_FILCH_FIGHT_SUC;
+    if (is(2)) return FilchResult::RET_FILCH_GUARD;
+    if (is(7)) return FilchResult::RET_FILCH_RESOURCE_CANNOT;
+    if (is(9)) return FilchResult::RET_FILCH_FIGHT_FAILED;
+    return FilchResult::RET_FILCH_SUC;
 }
 
 /// A theft, whatever its outcome, starts the cooldown, which then refuses the next.
@@ -253,19 +253,19 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.object_characid);
     auto& record = session.state<EstateRecord>();
     if (!estate || estate->goods.empty())
-        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource});
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_NO_RES});
     auto& cooldown = session.state<EstateTimers>().filch;
     // A refusal still carries the counters, as they stand.
     if (cooldown.isRunning() || record.filch_times >= g_XmlEstate->filchTimes) {
-        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed,
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_FAILED,
                                                            .object_characid = request.object_characid,
                                                            .filch_times = record.filch_times,
                                                            .filch_cd_time = cooldown.left()});
     }
     const FilchResult outcome = filchOutcome(session.state<Neighbourhood>(), estate->owner.charac_id);
-    const bool fought = outcome == FilchResult::FightWon || outcome == FilchResult::FightLost;
+    const bool fought = outcome == FilchResult::RET_FILCH_FIGHT_SUC || outcome == FilchResult::RET_FILCH_FIGHT_FAILED;
     // A good is named only when one was taken.
-    const bool took = outcome == FilchResult::Stolen || outcome == FilchResult::FightWon;
+    const bool took = outcome == FilchResult::RET_FILCH_SUC || outcome == FilchResult::RET_FILCH_FIGHT_SUC;
     // What is taken goes to the thief's bag.
     if (took) {
         ItemChangeList changes;
@@ -277,8 +277,9 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     record.filch_cd_time = FILCH_COOLDOWN;
     session.send(Packet_S2C_FilchResourceResult{
         .result = outcome,
-        .report_id =
-            fought ? recordFight(session.role(), {.won = outcome == FilchResult::FightWon, .opponents = {GUARD}}) : 0,
+        .report_id = fought ? recordFight(session.role(),
+                                          {.won = outcome == FilchResult::RET_FILCH_FIGHT_SUC, .opponents = {GUARD}})
+                            : 0,
         .object_characid = request.object_characid,
         .pos = static_cast<std::int16_t>(took ? estate->goods.front().res_id : 0),
         .filch_times = record.filch_times,

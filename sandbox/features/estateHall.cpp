@@ -154,38 +154,31 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
     session.send(reply);
 }
 
-/// How an invitation to be a guest is answered. A player invited accepts a while later, if the hall still has room.
-enum class Invitation : std::int8_t {
-    Sent = 0,
-    Waiting = 40,
-    AlreadyGuest = 41,
-    TheirMastersFull = 42,
-    GuestsFull = 45,
-    NoEstate = 46
-};
-
 /// Only the others of the world keep estates, as a visit finds them; anyone else has not opened his.
 bool keepsAnEstate(Session& session, std::int64_t roleId) {
     return std::ranges::count(otherPlayers(session.edition), roleId, &FriendInfo::charac_id) > 0;
 }
 
+/// An invitation to be a guest is answered at once. A player invited accepts a while later, if the hall still has room.
 void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
     Hall& hall = session.state<Hall>();
-    const auto answer = [&](Invitation how) {
-        session.send(Packet_S2C_CreateVisitorRelationResult{.result = static_cast<std::int8_t>(how)});
+    const auto answer = [&](VisitorRelationResult how) {
+        session.send(Packet_S2C_CreateVisitorRelationResult{.result = how});
     };
     if (std::ranges::count(hall.guests, request.visitor_id, &HallRelation::roleId) > 0) {
-        return answer(Invitation::AlreadyGuest);
+        return answer(VisitorRelationResult::ESTATE_IS_MY_VISITOR);
     }
-    if (std::ranges::count(hall.invited, request.visitor_id) > 0) return answer(Invitation::Waiting);
-    if (!keepsAnEstate(session, request.visitor_id)) return answer(Invitation::NoEstate);
+    if (std::ranges::count(hall.invited, request.visitor_id) > 0) {
+        return answer(VisitorRelationResult::ESTATE_VISITOR_REQ_WAIT);
+    }
+    if (!keepsAnEstate(session, request.visitor_id)) return answer(VisitorRelationResult::ESTATE_TARGET_ESTATE_CLOSED);
     if (otherPlayers(session.edition)[SERVES_MOST_MASTERS].charac_id == request.visitor_id) {
-        return answer(Invitation::TheirMastersFull);
+        return answer(VisitorRelationResult::ESTATE_TARGET_MASTER_FULL);
     }
     const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
-    if (hall.guests.size() >= limit) return answer(Invitation::GuestsFull);
+    if (hall.guests.size() >= limit) return answer(VisitorRelationResult::ESTATE_MY_VISITOR_FULL);
     hall.invited.push_back(request.visitor_id);
-    answer(Invitation::Sent);
+    answer(VisitorRelationResult::ESTATE_RESULT_OK);
     session.after(INVITATION_ACCEPTED_AFTER, [invitee = request.visitor_id](Session& later) {
         Hall& hall = later.state<Hall>();
         if (std::erase(hall.invited, invitee) == 0) return;

@@ -1197,7 +1197,8 @@ protected:
     /// A theft from the estate visited, that the guard fought: the fight is one that the server keeps.
     static void answerGuardFight(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
         Packet_S2C_FilchResourceResult fought{
-            .result = FilchResult::FightWon, .report_id = sandbox::recordFight(journey.server.player(), {.won = true})};
+            .result = FilchResult::RET_FILCH_FIGHT_SUC,
+            .report_id = sandbox::recordFight(journey.server.player(), {.won = true})};
         journey.answerAfterThePlayerWentOn<Packet_C2S_FilchResource>(
             [&] {
                 ask(journey);
@@ -2862,7 +2863,7 @@ std::vector<LatePlace> LateAnswers::places() {
         // A theft refused, answered once the wait ran out in the estate visited: no tip comes over it.
         theftOnAVisit(
             "FilchRefusedAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); },
-            late<Packet_C2S_FilchResource>(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed}),
+            late<Packet_C2S_FilchResource>(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_FAILED}),
             "estate.label.flichCD"),
         // A theft that the guard fought, answered once the player went home and visited the same estate again: the
         // fight is booked, and does not play over the new visit.

@@ -43,9 +43,10 @@ TEST(EstateLayouts, HoldTheirBytes) {
     EXPECT_EQ(hexOf(Packet_S2C_EstateGangMemberResult{{1, 2, {member}}}),
               hex("0100 0200 0100 0900000000000000 02000000 01 0200 6162"));
     // A theft without goods ends at its code; a fight carries its report before the rest.
-    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource, .filch_times = 3}), "01");
-    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::FightWon, .report_id = 5, .pos = 7}),
-              hex("03 0500000000000000 0000000000000000 0700 00000000 00000000 00000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_NO_RES, .filch_times = 3}), "01");
+    EXPECT_EQ(
+        hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_FIGHT_SUC, .report_id = 5, .pos = 7}),
+        hex("03 0500000000000000 0000000000000000 0700 00000000 00000000 00000000"));
     // A theft refused for its cooldown still tells the counters.
     const auto refused =
         fromBytes<Packet_S2C_FilchResourceResult>("06 0900000000000000 0000 03000000 2c010000 00000000");
@@ -313,7 +314,7 @@ TEST_F(EstateReplies, ADrivingOutEndsTheBoothItsAnswerNames) {
 // closed.
 TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClosed) {
     Clock::drive(1000);
-    const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::Done};
+    const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::ESTATE_RESULT_OK};
     s2c_dispatch_all.deliver(hosted);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "unasked";
 
@@ -326,12 +327,13 @@ TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClose
     Node& stayed = runningScene().add<Node>();
     answerVisitorMessage(message, false, Asker(stayed));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::IsMyVisitor});
+    s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::ESTATE_IS_MY_VISITOR});
     s2c_dispatch_all.deliver(hosted);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late over the bar that stayed, then unasked";
     stayed.removeFromParent();
 
-    for (const VisitorMessageResult result : {VisitorMessageResult::Done, VisitorMessageResult::IsMyVisitor}) {
+    for (const VisitorMessageResult result :
+         {VisitorMessageResult::ESTATE_RESULT_OK, VisitorMessageResult::ESTATE_IS_MY_VISITOR}) {
         SCOPED_TRACE(static_cast<int>(result));
         Node& bar = runningScene().add<Node>();
         answerVisitorMessage(message, true, Asker(bar));
@@ -342,7 +344,8 @@ TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClose
         Clock::advance(REPLY_TIMEOUT);
         bar.removeFromParent();
         s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{result});
-        const char* told = result == VisitorMessageResult::Done ? "estate.become.host" : "estate.already.guest";
+        const char* told =
+            result == VisitorMessageResult::ESTATE_RESULT_OK ? "estate.become.host" : "estate.already.guest";
         EXPECT_THAT(raisedTips, testing::ElementsAre(commonText(told))) << "late, the bar closed";
         raisedTips.clear();
     }
@@ -482,10 +485,10 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     int fights = 0;
     estateGuardFought.connect(listener, [&](const Asker& asker) { fights += asker.stillOn(listener) ? 1 : 0; });
     twice(estateVisits.filch, EstateVisits::Theft{HOST_A}, EstateVisits::Theft{HOST_B, Asker(listener)});
-    s2c_dispatch_all.deliver(
-        Packet_S2C_FilchResourceResult{.result = FilchResult::Stolen, .object_characid = HOST_A, .filch_times = 1});
     s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
-        .result = FilchResult::FightWon, .report_id = 9, .object_characid = HOST_B, .filch_times = 2});
+        .result = FilchResult::RET_FILCH_SUC, .object_characid = HOST_A, .filch_times = 1});
+    s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
+        .result = FilchResult::RET_FILCH_FIGHT_SUC, .report_id = 9, .object_characid = HOST_B, .filch_times = 2});
     EXPECT_EQ(EstateInfo.filch_times, 2);
     EXPECT_EQ(fights, 1);
     EXPECT_EQ(estateVisits.guardFight, ReportID{9});
@@ -494,7 +497,7 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     // booked, and its fight is not played over the estate shown.
     ASSERT_TRUE(estateVisits.filch.begin({HOST_A}));
     s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
-        .result = FilchResult::FightLost, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
+        .result = FilchResult::RET_FILCH_FIGHT_FAILED, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
     EXPECT_EQ(EstateInfo.filch_times, 3);
     EXPECT_EQ(fights, 1);
     Clock::release();
@@ -520,14 +523,14 @@ TEST_F(EstateReplies, ATheftAnsweredLateIsToldOnceTheVisitThatAskedHasClosed) {
             .result = result, .object_characid = HOST_A, .pos = 3, .filch_times = 4, .filch_cd_time = 60});
         visit.removeFromParent();
     };
-    steal(FilchResult::Stolen, false);
+    steal(FilchResult::RET_FILCH_SUC, false);
     EXPECT_EQ(EstateInfo.filch_times, 4) << "booked";
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "over the visit that stayed";
-    steal(FilchResult::Stolen, true);
+    steal(FilchResult::RET_FILCH_SUC, true);
     EXPECT_THAT(raisedTips, testing::ElementsAre(named)) << "the visit closed";
-    steal(FilchResult::Failed, false);
+    steal(FilchResult::RET_FILCH_FAILED, false);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "refused over the visit that stayed";
-    steal(FilchResult::Failed, true);
+    steal(FilchResult::RET_FILCH_FAILED, true);
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.label.flichCD"))) << "refused, the visit closed";
     Clock::release();
 }
