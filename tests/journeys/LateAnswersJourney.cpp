@@ -2547,7 +2547,7 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.tapClose(); },
          .answerLate = late<Packet_c2s_EstateBuildingLevelupByGold>(
-             Packet_s2c_EstateBuildingLevelupByGold{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77}),
+             Packet_s2c_EstateBuildingLevelupByGold{BuildingLevelupResult::ESTATE_OK, EstateBuilding::Workshop, 77}),
          .heard =
              [](LateAnswers& j) {
                  EXPECT_EQ(EstateInfo.workshop.level, 10);

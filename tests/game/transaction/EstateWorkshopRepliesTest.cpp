@@ -271,7 +271,7 @@ TEST_F(WorkshopReplies, EachBuildAnswerIsBookedByTheBuildThatItAnswers) {
                               }});
 
     ASSERT_TRUE(pendingBuilds.begin({RECIPE, 3}));
-    s2c_dispatch_all.deliver(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
+    s2c_dispatch_all.deliver(Packet_S2C_BuildItemResult{.result = BuildResult::ESTATE_RESULT_FAILED});
     built(4);
     EXPECT_EQ(EstateInfo.blacksmithShop.exp, 2 * EXP) << "the refusal took its build's place";
     EXPECT_EQ(lastBuiltItem->id, 3);
@@ -280,7 +280,7 @@ TEST_F(WorkshopReplies, EachBuildAnswerIsBookedByTheBuildThatItAnswers) {
 
 TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EstateInfo.workshop = {.level = 9, .exp = 4};
-    const Packet_s2c_EstateBuildingLevelupByGold raised{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77};
+    const Packet_s2c_EstateBuildingLevelupByGold raised{BuildingLevelupResult::ESTATE_OK, EstateBuilding::Workshop, 77};
     // Nothing asked for, or a level asked of another building: dropped.
     pendingLevelUps.queue({EstateBuilding::Foundry});
     s2c_dispatch_all.deliver(raised);
@@ -324,10 +324,11 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldRaisesOnlyTheBuildingItNames) {
         std::uint8_t building;
         std::array<EstateShopProgress, 3> after;  // workshop, blacksmith, foundry
     };
-    for (const auto& [result, building, after] : {Case{BuildingLevelupResult::Raised, 2, {BEFORE, BEFORE, BEFORE}},
-                                                  Case{BuildingLevelupResult::Failed, 1, {BEFORE, BEFORE, BEFORE}},
-                                                  Case{BuildingLevelupResult::Raised, 3, {BEFORE, RAISED, BEFORE}},
-                                                  Case{BuildingLevelupResult::Raised, 4, {BEFORE, BEFORE, RAISED}}}) {
+    for (const auto& [result, building, after] :
+         {Case{BuildingLevelupResult::ESTATE_OK, 2, {BEFORE, BEFORE, BEFORE}},
+          Case{BuildingLevelupResult::ESTATE_ERR, 1, {BEFORE, BEFORE, BEFORE}},
+          Case{BuildingLevelupResult::ESTATE_OK, 3, {BEFORE, RAISED, BEFORE}},
+          Case{BuildingLevelupResult::ESTATE_OK, 4, {BEFORE, BEFORE, RAISED}}}) {
         EstateInfo.workshop = EstateInfo.blacksmithShop = EstateInfo.foundryShop = BEFORE;
         g_leadHero.golds = 500;
         pendingLevelUps.queue({static_cast<EstateBuilding>(building)});
