@@ -60,17 +60,17 @@ VisitorMessageResult becomeGuestOf(Session& session, const VisitorMessage& reque
     const auto isAmong = [&](const std::vector<HallRelation>& relations) {
         return std::ranges::count(relations, request.visitor_id, &HallRelation::roleId) > 0;
     };
-    if (isAmong(hall.guests)) return VisitorMessageResult::IsMyVisitor;
-    if (isAmong(hall.masters)) return VisitorMessageResult::IsMyMaster;
+    if (isAmong(hall.guests)) return VisitorMessageResult::ESTATE_IS_MY_VISITOR;
+    if (isAmong(hall.masters)) return VisitorMessageResult::ESTATE_IS_MY_MASTER;
     if (request.visitor_id == otherPlayers(session.edition)[VisitorMessages::KEEPS_A_FULL_HALL].charac_id) {
-        return VisitorMessageResult::TargetVisitorsFull;
+        return VisitorMessageResult::ESTATE_TARGET_VISITOR_FULL;
     }
     if (hall.masters.size() >= static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num)) {
-        return VisitorMessageResult::MyMastersFull;
+        return VisitorMessageResult::ESTATE_MY_MASTER_FULL;
     }
     hall.masters.push_back(
         {.roleId = request.visitor_id, .hero_model_id = FIRST_ROLE_HERO_ID + 1, .name = request.visitor_name});
-    return VisitorMessageResult::Done;
+    return VisitorMessageResult::ESTATE_RESULT_OK;
 }
 
 /// The other side has ended the tie already: the hall no longer has it.

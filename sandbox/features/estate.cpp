@@ -241,11 +241,11 @@ void tellWorkshop(Session& session, const Packet_C2S_VisitWorkshopFinished& requ
 /// fights the thief and wins. Elsewhere the thief takes one of the first good.
 FilchResult filchOutcome(const Neighbourhood& around, std::int64_t owner) {
     const auto is = [&](std::size_t other) { return around.others.at(other).charac_id == owner; };
-    if (is(ESTATE_HOSTS[2])) return FilchResult::FightWon;
-    if (is(2)) return FilchResult::Guarded;
-    if (is(7)) return FilchResult::CannotSteal;
-    if (is(9)) return FilchResult::FightLost;
-    return FilchResult::Stolen;
+    if (is(ESTATE_HOSTS[2])) return FilchResult::RET_FILCH_FIGHT_SUC;
+    if (is(2)) return FilchResult::RET_FILCH_GUARD;
+    if (is(7)) return FilchResult::RET_FILCH_RESOURCE_CANNOT;
+    if (is(9)) return FilchResult::RET_FILCH_FIGHT_FAILED;
+    return FilchResult::RET_FILCH_SUC;
 }
 
 /// A theft, whatever its outcome, starts the cooldown, which then refuses the next.
@@ -253,19 +253,19 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.object_characid);
     auto& record = session.state<EstateRecord>();
     if (!estate || estate->goods.empty())
-        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource});
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_NO_RES});
     auto& cooldown = session.state<EstateTimers>().filch;
     // A refusal still carries the counters, as they stand.
     if (cooldown.isRunning() || record.filch_times >= g_XmlEstate->filchTimes) {
-        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed,
+        return session.send(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_FAILED,
                                                            .object_characid = request.object_characid,
                                                            .filch_times = record.filch_times,
                                                            .filch_cd_time = cooldown.left()});
     }
     const FilchResult outcome = filchOutcome(session.state<Neighbourhood>(), estate->owner.charac_id);
-    const bool fought = outcome == FilchResult::FightWon || outcome == FilchResult::FightLost;
+    const bool fought = outcome == FilchResult::RET_FILCH_FIGHT_SUC || outcome == FilchResult::RET_FILCH_FIGHT_FAILED;
     // A good is named only when one was taken.
-    const bool took = outcome == FilchResult::Stolen || outcome == FilchResult::FightWon;
+    const bool took = outcome == FilchResult::RET_FILCH_SUC || outcome == FilchResult::RET_FILCH_FIGHT_SUC;
     // What is taken goes to the thief's bag.
     if (took) {
         ItemChangeList changes;
@@ -277,8 +277,9 @@ void filch(Session& session, const Packet_C2S_FilchResource& request) {
     record.filch_cd_time = FILCH_COOLDOWN;
     session.send(Packet_S2C_FilchResourceResult{
         .result = outcome,
-        .report_id =
-            fought ? recordFight(session.role(), {.won = outcome == FilchResult::FightWon, .opponents = {GUARD}}) : 0,
+        .report_id = fought ? recordFight(session.role(),
+                                          {.won = outcome == FilchResult::RET_FILCH_FIGHT_SUC, .opponents = {GUARD}})
+                            : 0,
         .object_characid = request.object_characid,
         .pos = static_cast<std::int16_t>(took ? estate->goods.front().res_id : 0),
         .filch_times = record.filch_times,
@@ -345,14 +346,14 @@ void doOddJob(Session& session, const Packet_c2s_EstateManageManager&) {
     auto& held = session.state<Management>();
     const HallLevelConfig& hall = g_XmlEstate->hallInfo.at(session.state<EstateRecord>().hallLvl);
     if (!held.hasPost || held.manageTimes >= hall.manage.maxTimes) {
-        return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Times});
+        return session.send(Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_ERR_TIMES});
     }
     ++held.manageTimes;
     // The client books the whole row at the ratio sent, the experience on its lead hero alone.
     const ResourceReward& pay = hall.manage.manager;
     grantReward(session, {.money = pay.money, .gold = pay.gold, .prestige = pay.prestige, .xiuwei = pay.xiuwei});
     grantLeadExp(session.role(), pay.exp);
-    session.send(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
+    session.send(Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_OK, .rewardRatio = 1});
 }
 
 /// Pays the role the goods' rewards times the share, as the client books them. The client tells of each gain
@@ -380,10 +381,10 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
     OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.masterID);
     auto& record = session.state<EstateRecord>();
     const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(request.itemType);
-    if (!estate || !goods) return refuse(EstateResult::Err);
-    if (goods->ownLvl > record.hallLvl) return refuse(EstateResult::FuncOpen);
+    if (!estate || !goods) return refuse(EstateResult::ESTATE_ERR);
+    if (goods->ownLvl > record.hallLvl) return refuse(EstateResult::ESTATE_ERR_FUNCOPEN);
     if (std::ranges::count(record.ownnerBooths, BoothStatus::Standing, &EstateBoothInfo::status) > 0) {
-        return refuse(EstateResult::Boothed);
+        return refuse(EstateResult::ESTATE_ERR_BOOTHED);
     }
     const std::vector<EstateBoothInfo> standing = boothsAt(session, *estate);
     std::int8_t place = 0;
@@ -393,8 +394,8 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
             break;
         }
     }
-    if (place == 0) return refuse(EstateResult::BoothCountOverOther);
-    if (!session.state<RoleRecord>().payMoney(goods->costs_money)) return refuse(EstateResult::Money);
+    if (place == 0) return refuse(EstateResult::ESTATE_ERR_BOOTH_COUNT_OVER_OTHER);
+    if (!session.state<RoleRecord>().payMoney(goods->costs_money)) return refuse(EstateResult::ESTATE_ERR_MONEY);
 
     std::erase_if(record.ownnerBooths, [&](const EstateBoothInfo& b) {
         return b.targetID == request.masterID && b.status != BoothStatus::Standing;
@@ -419,7 +420,7 @@ void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {
             clearLitterLater(later, true, master, place, Packet_s2c_EstateSysRemoveMaster{place});
         });
     }
-    session.send(Packet_s2c_EstateBoothCreate{.result = EstateResult::Ok,
+    session.send(Packet_s2c_EstateBoothCreate{.result = EstateResult::ESTATE_OK,
                                               .boothID = place,
                                               .cost = static_cast<std::int32_t>(goods->costs_money),
                                               .targetName = estate->owner.charac_name,
@@ -433,13 +434,16 @@ void takeBack(Session& session, const Packet_c2s_EstateBoothRemove& request) {
     const auto booth = std::ranges::find_if(own, [&](const EstateBoothInfo& b) {
         return b.targetID == request.masterID && b.boothID == request.boothID && b.status == BoothStatus::Standing;
     });
-    if (booth == own.end()) return session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::BoothRemoved});
+    if (booth == own.end())
+        return session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::ESTATE_ERR_BOOTH_REMOVED});
     const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType);
     const double share = booth->cdTime > 0 ? EARLY_TAKE_BACK_SHARE : 1;
     if (goods) payRewards(session, *goods, share);
     booth->status = BoothStatus::Ended;
-    session.send(Packet_s2c_EstateBoothRemove{
-        .result = EstateResult::Ok, .rewardRatio = share, .boothID = request.boothID, .itemType = booth->itemType});
+    session.send(Packet_s2c_EstateBoothRemove{.result = EstateResult::ESTATE_OK,
+                                              .rewardRatio = share,
+                                              .boothID = request.boothID,
+                                              .itemType = booth->itemType});
     const std::int64_t roleId = session.state<RoleRecord>().roleid;
     clearLitterLater(session, true, request.masterID, request.boothID,
                      Packet_s2c_EstateBoothChanged{request.boothID, BoothStatus::Cleaned, roleId, request.masterID});
@@ -454,7 +458,7 @@ void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {
     } else if (OtherEstate* estate = session.state<Neighbourhood>().estateOf(request.masterID)) {
         booths = &estate->booths;
     }
-    if (!booths) return refuse(EstateResult::Err);
+    if (!booths) return refuse(EstateResult::ESTATE_ERR);
     // The one who set a booth up leaves its litter to others.
     const auto isOwnLitter = [&](const EstateBoothInfo& own) {
         return own.targetID == request.masterID && own.boothID == request.boothID && own.status == BoothStatus::Ended;
@@ -464,16 +468,17 @@ void clean(Session& session, const Packet_c2s_EstateBoothClean& request) {
                hosted.status == BoothStatus::Ended;
     });
     if (ownHere || std::ranges::any_of(session.state<EstateRecord>().ownnerBooths, isOwnLitter)) {
-        return refuse(EstateResult::BoothCleanOwn);
+        return refuse(EstateResult::ESTATE_ERR_BOOTH_CLEAN_OWN);
     }
     const auto booth = std::ranges::find(*booths, request.boothID, &EstateBoothInfo::boothID);
-    if (booth == booths->end() || booth->status == BoothStatus::Cleaned) return refuse(EstateResult::BoothRemoved);
-    if (booth->status == BoothStatus::Standing) return refuse(EstateResult::BoothNotRemoved);
+    if (booth == booths->end() || booth->status == BoothStatus::Cleaned)
+        return refuse(EstateResult::ESTATE_ERR_BOOTH_REMOVED);
+    if (booth->status == BoothStatus::Standing) return refuse(EstateResult::ESTATE_ERR_BOOTH_NOT_REMOVED);
     const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType);
     const int money = goods ? static_cast<int>(goods->costs_money * goods->cleanRatio) : 0;
     booth->status = BoothStatus::Cleaned;
     role.money += money;
-    session.send(Packet_s2c_EstateBoothClean{.result = EstateResult::Ok,
+    session.send(Packet_s2c_EstateBoothClean{.result = EstateResult::ESTATE_OK,
                                              .money = money,
                                              .ownnerID = booth->targetID,
                                              .masterID = request.masterID,
@@ -484,10 +489,10 @@ void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request
     const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateBoothForceRemove{.result = why}); };
     auto& record = session.state<EstateRecord>();
     auto& cooldown = session.state<EstateTimers>().forceOut;
-    if (cooldown.isRunning()) return refuse(EstateResult::CdTime);
+    if (cooldown.isRunning()) return refuse(EstateResult::ESTATE_ERR_CDTIME);
     const auto booth = std::ranges::find(record.targetBooths, request.boothID, &EstateBoothInfo::boothID);
     if (booth == record.targetBooths.end() || booth->status != BoothStatus::Standing) {
-        return refuse(EstateResult::BoothRemoved);
+        return refuse(EstateResult::ESTATE_ERR_BOOTH_REMOVED);
     }
     booth->status = BoothStatus::Ended;
     if (const BoothGoodsConfig* goods = g_XmlEstate->boothsItem.find(booth->itemType)) {
@@ -495,7 +500,7 @@ void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request
     }
     cooldown = Countdown::startingNow(FORCE_COOLDOWN);
     record.forceRemoveCDTime = FORCE_COOLDOWN;
-    session.send(Packet_s2c_EstateBoothForceRemove{.result = EstateResult::Ok,
+    session.send(Packet_s2c_EstateBoothForceRemove{.result = EstateResult::ESTATE_OK,
                                                    .rewardRatio = FORCED_OUT_SHARE,
                                                    .cdTime = FORCE_COOLDOWN,
                                                    .boothID = request.boothID});
@@ -504,15 +509,16 @@ void forceOut(Session& session, const Packet_c2s_EstateBoothForceRemove& request
 void clearForceCooldown(Session& session, const Packet_c2s_EstateBoothForceRemoveCdKill&) {
     auto& cooldown = session.state<EstateTimers>().forceOut;
     if (!cooldown.isRunning()) {
-        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::BoothForceRemoveNoCdTime});
+        return session.send(
+            Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::ESTATE_ERR_BOOTH_FORCE_REMOVE_NO_CDTIME});
     }
     const int price = (cooldown.left() + 59) / 60;
     if (!session.state<RoleRecord>().payGold(price)) {
-        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::Gold});
+        return session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::ESTATE_ERR_GOLD});
     }
     cooldown = {};
     session.state<EstateRecord>().forceRemoveCDTime = 0;
-    session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::Ok, .gold = price});
+    session.send(Packet_s2c_EstateForceRemoveCDKill{.result = EstateResult::ESTATE_OK, .gold = price});
 }
 
 const Feature estate([](Sandbox& sandbox) {

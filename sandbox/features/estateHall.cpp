@@ -129,62 +129,56 @@ void draw(Session& session, const Packet_C2S_GetEstateReward&) {
                                            .state = drawCooldownState(cooldown),
                                            .cd_time = cooldown.left()};
     if (hall.leftFreeCount > 0) {
-        if (cooldown.isRunning()) return session.send((reply.result = EstateResult::GetRewardCdTime, reply));
+        if (cooldown.isRunning())
+            return session.send((reply.result = EstateResult::ESTATE_ERR_GET_REWARD_CDTIME, reply));
         --hall.leftFreeCount;
         cooldown = Countdown::startingNow(DRAW_COOLDOWN);
     } else {
         if (hall.paidToday >= PAID_DRAWS_A_DAY) {
-            return session.send((reply.result = EstateResult::GetRewardNoTimes, reply));
+            return session.send((reply.result = EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES, reply));
         }
         const double price = calcVipCostEstateReward(hall.rewardGoldTimes + 1, g_goldconfig.at(DRAW_PRICE_BEFORE_FIVE),
                                                      g_goldconfig.at(DRAW_PRICE_PER_FIVE)) *
                              discountFactorOf(session.role(), DiscountType::EstateHallDraw);
-        if (!role.payGold(price)) return session.send((reply.result = EstateResult::Gold, reply));
+        if (!role.payGold(price)) return session.send((reply.result = EstateResult::ESTATE_ERR_GOLD, reply));
         ++hall.rewardGoldTimes;
         ++hall.paidToday;
         reply.cost_gold = static_cast<std::int32_t>(price);
     }
     grantReward(session, {.money = static_cast<double>(hall.reward_money)});
     session.state<EstateLog>().note(SelfReward, "0|" + std::to_string(hall.reward_money));
-    reply.result = EstateResult::Ok;
+    reply.result = EstateResult::ESTATE_OK;
     reply.leftFreeCount = static_cast<std::int16_t>(hall.leftFreeCount);
     reply.state = drawCooldownState(cooldown);
     reply.cd_time = cooldown.left();
     session.send(reply);
 }
 
-/// How an invitation to be a guest is answered. A player invited accepts a while later, if the hall still has room.
-enum class Invitation : std::int8_t {
-    Sent = 0,
-    Waiting = 40,
-    AlreadyGuest = 41,
-    TheirMastersFull = 42,
-    GuestsFull = 45,
-    NoEstate = 46
-};
-
 /// Only the others of the world keep estates, as a visit finds them; anyone else has not opened his.
 bool keepsAnEstate(Session& session, std::int64_t roleId) {
     return std::ranges::count(otherPlayers(session.edition), roleId, &FriendInfo::charac_id) > 0;
 }
 
+/// An invitation to be a guest is answered at once. A player invited accepts a while later, if the hall still has room.
 void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
     Hall& hall = session.state<Hall>();
-    const auto answer = [&](Invitation how) {
-        session.send(Packet_S2C_CreateVisitorRelationResult{.result = static_cast<std::int8_t>(how)});
+    const auto answer = [&](VisitorRelationResult how) {
+        session.send(Packet_S2C_CreateVisitorRelationResult{.result = how});
     };
     if (std::ranges::count(hall.guests, request.visitor_id, &HallRelation::roleId) > 0) {
-        return answer(Invitation::AlreadyGuest);
+        return answer(VisitorRelationResult::ESTATE_IS_MY_VISITOR);
     }
-    if (std::ranges::count(hall.invited, request.visitor_id) > 0) return answer(Invitation::Waiting);
-    if (!keepsAnEstate(session, request.visitor_id)) return answer(Invitation::NoEstate);
+    if (std::ranges::count(hall.invited, request.visitor_id) > 0) {
+        return answer(VisitorRelationResult::ESTATE_VISITOR_REQ_WAIT);
+    }
+    if (!keepsAnEstate(session, request.visitor_id)) return answer(VisitorRelationResult::ESTATE_TARGET_ESTATE_CLOSED);
     if (otherPlayers(session.edition)[SERVES_MOST_MASTERS].charac_id == request.visitor_id) {
-        return answer(Invitation::TheirMastersFull);
+        return answer(VisitorRelationResult::ESTATE_TARGET_MASTER_FULL);
     }
     const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
-    if (hall.guests.size() >= limit) return answer(Invitation::GuestsFull);
+    if (hall.guests.size() >= limit) return answer(VisitorRelationResult::ESTATE_MY_VISITOR_FULL);
     hall.invited.push_back(request.visitor_id);
-    answer(Invitation::Sent);
+    answer(VisitorRelationResult::ESTATE_RESULT_OK);
     session.after(INVITATION_ACCEPTED_AFTER, [invitee = request.visitor_id](Session& later) {
         Hall& hall = later.state<Hall>();
         if (std::erase(hall.invited, invitee) == 0) return;
@@ -229,26 +223,26 @@ void raiseByMoney(Session& session, const Packet_C2S_EstateHallUpdateByMoney&) {
     auto& record = session.state<EstateRecord>();
     const auto refuse = [&](EstateResult why) { session.send(Packet_s2c_EstateHallUpdateByMoney{why}); };
     const HallLevelConfig* next = g_XmlEstate->hallInfo.find(record.hallLvl + 1);
-    if (!next || !next->conditions) return refuse(EstateResult::UpdateMax);
+    if (!next || !next->conditions) return refuse(EstateResult::ESTATE_ERR_UPDATE_MAX);
     const HallConditions& needs = *next->conditions;
-    if (record.workshop_lvl < needs.workshopLvl) return refuse(EstateResult::UpdateWorkshopLvl);
-    if (record.blacksmithShop_lvl < needs.blacksmithLvl) return refuse(EstateResult::UpdateBlacksmithLvl);
-    if (record.foundryShop_lvl < needs.foundryLvl) return refuse(EstateResult::UpdateFoundryLvl);
-    if (!session.state<RoleRecord>().payMoney(needs.money)) return refuse(EstateResult::Money);
+    if (record.workshop_lvl < needs.workshopLvl) return refuse(EstateResult::ESTATE_ERR_UPDATE_WORKSHOP_LVL);
+    if (record.blacksmithShop_lvl < needs.blacksmithLvl) return refuse(EstateResult::ESTATE_ERR_UPDATE_BLACKSMITH_LVL);
+    if (record.foundryShop_lvl < needs.foundryLvl) return refuse(EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL);
+    if (!session.state<RoleRecord>().payMoney(needs.money)) return refuse(EstateResult::ESTATE_ERR_MONEY);
     ++record.hallLvl;
-    refuse(EstateResult::Ok);
+    refuse(EstateResult::ESTATE_OK);
 }
 
 void raiseByGold(Session& session, const Packet_C2S_EstateHallUpdateByGold&) {
     auto& record = session.state<EstateRecord>();
     if (!g_XmlEstate->hallInfo.find(record.hallLvl + 1)) {
-        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::UpdateMax});
+        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_ERR_UPDATE_MAX});
     }
     if (!session.state<RoleRecord>().payGold(hallGoldPrice(record.hallLvl))) {
-        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::Gold});
+        return session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_ERR_GOLD});
     }
     ++record.hallLvl;
-    session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    session.send(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_OK});
 }
 
 /// Opening the log asks for the estate's record: the log follows it.

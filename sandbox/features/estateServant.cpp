@@ -41,14 +41,14 @@ void raiseForMoney(Session& session, const Packet_C2S_EstateServantMoneyUpdate&)
     const ServantLevelConfig* next = nextLevel(record);
     Packet_s2c_EstateServantMoneyUpdate reply{.servantLvl = record.servantLvl};
     if (!next)
-        reply.result = EstateResult::ServantLevelLimit;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_LEVEL_LIMIT;
     else if (hallTooLow(record, *next))
-        reply.result = EstateResult::ServantUpdateHallLimit;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_UPDATE_HALL_LIMIT;
     else if (!role.payMoney(next->cond_money))
-        reply.result = EstateResult::Money;
+        reply.result = EstateResult::ESTATE_ERR_MONEY;
     else {
         raise(record);
-        reply = {EstateResult::Ok, record.servantLvl};
+        reply = {EstateResult::ESTATE_OK, record.servantLvl};
     }
     reply.curMoney = static_cast<std::uint32_t>(role.money);
     session.send(reply);
@@ -60,14 +60,14 @@ void raiseForGold(Session& session, const Packet_C2S_EstateServantGoldUpdate&) {
     const ServantLevelConfig* next = nextLevel(record);
     Packet_s2c_EstateServantGoldUpdate reply{.servantLvl = record.servantLvl};
     if (!next)
-        reply.result = EstateResult::ServantLevelLimit;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_LEVEL_LIMIT;
     else if (hallTooLow(record, *next))
-        reply.result = EstateResult::ServantUpdateHallLimit;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_UPDATE_HALL_LIMIT;
     else if (!role.payGold(g_goldconfig.at(SERVANT_GOLD_PRICES + record.servantLvl + 1)))
-        reply.result = EstateResult::Gold;
+        reply.result = EstateResult::ESTATE_ERR_GOLD;
     else {
         raise(record);
-        reply = {EstateResult::Ok, record.servantLvl};
+        reply = {EstateResult::ESTATE_OK, record.servantLvl};
     }
     reply.curGold = static_cast<std::uint32_t>(role.golds);
     session.send(reply);
@@ -87,19 +87,19 @@ void massage(Session& session, const Packet_C2S_EstateServantMassage&) {
     const ServantLevelConfig& servant = ownServant(session);
     Packet_s2c_EstateServantMassage reply;
     if (record.massageTimes >= servant.effect_massageTimes)
-        reply.result = EstateResult::ServantMassageTimesLimit;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_MASSAGE_TIMES_LIMIT;
     else if (role.stamina_cur >= role.stamina_max)
-        reply.result = EstateResult::ServantStaminaFull;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_STAMINA_FULL;
     else if (role.stamina_cur + servant.effect_staminaAdd > role.stamina_max)
-        reply.result = EstateResult::ServantStaminaWillFull;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_STAMINA_WILL_FULL;
     else {
         ++record.massageTimes;
         role.stamina_cur = std::min(role.stamina_max, role.stamina_cur + servant.effect_staminaAdd);
-        reply.result = EstateResult::Ok;
+        reply.result = EstateResult::ESTATE_OK;
     }
     reply.curStamina = static_cast<std::int16_t>(role.stamina_cur + role.free_stamina);
     session.send(reply);
-    if (reply.result == EstateResult::Ok) countSideTaskOf(session, SERVANT_SIDE_TASK);
+    if (reply.result == EstateResult::ESTATE_OK) countSideTaskOf(session, SERVANT_SIDE_TASK);
 }
 
 void dance(Session& session, const Packet_C2S_EstateServantDance&) {
@@ -108,15 +108,15 @@ void dance(Session& session, const Packet_C2S_EstateServantDance&) {
     const ServantLevelConfig& servant = ownServant(session);
     Packet_s2c_EstateServantDance reply;
     if (record.danceTimes >= servant.effect_danceTimes)
-        reply.result = EstateResult::ServantDanceTimesLimit;
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_DANCE_TIMES_LIMIT;
     else {
         ++record.danceTimes;
         role.xiuwei += servant.effect_xiuweiAdd;
-        reply.result = EstateResult::Ok;
+        reply.result = EstateResult::ESTATE_OK;
     }
     reply.curXiuwei = static_cast<std::uint32_t>(role.xiuwei);
     session.send(reply);
-    if (reply.result == EstateResult::Ok) countSideTaskOf(session, SERVANT_SIDE_TASK);
+    if (reply.result == EstateResult::ESTATE_OK) countSideTaskOf(session, SERVANT_SIDE_TASK);
 }
 
 /// The owner of the visited estate comes to defend the servant; the player wins and takes the money.
@@ -129,17 +129,17 @@ void tease(Session& session, const Packet_c2s_EstateServantMolest& request) {
     const std::vector<FriendInfo> others = otherPlayers(session.role().edition);
     const auto owner = std::ranges::find(others, request.targetID, &FriendInfo::charac_id);
     if (owner == others.end())
-        reply.result = EstateResult::Err;
+        reply.result = EstateResult::ESTATE_ERR;
     else if (std::ranges::count(teased, request.targetID) > 0)
-        reply.result = EstateResult::Molested;
+        reply.result = EstateResult::ESTATE_ERR_MOLESTED;
     else if (record.molestTimes >= servant.effect_molestTimes)
-        reply.result = EstateResult::ServantMolestTimesLimit;
-    if (reply.result != EstateResult::Err || owner == others.end()) return session.send(reply);
+        reply.result = EstateResult::ESTATE_ERR_SERVANT_MOLEST_TIMES_LIMIT;
+    if (reply.result != EstateResult::ESTATE_ERR || owner == others.end()) return session.send(reply);
 
     teased.push_back(request.targetID);
     ++record.molestTimes;
     const double money = servant.effect_molestmoney;
-    reply = {.result = EstateResult::Ok,
+    reply = {.result = EstateResult::ESTATE_OK,
              .pkResult = 1,
              .reportID = recordWinnings(session, {.rival = Rival{.name = owner->charac_name}}, {.money = money}),
              .curMoney = static_cast<std::int32_t>(role.money)};

@@ -65,9 +65,9 @@ void buyLevel(Session& session, const Packet_c2s_EstateBuildingLevelupByGold& re
     // Buying the rest of a level is for VIP levels from 2 on.
     const bool raised = role.vip_level >= PAID_LEVEL_VIP_LEVEL && shop.level < shop.topLevel && role.payGold(price);
     if (raised) shop.gain(needed - shop.exp);
-    session.send(
-        Packet_s2c_EstateBuildingLevelupByGold{raised ? BuildingLevelupResult::Raised : BuildingLevelupResult::Failed,
-                                               request.buildingType, floorToInt(role.golds)});
+    session.send(Packet_s2c_EstateBuildingLevelupByGold{
+        raised ? BuildingLevelupResult::ESTATE_OK : BuildingLevelupResult::ESTATE_ERR, request.buildingType,
+        floorToInt(role.golds)});
 }
 
 void build(Session& session, const Packet_C2S_BuildItem& request) {
@@ -80,7 +80,7 @@ void build(Session& session, const Packet_C2S_BuildItem& request) {
         return good && model && good->model_id == *model;
     };
     if (!holds(request.first_item_id, 1) || !holds(request.second_item_id, 2)) {
-        return session.send(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
+        return session.send(Packet_S2C_BuildItemResult{.result = BuildResult::ESTATE_RESULT_FAILED});
     }
 
     ItemChangeList changes;

@@ -79,15 +79,16 @@ void practise(Session& session, const Packet_C2S_EstateWingPrac& request) {
     const WingLevelConfig* config = g_XmlEstate->estateWing.find(level);
     Countdown& cooldown = wingCooldown(session);
     const auto refuse = [&](EstateResult code) { session.send(Packet_S2C_EstateWingPracResult{.result = code}); };
-    if (!config || level < 1 || level > MAX_WING_LEVEL) return refuse(EstateResult::Err);
-    if (session.state<EstateRecord>().servantLvl < config->slaveylevel) return refuse(EstateResult::CannotPrac);
-    if (level > 1 && wing.timesAt(level) <= 0) return refuse(EstateResult::CannotPrac);
+    if (!config || level < 1 || level > MAX_WING_LEVEL) return refuse(EstateResult::ESTATE_ERR);
+    if (session.state<EstateRecord>().servantLvl < config->slaveylevel)
+        return refuse(EstateResult::ESTATE_ERR_CANNOT_PRAC);
+    if (level > 1 && wing.timesAt(level) <= 0) return refuse(EstateResult::ESTATE_ERR_CANNOT_PRAC);
     // The privilege spares the practice its cooldown altogether.
     const bool withoutCooldown =
         vipPrivilegeAt(session.state<RoleRecord>().vip_level, VipPrivilege::WingWithoutCooldown) > 0;
     const auto isLocked = [&] { return !withoutCooldown && cooldown.left() > COOLDOWN_LIMIT; };
-    if (isLocked()) return refuse(EstateResult::WingPracCdTime);
-    if (!session.state<RoleRecord>().payMoney(config->practiseCostMoney)) return refuse(EstateResult::Money);
+    if (isLocked()) return refuse(EstateResult::ESTATE_ERR_WING_PRAC_CDTIME);
+    if (!session.state<RoleRecord>().payMoney(config->practiseCostMoney)) return refuse(EstateResult::ESTATE_ERR_MONEY);
 
     if (level > 1) wing.timesAt(level) -= 1;
     const int count = ++wing.practised[static_cast<std::size_t>(level - 1)];
@@ -97,7 +98,7 @@ void practise(Session& session, const Packet_C2S_EstateWingPrac& request) {
     cooldown = Countdown::startingNow(withoutCooldown ? 0 : cooldown.left() + PRACTICE_COOLDOWN);
     const int rewardRow = count % LARGER_REWARD_EVERY == 0 ? 2 : 1;
     payCrystals(session, *config, rewardRow);
-    session.send(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
+    session.send(Packet_S2C_EstateWingPracResult{.result = EstateResult::ESTATE_OK,
                                                  .wing_lvl = static_cast<std::int8_t>(level),
                                                  .is_next_wing_active = static_cast<std::int8_t>(givesNext ? 1 : 0),
                                                  .cd_id = CD_ESTATE_WING,
@@ -110,15 +111,15 @@ void buyPractice(Session& session, const Packet_C2S_EstateWingActive& request) {
     const WingLevelConfig* config = g_XmlEstate->estateWing.find(BOUGHT_LEVEL);
     if (request.active_wing_lvl != BOUGHT_LEVEL || !config ||
         session.state<EstateRecord>().servantLvl < config->slaveylevel) {
-        return session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::WingCannotActive});
+        return session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::ESTATE_ERR_WING_CANNOT_ACTIVE});
     }
     const double price =
         g_goldconfig.at(WING_ACTIVITY_PRICE) * discountFactorOf(session.role(), DiscountType::EstateWing);
     if (!session.state<RoleRecord>().payGold(price)) {
-        return session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::Gold});
+        return session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::ESTATE_ERR_GOLD});
     }
     session.state<WingRecord>().timesAt(BOUGHT_LEVEL) += 1;
-    session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::Ok, .wing_lvl = BOUGHT_LEVEL});
+    session.send(Packet_S2C_EstateWingActiveResult{.result = EstateResult::ESTATE_OK, .wing_lvl = BOUGHT_LEVEL});
 }
 
 void openBox(Session& session, const Packet_C2S_EstateWingOpenBox& request) {
@@ -127,7 +128,7 @@ void openBox(Session& session, const Packet_C2S_EstateWingOpenBox& request) {
     const WingBoxConfig* reward = config ? config->boxreward.find(request.level) : nullptr;
     WingBox* box = reward ? &wing.boxes[static_cast<std::size_t>(request.level - 1)] : nullptr;
     if (!box || box->isOpened() || box->value < reward->needcount || wing.openTimes <= 0) {
-        return session.send(Packet_S2C_EstateWingOpenBox{.result = EstateResult::Err, .level = request.level});
+        return session.send(Packet_S2C_EstateWingOpenBox{.result = EstateResult::ESTATE_ERR, .level = request.level});
     }
     box->status = 1;
     box->value -= reward->needcount;
@@ -135,7 +136,8 @@ void openBox(Session& session, const Packet_C2S_EstateWingOpenBox& request) {
     ItemChangeList changes;
     for (const ItemReward& item : reward->obtain) session.state<Inventory>().give(item.id, item.count, changes);
     reportQuietly(session, changes);
-    session.send(Packet_S2C_EstateWingOpenBox{.result = EstateResult::Ok, .reward_id = 1, .level = request.level});
+    session.send(
+        Packet_S2C_EstateWingOpenBox{.result = EstateResult::ESTATE_OK, .reward_id = 1, .level = request.level});
 }
 
 const Feature estateWing([](Sandbox& sandbox) {

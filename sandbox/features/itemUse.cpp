@@ -181,10 +181,10 @@ void raiseServant(Session& session, const Packet_C2S_EstateServantCardUpdate& re
         session.send(Packet_s2c_EstateServantCardUpdate{refusal, id, record.servantLvl});
     };
     // A servant at the cards' top level keeps the card.
-    if (record.servantLvl >= TOP_CARD_SERVANT_LEVEL) return refuse(EstateResult::ServantLevelLimit);
-    if (spend(session, id, 1) == 0) return refuse(EstateResult::NoItem);
+    if (record.servantLvl >= TOP_CARD_SERVANT_LEVEL) return refuse(EstateResult::ESTATE_ERR_SERVANT_LEVEL_LIMIT);
+    if (spend(session, id, 1) == 0) return refuse(EstateResult::ESTATE_ERR_NO_ITEM);
     const ItemInstance* left = session.state<Inventory>().find(id);
-    session.send(Packet_s2c_EstateServantCardUpdate{EstateResult::Ok, id, ++record.servantLvl,
+    session.send(Packet_s2c_EstateServantCardUpdate{EstateResult::ESTATE_OK, id, ++record.servantLvl,
                                                     static_cast<std::uint32_t>(left ? left->count : 0)});
 }
 

@@ -133,16 +133,16 @@ void buyCommodity(Session& session, const Packet_C2S_EstateBuyCommodity& request
     const bool known = request.pos_id >= 0 && request.pos_id < static_cast<int>(stall.ids.size());
     const DailyCommodity* commodity =
         known ? g_dailyCommodityConfig->itemList.find(stall.ids[request.pos_id]) : nullptr;
-    if (!commodity) return answer(EstateResult::DailyCommodityPosErr);
-    if (stall.sold.contains(request.pos_id)) return answer(EstateResult::DailyCommodityBuyLimit);
+    if (!commodity) return answer(EstateResult::ESTATE_ERR_DAILY_COMMODITY_POS_ERR);
+    if (stall.sold.contains(request.pos_id)) return answer(EstateResult::ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT);
     const std::optional<CommodityPrice> price = commodityPrice(*commodity);
-    if (!price) return answer(EstateResult::DailyCommodityPosErr);
+    if (!price) return answer(EstateResult::ESTATE_ERR_DAILY_COMMODITY_POS_ERR);
     if (!(price->inGold ? record.payGold(price->amount) : record.payMoney(price->amount))) {
-        return answer(price->inGold ? EstateResult::Gold : EstateResult::Money);
+        return answer(price->inGold ? EstateResult::ESTATE_ERR_GOLD : EstateResult::ESTATE_ERR_MONEY);
     }
     stall.sold.insert(request.pos_id);
     giveItem(session, commodity->item_id, commodity->item_count);
-    answer(EstateResult::Ok);
+    answer(EstateResult::ESTATE_OK);
 }
 
 void merchantLeaves(Session& session);

@@ -128,7 +128,7 @@ TEST_BOTH_EDITIONS(EstateHallJourney, DrawsClearsTheCooldownAppointsAStewardAndL
     EXPECT_EQ(HallInfo->reward_money, 5000);
     // A refused draw redraws nothing: the line keeps what the notice told.
     server.answerWith<Packet_C2S_GetEstateReward>(
-        Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardNoTimes});
+        Packet_S2C_GetEstateRewardResult{.result = EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES});
     tap(text("estate.draw.button").in(hall));
     waitWhileBusy();
     EXPECT_TRUE(tipped("estate.draw.over"));
@@ -349,7 +349,7 @@ TEST_F(EstateHallJourney, ARaiseGrantedOnceItsWindowWasOpenedAgainRedrawsTheWind
             waitFor<EstateLevelUpLayer>();
             settle();
         },
-        Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+        Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_OK});
     waitUntil([] { return EstateInfo.hallLvl == 4; });
     settle();
     ASSERT_TRUE(shows(a<EstateLevelUpLayer>()));

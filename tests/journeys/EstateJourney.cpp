@@ -256,7 +256,7 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     const double moneyBefore = g_leadHero.money;
     const int expNow = g_leadHero.exp_cur, jobsDone = estateManage->manageTimes;
     s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{.income = 4321});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{.result = EstateResult::Ok, .rewardRatio = 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_OK, .rewardRatio = 1});
     settle();
     EXPECT_EQ(g_leadHero.money, moneyBefore);
     EXPECT_EQ(g_leadHero.exp_cur, expNow);
@@ -337,7 +337,7 @@ TEST_F(EstateJourney, LitterClearedOnceThePlayerCameBackIsSweptOnNoEstateEntered
             waitFor<SelfEstateLayer>();
             settle();
         },
-        Packet_s2c_EstateBoothClean{.result = EstateResult::Ok,
+        Packet_s2c_EstateBoothClean{.result = EstateResult::ESTATE_OK,
                                     .money = 10,
                                     .ownnerID = litter.targetID,
                                     .masterID = g_leadHero.roleid,
@@ -363,7 +363,7 @@ TEST_F(EstateJourney, ThePlayersOwnBoothsLitterGoesAndASternHostDrivesOneOut) {
     ASSERT_TRUE(boothRequests.clean.begin({ownLitter}));
     sendAndWait<Packet_s2c_EstateBoothClean>(ownLitter);
     waitWhileBusy();
-    EXPECT_TRUE(tipped(estateResultText(EstateResult::BoothCleanOwn)));
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_ERR_BOOTH_CLEAN_OWN)));
     EXPECT_EQ(findBooth(EstateInfo.ownnerBooths, 1, friendly)->status, BoothStatus::Ended);
     jump(5 * 60 + 1);
     settle();

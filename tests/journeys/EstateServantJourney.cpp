@@ -155,7 +155,7 @@ TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAn
             tap(text("estate.level.up").in(choice));
         }
         waitWhileBusy();
-        EXPECT_TRUE(tipped(estateResultText(EstateResult::ServantUpdateHallLimit))) << inGold;
+        EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_ERR_SERVANT_UPDATE_HALL_LIMIT))) << inGold;
         EXPECT_EQ(EstateInfo.servantLvl, level);
         expectSamePurse();
         tapAt({5, 5});
@@ -184,7 +184,7 @@ TEST_F(EstateServantJourney, ALateRaiseIsBookedAndOpensNothingOverTheCity) {
     settle();
 
     const ServantLevelConfig& sixth = g_XmlEstate->servant.at(6);
-    push(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 6, static_cast<std::uint32_t>(g_leadHero.money)});
+    push(Packet_s2c_EstateServantMoneyUpdate{EstateResult::ESTATE_OK, 6, static_cast<std::uint32_t>(g_leadHero.money)});
     advance(2);
     settle();
     EXPECT_EQ(EstateInfo.servantLvl, 6);
@@ -211,7 +211,7 @@ TEST_F(EstateServantJourney, ALateDancePlaysItsStarOnNoServantsScreenOpenedSince
     const auto effects = countOf(a<DynamicActionSprite>().in(again));
 
     const std::uint32_t xiuwei = g_leadHero.xiuwei + 10;
-    push(Packet_s2c_EstateServantDance{EstateResult::Ok, xiuwei});
+    push(Packet_s2c_EstateServantDance{EstateResult::ESTATE_OK, xiuwei});
     EXPECT_EQ(g_leadHero.xiuwei, static_cast<std::int32_t>(xiuwei));
     EXPECT_EQ(countOf(a<DynamicActionSprite>().in(again)), effects);
 }
@@ -229,7 +229,7 @@ TEST_F(EstateServantJourney, TheServerRefusesAMassageOverTheCapAndACardItCannotU
     ASSERT_TRUE(servantRequests.massage.begin(Asker{}));
     send(Packet_C2S_EstateServantMassage{});
     settle();
-    EXPECT_TRUE(tipped(estateResultText(EstateResult::ServantStaminaWillFull)));
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_ERR_SERVANT_STAMINA_WILL_FULL)));
     EXPECT_EQ(role.stamina_cur, role.stamina_max - 1);
     EXPECT_EQ(EstateInfo.massageTimes, 0);
 
@@ -247,16 +247,16 @@ TEST_F(EstateServantJourney, TheServerRefusesAMassageOverTheCapAndACardItCannotU
     send(Packet_C2S_EstateServantCardUpdate{0});
     settle();
     ASSERT_EQ(replies.size(), 3u);
-    EXPECT_EQ(replies[0].result, EstateResult::ServantLevelLimit) << "the card stays";
-    EXPECT_EQ(replies[1].result, EstateResult::Ok);
+    EXPECT_EQ(replies[0].result, EstateResult::ESTATE_ERR_SERVANT_LEVEL_LIMIT) << "the card stays";
+    EXPECT_EQ(replies[1].result, EstateResult::ESTATE_OK);
     EXPECT_EQ(replies[1].servantLvl, top);
     EXPECT_EQ(replies[1].curCard, cards - 1) << "the cards left of the stack";
-    EXPECT_EQ(replies[2].result, EstateResult::ServantLevelLimit) << "the level is asked before the card";
+    EXPECT_EQ(replies[2].result, EstateResult::ESTATE_ERR_SERVANT_LEVEL_LIMIT) << "the level is asked before the card";
     estate.servantLvl = top - 1;
     send(Packet_C2S_EstateServantCardUpdate{0});
     settle();
     ASSERT_EQ(replies.size(), 4u);
-    EXPECT_EQ(replies[3].result, EstateResult::NoItem);
+    EXPECT_EQ(replies[3].result, EstateResult::ESTATE_ERR_NO_ITEM);
     EXPECT_EQ(estate.servantLvl, top - 1);
 }
 
@@ -303,7 +303,7 @@ TEST_F(EstateServantJourney, ALateTeaseCountsAndPlaysNoFightOverTheCity) {
     waitUntilGone(a<OtherEstateLayer>());
     settle();
 
-    push(Packet_s2c_EstateServantMolest{.result = EstateResult::Ok, .reportID = 42});
+    push(Packet_s2c_EstateServantMolest{.result = EstateResult::ESTATE_OK, .reportID = 42});
     advance(2);
     settle();
     EXPECT_EQ(EstateInfo.molestTimes, 1);

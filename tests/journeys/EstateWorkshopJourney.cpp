@@ -412,7 +412,7 @@ TEST_F(EstateWorkshopJourney, ABoxOpenedLateIsToldOnNoWingOpenedSince) {
     openWing();
     const int openings = g_estateWingBox->box_open_times;
 
-    push(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
+    push(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 1, 1});
     EXPECT_EQ(g_estateWingBox->box_open_times, openings - 1);
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
 }
@@ -431,7 +431,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, BuysAThirdLevelPracticeForExactlyTheDa
 
     g_leadHero.golds = price - 1;
     tap(buy);
-    EXPECT_TRUE(tipped(estateResultText(EstateResult::Gold)));
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_ERR_GOLD)));
     EXPECT_FALSE(shows("common.label.yes"));
 
     g_leadHero.golds = record.golds = price;
@@ -449,7 +449,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, BuysAThirdLevelPracticeForExactlyTheDa
     settle();
     EXPECT_EQ(server.count<Packet_C2S_EstateWingActive>(), 1);
     EXPECT_EQ(server.last<Packet_C2S_EstateWingActive>().active_wing_lvl, 3);
-    EXPECT_TRUE(tipped(estateResultText(EstateResult::Ok))) << "success is told too";
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_OK))) << "success is told too";
     EXPECT_EQ(wingStore.timesAt(3), held + 1);
     EXPECT_GT(server.count<Packet_C2S_RoleStatusNtf>(), statusAsked);
     EXPECT_EQ(g_leadHero.golds, 0);
@@ -717,8 +717,8 @@ TEST_F(EstateWorkshopJourney, APracticeAnsweredAfterTheWingClosedIsBookedAndTell
     for (int entry = 1; const WingCrystal* crystal = row.crystal.find(entry); ++entry) brought += crystal->value;
     ASSERT_GT(brought, 0);
     const Packet_S2C_EstateWingPracResult granted{
-        .result = EstateResult::Ok, .wing_lvl = 1, .cd_id = CD_ESTATE_WING, .rwd_id = 1};
-    const Packet_S2C_EstateWingPracResult refused{.result = EstateResult::Money};
+        .result = EstateResult::ESTATE_OK, .wing_lvl = 1, .cd_id = CD_ESTATE_WING, .rwd_id = 1};
+    const Packet_S2C_EstateWingPracResult refused{.result = EstateResult::ESTATE_ERR_MONEY};
     server.ignore<Packet_C2S_EstateWingPrac>();
     const auto practise = [this](bool closes) {
         openWing();

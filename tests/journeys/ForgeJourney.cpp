@@ -367,7 +367,7 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     enterWithPage(Page::Blacksmith);
     EXPECT_EQ(countOf(text("blacksmithshop.text.build")), 3);
     // A refused build shows nothing, and only its time-out takes the busy indicator away.
-    server.answerWith<Packet_C2S_BuildItem>(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
+    server.answerWith<Packet_C2S_BuildItem>(Packet_S2C_BuildItemResult{.result = BuildResult::ESTATE_RESULT_FAILED});
     tap(text("blacksmithshop.text.build").nth(0));
     settle();
     EXPECT_TRUE(ProgressHUD::isOpen());
@@ -394,7 +394,7 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
         listener, [&](const Packet_S2C_BuildItemResult& reply) { builds.push_back(reply.result); });
     send(Packet_C2S_BuildItem{model, built, built});
     waitUntil([&] { return !builds.empty(); });
-    EXPECT_THAT(builds, testing::ElementsAre(BuildResult::Failed));
+    EXPECT_THAT(builds, testing::ElementsAre(BuildResult::ESTATE_RESULT_FAILED));
     expectSameBooks();
     // A good tells its name and where it comes from, in a small white tip at its icon.
     const int good = g_blacksmithshop->produce_item.at(g_blacksmithshop->produce_level.at(20).item.at(1)).good.at(1);
@@ -428,7 +428,7 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
             send(Packet_c2s_EstateBuildingLevelupByGold{building});
         }
         waitUntil([&] { return answers.size() == 2; });
-        EXPECT_THAT(answers, testing::Each(BuildingLevelupResult::Failed));
+        EXPECT_THAT(answers, testing::Each(BuildingLevelupResult::ESTATE_ERR));
         vip = ownVip;
         expectSameBooks();
     }

@@ -411,7 +411,7 @@ TEST_F(FriendsJourney, ATapThatEndsADragPicksAFriendOnlyAmongFiveOrFewer) {
 // no invitation waits for tells nothing.
 TEST_F(FriendsJourney, AnEstateInvitationIsToldWheneverItsAnswerComesAndOnlyThen) {
     enterGameAsVeteran();
-    push(Packet_S2C_CreateVisitorRelationResult{.result = 0});
+    push(Packet_S2C_CreateVisitorRelationResult{.result = VisitorRelationResult::ESTATE_RESULT_OK});
     EXPECT_FALSE(tipped("estate.request.ok")) << "nobody was invited";
 
     InviteListLayer::show();
@@ -423,9 +423,10 @@ TEST_F(FriendsJourney, AnEstateInvitationIsToldWheneverItsAnswerComesAndOnlyThen
     const std::string name = free->charac_name;
     answerAfterThePlayerWentOn<Packet_C2S_CreateVisitorRelation>(
         [&] { tap(text("estate.invite.title").in(a<InviteListLayer>()).near(name)); }, 3,
-        [&] { tapClose(a<InviteListLayer>()); }, Packet_S2C_CreateVisitorRelationResult{.result = 40});
+        [&] { tapClose(a<InviteListLayer>()); },
+        Packet_S2C_CreateVisitorRelationResult{.result = VisitorRelationResult::ESTATE_VISITOR_REQ_WAIT});
     EXPECT_TRUE(tipped("estate.request.wait"));
-    push(Packet_S2C_CreateVisitorRelationResult{.result = 40});
+    push(Packet_S2C_CreateVisitorRelationResult{.result = VisitorRelationResult::ESTATE_VISITOR_REQ_WAIT});
     EXPECT_FALSE(tipped("estate.request.wait")) << "the invitation has had its answer";
 }
 

@@ -1197,7 +1197,8 @@ protected:
     /// A theft from the estate visited, that the guard fought: the fight is one that the server keeps.
     static void answerGuardFight(LateAnswers& journey, const Step& ask, double patience, const Step& goOn) {
         Packet_S2C_FilchResourceResult fought{
-            .result = FilchResult::FightWon, .report_id = sandbox::recordFight(journey.server.player(), {.won = true})};
+            .result = FilchResult::RET_FILCH_FIGHT_SUC,
+            .report_id = sandbox::recordFight(journey.server.player(), {.won = true})};
         journey.answerAfterThePlayerWentOn<Packet_C2S_FilchResource>(
             [&] {
                 ask(journey);
@@ -2546,7 +2547,7 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.tapClose(); },
          .answerLate = late<Packet_c2s_EstateBuildingLevelupByGold>(
-             Packet_s2c_EstateBuildingLevelupByGold{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77}),
+             Packet_s2c_EstateBuildingLevelupByGold{BuildingLevelupResult::ESTATE_OK, EstateBuilding::Workshop, 77}),
          .heard =
              [](LateAnswers& j) {
                  EXPECT_EQ(EstateInfo.workshop.level, 10);
@@ -2770,7 +2771,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GetEstateReward>(
-             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
+             Packet_S2C_GetEstateRewardResult{.result = EstateResult::ESTATE_ERR_GET_REWARD_CDTIME})},
         // The same answered once the player has visited an estate and come home: the own estate drawn again offers
         // nothing.
         {.name = "DrawRefusedForItsCooldownAfterAVisit",
@@ -2786,37 +2787,37 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_C2S_GetEstateReward>(
-             Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime})},
+             Packet_S2C_GetEstateRewardResult{.result = EstateResult::ESTATE_ERR_GET_REWARD_CDTIME})},
         // The same answered once the player gave up waiting and went into the hall: no offer to clear comes over it.
         drawAnsweredOverTheHall("DrawRefusedForItsCooldownOverTheHall",
-                                Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardCdTime}),
+                                Packet_S2C_GetEstateRewardResult{.result = EstateResult::ESTATE_ERR_GET_REWARD_CDTIME}),
         // A draw granted, or refused for want of draws, the same way: the money is booked, and no tip of it comes
         // over the hall.
         drawAnsweredOverTheHall(
             "DrawGrantedOverTheHall",
             Packet_S2C_GetEstateRewardResult{
-                .result = EstateResult::Ok, .reward_money = 500, .cd_id = CD_ESTATE_HALL, .cd_time = 60},
+                .result = EstateResult::ESTATE_OK, .reward_money = 500, .cd_id = CD_ESTATE_HALL, .cd_time = 60},
             "tip.got.panchan"),
         drawAnsweredOverTheHall("DrawRefusedForWantOfDrawsOverTheHall",
-                                Packet_S2C_GetEstateRewardResult{.result = EstateResult::GetRewardNoTimes},
+                                Packet_S2C_GetEstateRewardResult{.result = EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES},
                                 "estate.draw.over"),
         // Litter cleared, and a booth driven out, once the wait ran out on the own estate's grounds: the money and the
         // rewards are booked and told to nobody.
         ownBoothAnswered<Packet_c2s_EstateBoothClean>(
             "LitterClearedAfterTheWaitRanOut", "Effect/1320091_2", "estate.label.clean", false,
-            Packet_s2c_EstateBoothClean{EstateResult::Ok, 4321}, [] { return std::string("4321"); }),
+            Packet_s2c_EstateBoothClean{EstateResult::ESTATE_OK, 4321}, [] { return std::string("4321"); }),
         ownBoothAnswered<Packet_c2s_EstateBoothForceRemove>("BoothDrivenOutAfterTheWaitRanOut", "Effect/1320088",
                                                             "estate.label.boothForce", true,
-                                                            Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1},
+                                                            Packet_s2c_EstateBoothForceRemove{EstateResult::ESTATE_OK, 1},
                                                             [] { return commonText("common.label.getReward"); }),
         // The same once the player has left the estate and come back: the grounds that asked have closed, and the
         // gains are told over the ones entered since.
         ownBoothAnswered<Packet_c2s_EstateBoothClean>(
             "LitterClearedOnceTheEstateWasLeft", "Effect/1320091_2", "estate.label.clean", false,
-            Packet_s2c_EstateBoothClean{EstateResult::Ok, 4321}, [] { return std::string("4321"); }, true),
+            Packet_s2c_EstateBoothClean{EstateResult::ESTATE_OK, 4321}, [] { return std::string("4321"); }, true),
         ownBoothAnswered<Packet_c2s_EstateBoothForceRemove>(
             "BoothDrivenOutOnceTheEstateWasLeft", "Effect/1320088", "estate.label.boothForce", true,
-            Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1}, [] { return commonText("common.label.getReward"); },
+            Packet_s2c_EstateBoothForceRemove{EstateResult::ESTATE_OK, 1}, [] { return commonText("common.label.getReward"); },
             true),
         // A booth set up from the booths' window of a visited estate, answered once the window was closed and opened
         // again.
@@ -2833,7 +2834,7 @@ std::vector<LatePlace> LateAnswers::places() {
              },
          .goOn = [](LateAnswers& j) { j.reopen<ManageLayer>("UI/131.png"); },
          .answerLate = late<Packet_c2s_EstateBoothCreate>(
-             Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "Host", 3600, 0})},
+             Packet_s2c_EstateBoothCreate{EstateResult::ESTATE_OK, 1, 100, "Host", 3600, 0})},
         // A visit refused, answered once the wait ran out on the city: no tip comes over it.
         {.name = "EstateVisitRefusedAfterTheWaitRanOut",
          .arrive = [](LateAnswers& j) { j.enterCity(); },
@@ -2862,7 +2863,7 @@ std::vector<LatePlace> LateAnswers::places() {
         // A theft refused, answered once the wait ran out in the estate visited: no tip comes over it.
         theftOnAVisit(
             "FilchRefusedAfterTheWaitRanOut", [](LateAnswers& j) { j.settle(); },
-            late<Packet_C2S_FilchResource>(Packet_S2C_FilchResourceResult{.result = FilchResult::Failed}),
+            late<Packet_C2S_FilchResource>(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_FAILED}),
             "estate.label.flichCD"),
         // A theft that the guard fought, answered once the player went home and visited the same estate again: the
         // fight is booked, and does not play over the new visit.
@@ -3308,7 +3309,7 @@ std::vector<LatePlace> LateAnswers::places() {
                  DiscountLayer::show();
                  j.waitFor<DiscountLayer>();
              },
-         .answerLate = late<Packet_C2S_EstateBuyCommodity>(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok}),
+         .answerLate = late<Packet_C2S_EstateBuyCommodity>(Packet_S2C_EstateBuyCommodityResult{EstateResult::ESTATE_OK}),
          .heard = [](LateAnswers& j) { EXPECT_EQ(j.countOf(text("common.label.buy").in(a<DiscountLayer>())), 0); }},
         // A mail's text, answered once the wait ran out: the letter opens no more over the list that shows by then.
         {.name = "MailRead",

@@ -33,11 +33,11 @@ struct Packet_S2C_VisitorMessageInfoNtf {
 };
 
 enum class VisitorMessageResult : std::int8_t {
-    Done = 0,
-    IsMyVisitor = 41,
-    TargetVisitorsFull = 43,
-    MyMastersFull = 44,
-    IsMyMaster = 47,
+    ESTATE_RESULT_OK = 0,
+    ESTATE_IS_MY_VISITOR = 41,
+    ESTATE_TARGET_VISITOR_FULL = 43,
+    ESTATE_MY_MASTER_FULL = 44,
+    ESTATE_IS_MY_MASTER = 47,
 };
 
 struct Packet_S2C_ProcessVisitorMessageResult {
@@ -47,15 +47,25 @@ struct Packet_S2C_ProcessVisitorMessageResult {
     void fields(Wire& wire) { wire(result); }
 };
 
+enum class VisitorRelationResult : std::int8_t {
+    ESTATE_RESULT_OK = 0,
+    ESTATE_VISITOR_REQ_WAIT = 40,
+    ESTATE_IS_MY_VISITOR = 41,
+    ESTATE_TARGET_MASTER_FULL = 42,
+    ESTATE_MY_VISITOR_FULL = 45,
+    ESTATE_TARGET_ESTATE_CLOSED = 46,
+};
+
 /// The answer to an invitation to be a guest: 0 when it has been sent, else one of the relations' codes.
 struct Packet_S2C_CreateVisitorRelationResult {
     static constexpr MessageType MESSAGE = S2C_CREATE_VISITOR_RELATION_RESULT;
-    std::int8_t result{};
+    VisitorRelationResult result{};
 
     void fields(Wire& wire) { wire(result); }
 };
 
-/// A servant's level raised with a card from the bag: `Ok`, or a refusal such as `NoItem` or `ServantLevelLimit`.
+/// A servant's level raised with a card from the bag: `ESTATE_OK`, or a refusal such as `ESTATE_ERR_NO_ITEM` or
+/// `ESTATE_ERR_SERVANT_LEVEL_LIMIT`.
 struct Packet_s2c_EstateServantCardUpdate {
     static constexpr MessageType MESSAGE = S2C_ESTATE_SERVANT_CARD_UPDATE;
     EstateResult result{};

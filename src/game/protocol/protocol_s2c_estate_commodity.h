@@ -31,7 +31,7 @@ struct Packet_S2C_EstateQueryCommodityResult {
 
 struct Packet_S2C_EstateBuyCommodityResult {
     static constexpr MessageType MESSAGE = S2C_ESTATE_BUY_COMMODITY_RESULT;
-    /// Bought, or `DailyCommodityPosErr` or `DailyCommodityBuyLimit`.
+    /// Bought, or `ESTATE_ERR_DAILY_COMMODITY_POS_ERR` or `ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT`.
     EstateResult result{};
 
     void fields(Wire& wire) { wire(result); }

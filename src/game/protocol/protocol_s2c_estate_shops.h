@@ -45,7 +45,7 @@ struct Packet_S2C_GetEstateInfoResult {
     }
 };
 
-enum class BuildResult : std::int8_t { Built = 0, Failed = 1 };
+enum class BuildResult : std::int8_t { ESTATE_RESULT_OK = 0, ESTATE_RESULT_FAILED = 1 };
 
 struct Packet_S2C_BuildItemResult {
     static constexpr MessageType MESSAGE = S2C_BUILD_ITEM_RESULT;
@@ -57,12 +57,12 @@ struct Packet_S2C_BuildItemResult {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result != BuildResult::Built) return;
+        if (result != BuildResult::ESTATE_RESULT_OK) return;
         wire(item_type, new_item_id, new_model_id, timing, first_item_id, second_item_id);
     }
 };
 
-enum class BuildingLevelupResult : std::uint8_t { Failed = 0, Raised = 1 };
+enum class BuildingLevelupResult : std::uint8_t { ESTATE_ERR = 0, ESTATE_OK = 1 };
 
 struct Packet_s2c_EstateBuildingLevelupByGold {
     static constexpr MessageType MESSAGE = S2C_ESTATE_BUILDING_LEVELUP_BY_GOLD;

@@ -71,19 +71,19 @@ struct Packet_S2C_VisitWorkshopFinishedResult {
 };
 
 enum class FilchResult : std::int8_t {
-    Stolen = 0,
-    NoResource = 1,
-    Guarded = 2,
-    FightWon = 3,
-    FightLost = 4,
-    CannotSteal = 5,
-    Failed = 6,
+    RET_FILCH_SUC = 0,
+    RET_FILCH_NO_RES = 1,
+    RET_FILCH_GUARD = 2,
+    RET_FILCH_FIGHT_SUC = 3,
+    RET_FILCH_FIGHT_FAILED = 4,
+    RET_FILCH_RESOURCE_CANNOT = 5,
+    RET_FILCH_FAILED = 6,
 };
 
 struct Packet_S2C_FilchResourceResult {
     static constexpr MessageType MESSAGE = S2C_FILCH_RESOURCE_RESULT;
     FilchResult result{};
-    /// The fight with the guard, after `FightWon` and `FightLost`.
+    /// The fight with the guard, after `RET_FILCH_FIGHT_SUC` and `RET_FILCH_FIGHT_FAILED`.
     ReportID report_id{};
     std::int64_t object_characid{};
     /// The `res_id` of the good stolen from, in 16 bits.
@@ -91,12 +91,14 @@ struct Packet_S2C_FilchResourceResult {
     /// Thefts made today, this one counted, and the cooldown before the next.
     std::int32_t filch_times{}, filch_cd_time{}, timing{};
 
-    bool foughtTheGuard() const { return result == FilchResult::FightWon || result == FilchResult::FightLost; }
+    bool foughtTheGuard() const {
+        return result == FilchResult::RET_FILCH_FIGHT_SUC || result == FilchResult::RET_FILCH_FIGHT_FAILED;
+    }
 
     void fields(Wire& wire) {
         wire(result);
         if (foughtTheGuard()) wire(report_id);
-        if (result == FilchResult::NoResource) return;
+        if (result == FilchResult::RET_FILCH_NO_RES) return;
         wire(object_characid, pos, filch_times, filch_cd_time, timing);
     }
 };

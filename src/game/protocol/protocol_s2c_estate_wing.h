@@ -41,7 +41,7 @@ struct Packet_S2C_EstateWingPracResult {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result == EstateResult::Ok) wire(wing_lvl, is_next_wing_active, cd_id, state, cd_time, rwd_id);
+        if (result == EstateResult::ESTATE_OK) wire(wing_lvl, is_next_wing_active, cd_id, state, cd_time, rwd_id);
     }
 };
 
@@ -53,7 +53,7 @@ struct Packet_S2C_EstateWingActiveResult {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result == EstateResult::Ok) wire(wing_lvl);
+        if (result == EstateResult::ESTATE_OK) wire(wing_lvl);
     }
 };
 

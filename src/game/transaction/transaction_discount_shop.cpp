@@ -20,7 +20,7 @@ void transaction_EstateQueryCommodityResult(const Packet_S2C_EstateQueryCommodit
 
 void transaction_EstateBuyCommodityResult(const Packet_S2C_EstateBuyCommodityResult& reply) {
     const auto sent = discountShop.purchase.take();
-    if (!sent || reply.result != EstateResult::Ok) return;
+    if (!sent || reply.result != EstateResult::ESTATE_OK) return;
     if (sent->inGold) {
         spendGold(sent->price);
     } else {

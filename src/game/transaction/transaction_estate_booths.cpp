@@ -99,7 +99,7 @@ void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
     const auto asked = boothRequests.remove.take();
     if (!asked) return;
     const Packet_c2s_EstateBoothRemove* sent = &asked->sent;
-    if (reply.result != EstateResult::Ok) {
+    if (reply.result != EstateResult::ESTATE_OK) {
         if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result);
         return;
     }
@@ -128,7 +128,7 @@ void transaction_EstateSysRemoveMaster(const Packet_s2c_EstateSysRemoveMaster& n
 }
 
 void transaction_EstateForceRemoveCDKill(const Packet_s2c_EstateForceRemoveCDKill& reply) {
-    if (!boothRequests.forceCooldown.take() || reply.result != EstateResult::Ok) return;
+    if (!boothRequests.forceCooldown.take() || reply.result != EstateResult::ESTATE_OK) return;
     EstateInfo.forceRemoveCooldown = Countdown::startingNow(0);
     spendGold(reply.gold);
     estateChanged.emit();
@@ -140,7 +140,7 @@ void transaction_EstateBoothCreate(const Packet_s2c_EstateBoothCreate& reply) {
     const bool waitedFor = boothRequests.create.isWaiting();
     const std::optional<BoothSetUp> asked = boothRequests.create.take();
     if (!asked) return;
-    if (reply.result != EstateResult::Ok) {
+    if (reply.result != EstateResult::ESTATE_OK) {
         if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result, PALE_YELLOW);
         return;
     }
@@ -173,7 +173,7 @@ void transaction_EstateBoothClean(const Packet_s2c_EstateBoothClean& reply) {
     const bool waitedFor = boothRequests.clean.isWaiting();
     const std::optional<BoothCleaning> asked = boothRequests.clean.take();
     if (!asked) return;
-    if (reply.result != EstateResult::Ok) {
+    if (reply.result != EstateResult::ESTATE_OK) {
         if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result);
         return;
     }
@@ -193,7 +193,7 @@ void transaction_EstateBoothForceRemove(const Packet_s2c_EstateBoothForceRemove&
     const bool waitedFor = boothRequests.force.isWaiting();
     const auto asked = boothRequests.force.take();
     if (!asked) return;
-    if (reply.result != EstateResult::Ok) {
+    if (reply.result != EstateResult::ESTATE_OK) {
         if (toldGains(waitedFor, asked->asker)) tipEstateResult(reply.result);
         return;
     }
@@ -232,7 +232,7 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
     const bool waitedFor = manageRequests.chores.isWaiting();
     const std::optional<Asker> asked = manageRequests.chores.take();
     if (!asked) return;
-    if (reply.result != EstateResult::Ok || !EstateInfo.hallLvl) return;
+    if (reply.result != EstateResult::ESTATE_OK || !EstateInfo.hallLvl) return;
     const HallLevelConfig* hall = g_XmlEstate->hallInfo.find(*EstateInfo.hallLvl);
     if (!hall) return;
     const ResourceReward& pay = hall->manage.manager;

@@ -38,7 +38,7 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
         if (told) raiseTipText(text, PALE_YELLOW);
     };
     switch (reply.result) {
-        case EstateResult::Ok: {
+        case EstateResult::ESTATE_OK: {
             allCDTime[reply.cd_id] = {
                 .id = reply.cd_id, .state = reply.state, .cd_sec = reply.cd_time, .timeStamp = Clock::seconds()};
             if (reply.cost_gold != 0) {
@@ -59,8 +59,8 @@ void transaction_GetEstateRewardResult(const Packet_S2C_GetEstateRewardResult& r
         }
         // A refusal changes no count, and redraws nothing: the hall's line of what a draw gives keeps what the last
         // notice of it told.
-        case EstateResult::GetRewardNoTimes: tip(commonText("estate.draw.over")); break;
-        case EstateResult::GetRewardCdTime:
+        case EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES: tip(commonText("estate.draw.over")); break;
+        case EstateResult::ESTATE_ERR_GET_REWARD_CDTIME:
             if (waitedFor) hallDrawRefusedForCooldown.emit(*asked);
             break;
         default: break;
@@ -90,7 +90,7 @@ void raiseHall(const HallRaise& asked, int from) {
     EstateInfo.hallLvl = from + 1;
     ++hallLevelRequests.granted;
     estateChanged.emit();
-    hallRaised.emit(EstateResult::Ok, asked.asker);
+    hallRaised.emit(EstateResult::ESTATE_OK, asked.asker);
 }
 
 const HallConditions* conditionsAbove(int level) {
@@ -109,7 +109,7 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
     if (!asked) return;
     const int from = hallLevelRequests.risenFrom(*asked);
     const HallConditions* needs = conditionsAbove(from);
-    if (reply.result == EstateResult::Ok) {
+    if (reply.result == EstateResult::ESTATE_OK) {
         if (needs) spendMoney(needs->money);
         return raiseHall(*asked, from);
     }
@@ -117,18 +117,18 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
     // maybe, tells nothing.
     if (asked->asker.open<Owner>()) {
         switch (reply.result) {
-            case EstateResult::Err: raiseTip("estate.update.error"); break;
-            case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
-            case EstateResult::UpdateWorkshopLvl:
+            case EstateResult::ESTATE_ERR: raiseTip("estate.update.error"); break;
+            case EstateResult::ESTATE_ERR_UPDATE_MAX: raiseTip("estate.update.max"); break;
+            case EstateResult::ESTATE_ERR_UPDATE_WORKSHOP_LVL:
                 if (needs) tipBuildingNeeded("common.text.workshop", needs->workshopLvl);
                 break;
-            case EstateResult::UpdateBlacksmithLvl:
+            case EstateResult::ESTATE_ERR_UPDATE_BLACKSMITH_LVL:
                 if (needs) tipBuildingNeeded("common.text.blacksmith", needs->blacksmithLvl);
                 break;
-            case EstateResult::UpdateFoundryLvl:
+            case EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL:
                 if (needs) tipBuildingNeeded("common.text.foundry", needs->foundryLvl);
                 break;
-            case EstateResult::Money: raiseTip("RESULT_TRAVEL_23"); break;
+            case EstateResult::ESTATE_ERR_MONEY: raiseTip("RESULT_TRAVEL_23"); break;
             default: break;
         }
     }
@@ -140,7 +140,7 @@ void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold&
     const std::optional<HallRaise> asked = hallLevelRequests.byGold.take();
     if (!asked) return;
     const int from = hallLevelRequests.risenFrom(*asked);
-    if (reply.result == EstateResult::Ok) {
+    if (reply.result == EstateResult::ESTATE_OK) {
         spendGold(hallGoldPrice(from));
         return raiseHall(*asked, from);
     }
@@ -148,9 +148,9 @@ void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold&
     // level can come back.
     if (asked->asker.open<Owner>()) {
         switch (reply.result) {
-            case EstateResult::Gold: raiseTip("common.label.notEnoughGold"); break;
-            case EstateResult::Err: raiseTip("estate.update.error"); break;
-            case EstateResult::UpdateMax: raiseTip("estate.update.max"); break;
+            case EstateResult::ESTATE_ERR_GOLD: raiseTip("common.label.notEnoughGold"); break;
+            case EstateResult::ESTATE_ERR: raiseTip("estate.update.error"); break;
+            case EstateResult::ESTATE_ERR_UPDATE_MAX: raiseTip("estate.update.max"); break;
             default: break;
         }
     }

@@ -72,7 +72,7 @@ void raiseServant(int level, const Answered<ServantRequests::Raise>& raise) {
 void transaction_EstateServantUpdate(const Packet_s2c_EstateServantMoneyUpdate& reply) {
     const auto raise = answerTo(servantRequests.moneyRaise);
     if (!raise) return;
-    if (reply.result != EstateResult::Ok) {
+    if (reply.result != EstateResult::ESTATE_OK) {
         if (raise->told) tipServantResult(reply.result);
         return;
     }
@@ -85,7 +85,7 @@ void transaction_EstateServantUpdate(const Packet_s2c_EstateServantMoneyUpdate& 
 void transaction_EstateServantGoldUpdate(const Packet_s2c_EstateServantGoldUpdate& reply) {
     const auto raise = answerTo(servantRequests.goldRaise);
     if (!raise) return;
-    if (reply.result != EstateResult::Ok) {
+    if (reply.result != EstateResult::ESTATE_OK) {
         if (raise->told) tipServantResult(reply.result);
         return;
     }
@@ -98,7 +98,7 @@ void transaction_EstateServantMassage(const Packet_s2c_EstateServantMassage& rep
     const auto asked = answerTo(servantRequests.massage);
     if (!asked) return;
     if (asked->told) tipServantResult(reply.result);
-    if (reply.result != EstateResult::Ok) return;
+    if (reply.result != EstateResult::ESTATE_OK) return;
     // The reply's stamina holds the free stamina too, which is kept apart.
     const int gained = saturatingDifference(reply.curStamina - g_leadHero.free_stamina, g_leadHero.stamina_cur);
     ++EstateInfo.massageTimes;
@@ -114,7 +114,7 @@ void transaction_EstateServantDance(const Packet_s2c_EstateServantDance& reply) 
     const auto asked = answerTo(servantRequests.dance);
     if (!asked) return;
     // Unlike a massage, a refused dance tells nothing: the dance popup has already checked what the player can see.
-    if (reply.result != EstateResult::Ok) return;
+    if (reply.result != EstateResult::ESTATE_OK) return;
     if (asked->told) tipEstateResult(reply.result, PALE_YELLOW);
     const auto gained = static_cast<std::int64_t>(reply.curXiuwei) - g_leadHero.xiuwei;
     ++EstateInfo.danceTimes;
@@ -132,7 +132,7 @@ void transaction_EstateServantMolest(const Packet_s2c_EstateServantMolest& reply
     if (!asked) return;
     const std::int64_t target = asked->request.target;
     // A refused tease tells nothing, as a refused dance does; the tease popup has checked the estate and the count.
-    if (reply.result != EstateResult::Ok) return;
+    if (reply.result != EstateResult::ESTATE_OK) return;
     if (estateVisits.visited && estateVisits.visited->owner() == target) estateVisits.visited->record.isMolest = 1;
     ++EstateInfo.molestTimes;
     // The fight's money never lowers the purse.

@@ -47,7 +47,7 @@ void transaction_GetEstateInfoResult(const Packet_S2C_GetEstateInfoResult& reply
 void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
     const bool waitedFor = pendingBuilds.isWaiting();
     const auto order = pendingBuilds.take();
-    if (!order || reply.result != BuildResult::Built) return;
+    if (!order || reply.result != BuildResult::ESTATE_RESULT_OK) return;
     const bool told = waitedFor || !isStillOpen(order->asker);
     if (const auto* product = g_blacksmithshop->produce_item.find(reply.new_model_id)) {
         blacksmithShop().gainExp(product->exp, told ? Telling::Tipped : Telling::Quiet);
@@ -65,7 +65,7 @@ void transaction_BuildItemResult(const Packet_S2C_BuildItemResult& reply) {
 void transaction_EstateBuildingLevelupByGold(const Packet_s2c_EstateBuildingLevelupByGold& reply) {
     const auto asked =
         pendingLevelUps.takeFirst([&](const PaidLevelUp& levelUp) { return levelUp.building == reply.buildingType; });
-    if (!asked || reply.result != BuildingLevelupResult::Raised) return;
+    if (!asked || reply.result != BuildingLevelupResult::ESTATE_OK) return;
     for (const EstateShop& shop : {workshopShop(), blacksmithShop(), foundryShop()}) {
         if (shop.building != reply.buildingType) continue;
         shop.gainLevel();

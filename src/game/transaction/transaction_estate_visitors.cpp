@@ -22,11 +22,11 @@ void transaction_ProcessVisitorMessageResult(const Packet_S2C_ProcessVisitorMess
     if (!waitedFor && isStillOpen(answered->asker)) return;
     const auto tip = [](std::string_view key) { raiseTipText(commonText(key), {255, 255, 153}); };
     switch (reply.result) {
-        case VisitorMessageResult::Done: return tip("estate.become.host");
-        case VisitorMessageResult::IsMyVisitor: return tip("estate.already.guest");
-        case VisitorMessageResult::TargetVisitorsFull: return tip("opposite.guest.full");
-        case VisitorMessageResult::MyMastersFull: return tip("my.host.full");
-        case VisitorMessageResult::IsMyMaster: return tip("opposite.already.myhost");
+        case VisitorMessageResult::ESTATE_RESULT_OK: return tip("estate.become.host");
+        case VisitorMessageResult::ESTATE_IS_MY_VISITOR: return tip("estate.already.guest");
+        case VisitorMessageResult::ESTATE_TARGET_VISITOR_FULL: return tip("opposite.guest.full");
+        case VisitorMessageResult::ESTATE_MY_MASTER_FULL: return tip("my.host.full");
+        case VisitorMessageResult::ESTATE_IS_MY_MASTER: return tip("opposite.already.myhost");
     }
 }
 

@@ -55,9 +55,9 @@ void transaction_VisitWorkshopFinishedResult(const Packet_S2C_VisitWorkshopFinis
 
 std::string filchTip(FilchResult result) {
     switch (result) {
-        case FilchResult::Guarded: return villaResultText("ESTATE_FILCH_GUARD");
-        case FilchResult::CannotSteal: return villaResultText("item_un_Steal");
-        case FilchResult::Failed: return commonText("estate.label.flichCD");
+        case FilchResult::RET_FILCH_GUARD: return villaResultText("ESTATE_FILCH_GUARD");
+        case FilchResult::RET_FILCH_RESOURCE_CANNOT: return villaResultText("item_un_Steal");
+        case FilchResult::RET_FILCH_FAILED: return commonText("estate.label.flichCD");
         default: return {};
     }
 }
@@ -68,7 +68,8 @@ void transaction_FilchResourceResult(const Packet_S2C_FilchResourceResult& reply
     const bool waitedFor = estateVisits.filch.isWaiting();
     const std::optional<EstateVisits::Theft> asked = estateVisits.filch.take();
     if (!asked) return;
-    const bool isRefused = reply.result == FilchResult::NoResource || reply.result == FilchResult::Failed;
+    const bool isRefused =
+        reply.result == FilchResult::RET_FILCH_NO_RES || reply.result == FilchResult::RET_FILCH_FAILED;
     const bool told = waitedFor || !isStillOpen(asked->ground);
     if (const std::string tip = filchTip(reply.result); told && !tip.empty()) raiseTipText(tip, VISIT_TIP);
     if (isRefused) return;

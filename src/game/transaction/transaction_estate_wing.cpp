@@ -59,7 +59,7 @@ void transaction_EstateWingPracResult(const Packet_S2C_EstateWingPracResult& rep
     const std::optional<WingPracticeAsked> asked = wing.practice.take();
     if (!asked) return;
     const bool tells = isStillOpen(asked->asker);
-    if (reply.result != EstateResult::Ok) {
+    if (reply.result != EstateResult::ESTATE_OK) {
         if (tells) tipEstateResult(reply.result, PALE_YELLOW);
         wingPracticeRefused.emit();
         return;
@@ -93,7 +93,7 @@ void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult&
     const std::optional<Asker> asker = wingStore.active.take();
     if (!asker) return;
     if (waitedFor || !isStillOpen(*asker)) tipEstateResult(reply.result, PALE_YELLOW);
-    if (reply.result != EstateResult::Ok) return;
+    if (reply.result != EstateResult::ESTATE_OK) return;
     if (isWingLevel(reply.wing_lvl) && reply.wing_lvl != 1) timesOf(wingStore, reply.wing_lvl) += 1;
     wingChanged.emit();
     send(Packet_C2S_RoleStatusNtf{});
@@ -105,7 +105,7 @@ void transaction_EstateWingActiveResult(const Packet_S2C_EstateWingActiveResult&
 void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
     const bool waitedFor = wingStore.openBox.isWaiting();
     const std::optional<WingBoxOpening> asked = wingStore.openBox.take();
-    if (!asked || reply.result != EstateResult::Ok) return;
+    if (!asked || reply.result != EstateResult::ESTATE_OK) return;
     auto& held = g_estateWingBox;
     if (!held) return;
     held->box_open_times -= 1;

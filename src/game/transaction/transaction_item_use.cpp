@@ -184,7 +184,7 @@ void transaction_UseDailyTaskItemResult(const Packet_S2C_UseDailyTaskItemResult&
 }
 
 void transaction_EstateServantCardUpdate(const Packet_s2c_EstateServantCardUpdate& reply) {
-    const auto use = takeUse(ItemType::ServantCard, reply.result == EstateResult::Ok);
+    const auto use = takeUse(ItemType::ServantCard, reply.result == EstateResult::ESTATE_OK);
     if (!use) return;
     useUp(*use);
     // The own estate's ground, shown under the bag, follows the servant's new level.

@@ -82,7 +82,7 @@ TEST(EstateLayouts, HallRepliesKeepTheirFieldOrder) {
     // A draw refused for its cooldown still carries every field.
     const auto draw =
         readBytes<Packet_S2C_GetEstateRewardResult>("1d 64000000 00000000 0200 00000000 13000000 01 3c000000");
-    EXPECT_EQ(draw.result, EstateResult::GetRewardCdTime);
+    EXPECT_EQ(draw.result, EstateResult::ESTATE_ERR_GET_REWARD_CDTIME);
     EXPECT_EQ(draw.leftFreeCount, 2);
     EXPECT_EQ(draw.cd_id, 19);
     EXPECT_EQ(draw.cd_time, 60);
@@ -90,7 +90,7 @@ TEST(EstateLayouts, HallRepliesKeepTheirFieldOrder) {
 
 TEST(EstateLayouts, BoothRepliesReadEveryFieldWhateverTheResult) {
     const auto created = readBytes<Packet_s2c_EstateBoothCreate>("00 03 64000000 0300 616263 10270000 05000000");
-    EXPECT_EQ(created.result, EstateResult::Err);
+    EXPECT_EQ(created.result, EstateResult::ESTATE_ERR);
     EXPECT_EQ(created.boothID, 3);
     EXPECT_EQ(created.cost, 100);
     EXPECT_EQ(created.targetName, "abc");
@@ -107,7 +107,7 @@ TEST(EstateLayouts, BoothRepliesReadEveryFieldWhateverTheResult) {
 
     EXPECT_EQ(hexOf(Packet_s2c_EstateSysRemoveMaster{.boothID = 5}), hex("05"));
     EXPECT_EQ(hexOf(Packet_s2c_EstateManageInfo{1, 2, 3, 4, 5, 6}), hex("01000000 02 03 04 05 06"));
-    EXPECT_EQ(hexOf(Packet_s2c_EstateBoothClean{EstateResult::Ok, 7, 8, 9, 10}),
+    EXPECT_EQ(hexOf(Packet_s2c_EstateBoothClean{EstateResult::ESTATE_OK, 7, 8, 9, 10}),
               hex("01 07000000 0800000000000000 0900000000000000 0a"));
 }
 
@@ -140,7 +140,7 @@ TEST(EstateLayouts, TheOwnEstatesRecordReadsItsBytesInOrderAndTheLastFightNameUn
 TEST(EstateLayouts, ServantRepliesReadEveryFieldWhateverTheResult) {
     // A raise's level is a short; the money after a raise is unsigned, after a fight signed.
     const auto raised = readBytes<Packet_s2c_EstateServantMoneyUpdate>("06 0701 00000080");
-    EXPECT_EQ(raised.result, EstateResult::Money);
+    EXPECT_EQ(raised.result, EstateResult::ESTATE_ERR_MONEY);
     EXPECT_EQ(raised.servantLvl, 263);
     EXPECT_EQ(raised.curMoney, 0x80000000U);
     EXPECT_EQ(readBytes<Packet_s2c_EstateServantGoldUpdate>("01 0600 e8030000").curGold, 1000U);
@@ -168,7 +168,7 @@ TEST(EstateLayouts, WingRepliesStopAfterARefusalAndReadFourBoxesAlways) {
     EXPECT_EQ(readBytes<Packet_S2C_EstateWingQueryInfoResult>("0100 0200 0300").times,
               (std::array<std::int16_t, 3>{1, 2, 3}));
     // A practice refused for its cooldown is its result alone.
-    EXPECT_EQ(readBytes<Packet_S2C_EstateWingPracResult>("23").result, EstateResult::WingPracCdTime);
+    EXPECT_EQ(readBytes<Packet_S2C_EstateWingPracResult>("23").result, EstateResult::ESTATE_ERR_WING_PRAC_CDTIME);
     const auto practised = readBytes<Packet_S2C_EstateWingPracResult>("01 02 01 14000000 01 64000000 03");
     EXPECT_EQ(practised.wing_lvl, 2);
     EXPECT_EQ(practised.is_next_wing_active, 1);

@@ -143,7 +143,7 @@ TEST_F(ForgeRules, AGoodIsTheFirstPlainStack) {
 }
 
 TEST_F(ForgeRules, EstateLayouts) {
-    EXPECT_EQ(hexOf(Packet_S2C_BuildItemResult{.result = BuildResult::Failed}), "01");
+    EXPECT_EQ(hexOf(Packet_S2C_BuildItemResult{.result = BuildResult::ESTATE_RESULT_FAILED}), "01");
     EXPECT_EQ(hexOf(Packet_S2C_BuildItemResult{.item_type = 1, .new_item_id = 2, .new_model_id = 3}),
               hex("00 01 0200000000000000 03000000") + zeros(20));
     const Packet_S2C_GetEstateInfoResult estate{

@@ -29,8 +29,9 @@ using EstateHallReplies = StateTest;
 
 TEST(EstateHallLayouts, HoldTheirBytes) {
     // A refused draw still carries all its fields.
-    EXPECT_EQ(hexOf(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardCdTime, 500, 0, 3, 0, 19, 1, 60}),
-              hex("1d f4010000 00000000 0300 00000000 13000000 01 3c000000"));
+    EXPECT_EQ(
+        hexOf(Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_ERR_GET_REWARD_CDTIME, 500, 0, 3, 0, 19, 1, 60}),
+        hex("1d f4010000 00000000 0300 00000000 13000000 01 3c000000"));
     // No guests: the masters' count follows at once.
     EXPECT_EQ(
         hexOf(Packet_S2C_VisitorInfoNtf{{}, {{7, 100001, GuestPost::None, "ab"}, {8, 2, GuestPost::Steward, ""}}}),
@@ -39,9 +40,9 @@ TEST(EstateHallLayouts, HoldTheirBytes) {
     EXPECT_EQ(hexOf(Packet_C2S_ChangeVisitorPosition{GuestPost::Sweeper, 9}), hex("02 0900000000000000"));
     EXPECT_EQ(hexOf(Packet_S2C_GetEstateEventResult{{0, 400, 0}, {{5, 6, "1|2"}}}),
               hex("00 90010000 0000 05000000 06 0300 317c32"));
-    EXPECT_EQ(hexOf(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 5, -1}),
+    EXPECT_EQ(hexOf(Packet_s2c_EstateServantMolest{EstateResult::ESTATE_OK, 1, 5, -1}),
               hex("01 01 0500000000000000 ffffffff"));
-    EXPECT_EQ(hexOf(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 2, 9}), hex("01 0200 09000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_EstateServantMoneyUpdate{EstateResult::ESTATE_OK, 2, 9}), hex("01 0200 09000000"));
 
     // A page of the log with its head and no events holds none.
     ProtocolPacket empty(S2C_GET_ESTATE_EVENT_RESULT, bytesOf("01 00000000 0000"));
@@ -74,7 +75,8 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
     const auto askDraw = [] { ASSERT_TRUE(hallDrawAskers.begin(Asker{})); };
     g_leadHero.golds = 100;
     askDraw();
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 500, 12, 0, 0, CD_ESTATE_HALL, 0, 60});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_OK, 500, 12, 0, 0, CD_ESTATE_HALL, 0, 60});
     EXPECT_FALSE(HallInfo);
     EXPECT_EQ(g_leadHero.money, 500);
     EXPECT_EQ(g_leadHero.golds, 88);
@@ -83,12 +85,14 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
     s2c_dispatch_all.deliver(Packet_S2C_GetHallInfoResult{800, 2, 4});
     ASSERT_TRUE(HallInfo);
     askDraw();
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 10, 0, 0, CD_ESTATE_HALL, 0, 0});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_OK, 900, 10, 0, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(HallInfo->rewardGoldTimes, 5);
     EXPECT_EQ(HallInfo->reward_money, 900);
     EXPECT_EQ(HallInfo->leftFreeCount, 0);
     askDraw();
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_OK, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(HallInfo->rewardGoldTimes, 5) << "a free draw is not counted";
     EXPECT_EQ(g_leadHero.money, 2300);
     EXPECT_EQ(g_leadHero.golds, 78);
@@ -96,7 +100,7 @@ TEST_F(EstateHallReplies, ADrawIsBookedBeforeTheHallsRecordAndCountsPaidDrawsAft
     // A refusal changes nothing but says why.
     raisedTips.clear();
     askDraw();
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 9});
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES, 900, 0, 9});
     EXPECT_EQ(HallInfo->leftFreeCount, 1);
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.draw.over")));
 }
@@ -112,26 +116,29 @@ TEST_F(EstateHallReplies, ALateDrawTipsOnceItsEstateHasClosedAndAnUnaskedOneGran
     ASSERT_TRUE(hallDrawAskers.begin(Asker(estate)));
     Clock::advance(REPLY_TIMEOUT);
     raisedTips.clear();
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_OK, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(g_leadHero.money, 900);
     EXPECT_EQ(HallInfo->leftFreeCount, 1);
     ASSERT_TRUE(hallDrawAskers.begin(Asker(estate)));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 1});
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES, 900, 0, 1});
     EXPECT_THAT(raisedTips, testing::IsEmpty());
 
     // The estate that asked has closed.
     ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 0, 0, CD_ESTATE_HALL, 0, 0});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_OK, 900, 0, 0, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(g_leadHero.money, 1800);
     ASSERT_TRUE(hallDrawAskers.begin(Asker{}));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::GetRewardNoTimes, 900, 0, 0});
+    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_ERR_GET_REWARD_NO_TIMES, 900, 0, 0});
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("tip.got.panchan", "900"), commonText("estate.draw.over")));
     raisedTips.clear();
 
-    s2c_dispatch_all.deliver(Packet_S2C_GetEstateRewardResult{EstateResult::Ok, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_GetEstateRewardResult{EstateResult::ESTATE_OK, 900, 0, 1, 0, CD_ESTATE_HALL, 0, 0});
     EXPECT_EQ(g_leadHero.money, 1800);
     EXPECT_EQ(HallInfo->leftFreeCount, 0);
     EXPECT_THAT(raisedTips, testing::IsEmpty());
@@ -177,32 +184,32 @@ TEST_F(EstateHallReplies, TheHallRisesFromTheLevelItWasAskedAtAndPaysThatLevelsP
     s2c_dispatch_all.deliver(Packet_S2C_GetEstateInfoResult{.hallLvl = 3});
     g_leadHero.golds = 2500;
     g_leadHero.money = 6'000'000;
-    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_OK});
     EXPECT_EQ(EstateInfo.hallLvl, 3) << "nobody asked";
 
     {
         Owner window;
         ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 3, Asker(window)));
-        s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::UpdateFoundryLvl});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL});
         EXPECT_EQ(raisedTips.back(), commonText("common.text.need") + commonText("common.text.foundry") +
                                          commonText("common.label.level") + "15");
     }
     // Refused once the window that asked has closed, the raise tells nothing over what the player opened since.
     raisedTips.clear();
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 3));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::UpdateFoundryLvl});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL});
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 3));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Gold});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_ERR_GOLD});
     EXPECT_THAT(raisedTips, testing::IsEmpty());
     EXPECT_EQ(EstateInfo.hallLvl, 3);
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 3));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_OK});
     EXPECT_EQ(EstateInfo.hallLvl, 4);
     EXPECT_EQ(g_leadHero.golds, 500);
 
     EstateInfo.hallLvl = 1;
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 1));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::ESTATE_OK});
     EXPECT_EQ(EstateInfo.hallLvl, 2);
     EXPECT_EQ(g_leadHero.money, 5'850'000) << "the second level's price";
 }
@@ -216,8 +223,8 @@ TEST_F(EstateHallReplies, ARaiseOrATeaseSentAgainAfterItsTimeOutBooksBothAnswers
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 1));
     Clock::advance(REPLY_TIMEOUT);
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 1));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::Ok});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::ESTATE_OK});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_OK});
     EXPECT_EQ(EstateInfo.hallLvl, 3) << "the second rises from the level that the first gave";
     EXPECT_EQ(g_leadHero.money, 5'850'000);
     EXPECT_EQ(g_leadHero.golds, 5000 - hallGoldPrice(2));
@@ -228,9 +235,9 @@ TEST_F(EstateHallReplies, ARaiseOrATeaseSentAgainAfterItsTimeOutBooksBothAnswers
     ASSERT_TRUE(servantRequests.tease.begin({50}));
     Clock::advance(REPLY_TIMEOUT);
     ASSERT_TRUE(servantRequests.tease.begin({60}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::ESTATE_OK, 1, 77, 0});
     EXPECT_EQ(estateVisits.visited->record.isMolest, 0) << "the first tease was of another estate";
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 78, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::ESTATE_OK, 1, 78, 0});
     EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
     EXPECT_THAT(played, testing::ElementsAre(77, 78));
     EXPECT_EQ(EstateInfo.molestTimes, 2);
@@ -244,12 +251,12 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     g_leadHero.stamina_cur = 20;
     const auto massageAsked = [] { ASSERT_TRUE(servantRequests.massage.begin(Asker{})); };
     massageAsked();
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ESTATE_OK, 45});
     EXPECT_EQ(g_leadHero.stamina_cur, 40);
     EXPECT_EQ(raisedTips.back(), "+ 20 " + commonText("general.tip.stamina"));
     EXPECT_EQ(EstateInfo.massageTimes, 2);
     massageAsked();
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ServantStaminaFull, 99});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ESTATE_ERR_SERVANT_STAMINA_FULL, 99});
     EXPECT_EQ(g_leadHero.stamina_cur, 40) << "a refusal's fields mean nothing";
     // A code that the result table lacks tips a blank, for a massage as for a raise.
     massageAsked();
@@ -262,15 +269,15 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     g_leadHero.xiuwei = 100;
     const std::size_t tipsBefore = raisedTips.size();
     ASSERT_TRUE(servantRequests.dance.begin(Asker{}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::ServantDanceTimesLimit, 500});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::ESTATE_ERR_SERVANT_DANCE_TIMES_LIMIT, 500});
     ASSERT_TRUE(servantRequests.tease.begin({50}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Molested, 0, 0, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::ESTATE_ERR_MOLESTED, 0, 0, 0});
     EXPECT_EQ(raisedTips.size(), tipsBefore);
     EXPECT_EQ(g_leadHero.xiuwei, 100);
     EXPECT_EQ(EstateInfo.danceTimes + EstateInfo.molestTimes, 2);
     // A dance tells the result table's word for success, then the gain.
     ASSERT_TRUE(servantRequests.dance.begin(Asker{}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 130});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::ESTATE_OK, 130});
     ASSERT_GE(raisedTips.size(), tipsBefore + 2);
     EXPECT_EQ(raisedTips[tipsBefore], *g_XmlMountainVilla->Result.find(1));
     EXPECT_EQ(raisedTips.back(), "+ 30 " + commonText("tip.xiuwei.text"));
@@ -280,22 +287,22 @@ TEST_F(EstateHallReplies, ServantRepliesBookTotalsAsGains) {
     g_leadHero.money = 1000;
     std::vector<ReportID> played;
     servantTeased.connect(listener, [&](ReportID id, std::int64_t) { played.push_back(id); });
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 500});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::ESTATE_OK, 1, 77, 500});
     EXPECT_TRUE(played.empty()) << "nobody asked";
     ASSERT_TRUE(servantRequests.tease.begin({50}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 500});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::ESTATE_OK, 1, 77, 500});
     EXPECT_EQ(g_leadHero.money, 1000);
     EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
     EXPECT_THAT(played, testing::ElementsAre(77));
 
     // A raise starts the day's services again.
     ASSERT_TRUE(servantRequests.goldRaise.begin({}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 4, 321});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::ESTATE_OK, 4, 321});
     EXPECT_EQ(EstateInfo.servantLvl, 4);
     EXPECT_EQ(g_leadHero.golds, 321);
     EXPECT_EQ(EstateInfo.massageTimes + EstateInfo.danceTimes + EstateInfo.molestTimes, 0);
     ASSERT_TRUE(servantRequests.moneyRaise.begin({}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Money, 9, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::ESTATE_ERR_MONEY, 9, 0});
     EXPECT_EQ(EstateInfo.servantLvl, 4);
 }
 
@@ -310,14 +317,14 @@ TEST_F(EstateHallReplies, ServantAnswersThatNobodyAskedForChangeNothing) {
     g_leadHero.money = 1000;
     g_leadHero.golds = 50;
     ASSERT_TRUE(servantRequests.dance.begin(Asker{}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 110});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::ESTATE_OK, 110});
     ASSERT_EQ(EstateInfo.danceTimes, 2);
     const std::size_t tips = raisedTips.size();
 
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 200});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Ok, 5, 9});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 5, 9});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::ESTATE_OK, 200});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ESTATE_OK, 45});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::ESTATE_OK, 5, 9});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::ESTATE_OK, 5, 9});
     EXPECT_EQ(g_leadHero.xiuwei, 110);
     EXPECT_EQ(g_leadHero.stamina_cur, 20);
     EXPECT_EQ(EstateInfo.servantLvl, 3);
@@ -365,12 +372,12 @@ TEST_F(EstateHallReplies, ServantAnswersAfterTheWaitGaveUpTipOnlyOnceTheScreenTh
         late(servantRequests.goldRaise, ServantRequests::Raise{asker, asker});
         if (!stays) screen.removeFromParent();
 
-        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::Ok, 45});
-        s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::Ok, 110});
-        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::Ok, 1, 77, 5000});
-        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ServantStaminaFull, 0});
-        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::Money, 0, 0});
-        s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::Ok, 4, 321});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ESTATE_OK, 45});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantDance{EstateResult::ESTATE_OK, 110});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMolest{EstateResult::ESTATE_OK, 1, 77, 5000});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMassage{EstateResult::ESTATE_ERR_SERVANT_STAMINA_FULL, 0});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantMoneyUpdate{EstateResult::ESTATE_ERR_MONEY, 0, 0});
+        s2c_dispatch_all.deliver(Packet_s2c_EstateServantGoldUpdate{EstateResult::ESTATE_OK, 4, 321});
         EXPECT_EQ(g_leadHero.stamina_cur, 40);
         EXPECT_EQ(g_leadHero.xiuwei, 110);
         EXPECT_EQ(g_leadHero.money, 5000);
@@ -385,9 +392,10 @@ TEST_F(EstateHallReplies, ServantAnswersAfterTheWaitGaveUpTipOnlyOnceTheScreenTh
         } else {
             EXPECT_THAT(raisedTips,
                         testing::ElementsAre(
-                            estateResultText(EstateResult::Ok), "+ 20 " + commonText("general.tip.stamina"),
-                            estateResultText(EstateResult::Ok), "+ 10 " + commonText("tip.xiuwei.text"),
-                            estateResultText(EstateResult::ServantStaminaFull), estateResultText(EstateResult::Money),
+                            estateResultText(EstateResult::ESTATE_OK), "+ 20 " + commonText("general.tip.stamina"),
+                            estateResultText(EstateResult::ESTATE_OK), "+ 10 " + commonText("tip.xiuwei.text"),
+                            estateResultText(EstateResult::ESTATE_ERR_SERVANT_STAMINA_FULL),
+                            estateResultText(EstateResult::ESTATE_ERR_MONEY),
                             servantText("UpdateResult_5", {formatWhole(servantGoldPrice(4))})));
         }
         if (stays) screen.removeFromParent();

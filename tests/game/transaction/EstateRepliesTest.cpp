@@ -43,9 +43,10 @@ TEST(EstateLayouts, HoldTheirBytes) {
     EXPECT_EQ(hexOf(Packet_S2C_EstateGangMemberResult{{1, 2, {member}}}),
               hex("0100 0200 0100 0900000000000000 02000000 01 0200 6162"));
     // A theft without goods ends at its code; a fight carries its report before the rest.
-    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::NoResource, .filch_times = 3}), "01");
-    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::FightWon, .report_id = 5, .pos = 7}),
-              hex("03 0500000000000000 0000000000000000 0700 00000000 00000000 00000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_NO_RES, .filch_times = 3}), "01");
+    EXPECT_EQ(
+        hexOf(Packet_S2C_FilchResourceResult{.result = FilchResult::RET_FILCH_FIGHT_SUC, .report_id = 5, .pos = 7}),
+        hex("03 0500000000000000 0000000000000000 0700 00000000 00000000 00000000"));
     // A theft refused for its cooldown still tells the counters.
     const auto refused =
         fromBytes<Packet_S2C_FilchResourceResult>("06 0900000000000000 0000 03000000 2c010000 00000000");
@@ -113,7 +114,7 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
     // A new booth at a place that the player also holds in another estate takes its own entry.
     EstateInfo.ownnerBooths = {booth(1, HOST_A, BoothStatus::Ended)};
     ASSERT_TRUE(boothRequests.create.begin({{HOST_B, 2}}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "b", 3600, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::ESTATE_OK, 1, 100, "b", 3600, 0});
     ASSERT_EQ(EstateInfo.ownnerBooths.size(), 2U);
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].targetID, HOST_B);
@@ -121,10 +122,10 @@ TEST_F(EstateReplies, OwnBoothsAtOnePlaceInTwoEstatesAreToldApartByTheirHost) {
 
     // A take-back is booked for the host that the request named, and only when one was sent.
     EstateInfo.ownnerBooths = {booth(1, HOST_A), booth(1, HOST_B)};
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 1, 1, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Standing) << "nobody asked";
     ASSERT_TRUE(boothRequests.remove.begin({{HOST_B, 1}}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 1, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 1, 1, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
 }
@@ -138,14 +139,14 @@ TEST_F(EstateReplies, ATakeBackAndACleanMarkTheBoothThatTheirReplyNames) {
     const std::vector<EstateBoothInfo>& shown = estateVisits.visited->record.targetBooths;
 
     ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 2, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 1, 2, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
     EXPECT_EQ(shown[0].status, BoothStatus::Standing);
     EXPECT_EQ(shown[1].status, BoothStatus::Ended);
 
     ASSERT_TRUE(boothRequests.clean.begin({{HOST_B, 1}}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 30, SELLER, HOST_A, 2});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::ESTATE_OK, 30, SELLER, HOST_A, 2});
     EXPECT_EQ(shown[0].status, BoothStatus::Standing);
     EXPECT_EQ(shown[1].status, BoothStatus::Cleaned);
 }
@@ -158,16 +159,17 @@ TEST_F(EstateReplies, ATakeBackAnsweredLateIsBookedWithoutATip) {
         Packet_S2C_GetEstateInfoResult{.hallLvl = 2, .ownnerBooths = {booth(1, HOST_A), booth(2, HOST_B)}});
     const Asker ground(runningScene().add<Node>());
     ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
-    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::BoothRemoved))) << "in time";
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_ERR_BOOTH_REMOVED, 1, 1, 1});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::ESTATE_ERR_BOOTH_REMOVED)))
+        << "in time";
 
     raisedTips.clear();
     ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}, ground}));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::BoothRemoved, 1, 1, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_ERR_BOOTH_REMOVED, 1, 1, 1});
     ASSERT_TRUE(boothRequests.remove.begin({{HOST_B, 2}, ground}));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 1, 2, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 1, 2, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
     EXPECT_EQ(g_leadHero.money, boothGoods(1)->reward_money) << "the rewards are booked";
     EXPECT_THAT(raisedTips, testing::IsEmpty());
@@ -190,7 +192,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) {
              return boothRequests.remove.begin({{HOST_A, 1}, asker});
          },
-         {EstateResult::Ok, EstateResult::BoothRemoved},
+         {EstateResult::ESTATE_OK, EstateResult::ESTATE_ERR_BOOTH_REMOVED},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{result, 1, 1, 1});
          }},
@@ -198,7 +200,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) {
              return boothRequests.clean.begin({{HOST_A, 1}, asker});
          },
-         {EstateResult::Ok, EstateResult::BoothRemoved},
+         {EstateResult::ESTATE_OK, EstateResult::ESTATE_ERR_BOOTH_REMOVED},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{result, 30, SELLER, HOST_A, 2});
          }},
@@ -206,17 +208,17 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) {
              return boothRequests.force.begin({{.boothID = 2}, asker});
          },
-         {EstateResult::Ok, EstateResult::BoothRemoved},
+         {EstateResult::ESTATE_OK, EstateResult::ESTATE_ERR_BOOTH_REMOVED},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{result, 1, 300, 2});
          }},
         {"a draw",
          [](Asker asker) { return manageRequests.draw.begin(asker); },
-         {EstateResult::Ok},
+         {EstateResult::ESTATE_OK},
          [](EstateResult) { s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500}); }},
         {"an odd job",
          [](Asker asker) { return manageRequests.chores.begin(asker); },
-         {EstateResult::Ok},
+         {EstateResult::ESTATE_OK},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{result, 1});
          }},
@@ -224,7 +226,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
          [](Asker asker) {
              return boothRequests.create.begin({{HOST_A, 1}, asker});
          },
-         {EstateResult::BoothRepeat},
+         {EstateResult::ESTATE_ERR_BOOTH_REPEAT},
          [](EstateResult result) {
              s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{result, 1, 100, "a", 3600, 0});
          }},
@@ -234,7 +236,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
         for (const EstateResult result : at.results) {
             std::vector<std::string> inTime;
             for (const int when : {0, 1, 2}) {
-                SCOPED_TRACE(fmt::format("{} {}, {}", at.what, result == EstateResult::Ok ? "done" : "refused",
+                SCOPED_TRACE(fmt::format("{} {}, {}", at.what, result == EstateResult::ESTATE_OK ? "done" : "refused",
                                          when == 0   ? "in time"
                                          : when == 1 ? "stayed"
                                                      : "closed"));
@@ -247,7 +249,7 @@ TEST_F(EstateReplies, GainsAnsweredLateAreToldOnceTheAskerHasClosed) {
                 if (when == 2) asker.removeFromParent();
                 raisedTips.clear();
                 at.answer(result);
-                if (result == EstateResult::Ok) {
+                if (result == EstateResult::ESTATE_OK) {
                     EXPECT_GT(g_leadHero.money, 0) << "booked";
                 }
                 if (when == 0) {
@@ -280,16 +282,16 @@ TEST_F(EstateReplies, TheRatiosScaleTheConfiguredPay) {
         return g_leadHero.money;
     };
     EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(manageRequests.chores.begin(Asker{})); },
-                          Packet_s2c_EstateManageManager{EstateResult::Ok, 0.5}),
+                          Packet_s2c_EstateManageManager{EstateResult::ESTATE_OK, 0.5}),
                      oddJob / 2);
     EXPECT_DOUBLE_EQ(paid(
                          [] {
                              ASSERT_TRUE(boothRequests.remove.begin({{HOST_A, 1}}));
                          },
-                         Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0.5, 1, 1}),
+                         Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 0.5, 1, 1}),
                      goods / 2);
     EXPECT_DOUBLE_EQ(paid([] { ASSERT_TRUE(boothRequests.force.begin({{.boothID = 2}})); },
-                          Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0.5, 300, 2}),
+                          Packet_s2c_EstateBoothForceRemove{EstateResult::ESTATE_OK, 0.5, 300, 2}),
                      goods / 2);
 }
 
@@ -301,7 +303,7 @@ TEST_F(EstateReplies, ADrivingOutEndsTheBoothItsAnswerNames) {
     ASSERT_NE(boothGoods(2), nullptr);
     g_leadHero.money = 0;
     ASSERT_TRUE(boothRequests.force.begin({{.boothID = 2}}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 1, 300, 4});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::ESTATE_OK, 1, 300, 4});
     EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Standing);
     EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Ended);
     EXPECT_DOUBLE_EQ(g_leadHero.money, boothGoods(2)->reward_money);
@@ -312,7 +314,7 @@ TEST_F(EstateReplies, ADrivingOutEndsTheBoothItsAnswerNames) {
 // closed.
 TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClosed) {
     Clock::drive(1000);
-    const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::Done};
+    const Packet_S2C_ProcessVisitorMessageResult hosted{VisitorMessageResult::ESTATE_RESULT_OK};
     s2c_dispatch_all.deliver(hosted);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "unasked";
 
@@ -325,12 +327,13 @@ TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClose
     Node& stayed = runningScene().add<Node>();
     answerVisitorMessage(message, false, Asker(stayed));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::IsMyVisitor});
+    s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{VisitorMessageResult::ESTATE_IS_MY_VISITOR});
     s2c_dispatch_all.deliver(hosted);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "late over the bar that stayed, then unasked";
     stayed.removeFromParent();
 
-    for (const VisitorMessageResult result : {VisitorMessageResult::Done, VisitorMessageResult::IsMyVisitor}) {
+    for (const VisitorMessageResult result :
+         {VisitorMessageResult::ESTATE_RESULT_OK, VisitorMessageResult::ESTATE_IS_MY_VISITOR}) {
         SCOPED_TRACE(static_cast<int>(result));
         Node& bar = runningScene().add<Node>();
         answerVisitorMessage(message, true, Asker(bar));
@@ -341,7 +344,8 @@ TEST_F(EstateReplies, AVisitorAnswersReplyIsToldWhileAwaitedOrOnceItsBarHasClose
         Clock::advance(REPLY_TIMEOUT);
         bar.removeFromParent();
         s2c_dispatch_all.deliver(Packet_S2C_ProcessVisitorMessageResult{result});
-        const char* told = result == VisitorMessageResult::Done ? "estate.become.host" : "estate.already.guest";
+        const char* told =
+            result == VisitorMessageResult::ESTATE_RESULT_OK ? "estate.become.host" : "estate.already.guest";
         EXPECT_THAT(raisedTips, testing::ElementsAre(commonText(told))) << "late, the bar closed";
         raisedTips.clear();
     }
@@ -376,13 +380,14 @@ TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanC
 
     // A refusal, and an answer that nobody asked for, change nothing.
     ASSERT_TRUE(boothRequests.forceCooldown.begin(true));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::BoothForceRemoveNoCdTime, 10});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 10});
+    s2c_dispatch_all.deliver(
+        Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_ERR_BOOTH_FORCE_REMOVE_NO_CDTIME, 10});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 10});
     EXPECT_EQ(EstateInfo.forceRemoveCooldown.left(), 600);
     EXPECT_EQ(g_leadHero.golds, 50);
 
     ASSERT_TRUE(boothRequests.forceCooldown.begin(true));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 10});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 10});
     EXPECT_FALSE(EstateInfo.forceRemoveCooldown.isRunning());
     EXPECT_EQ(g_leadHero.golds, 40);
 
@@ -409,9 +414,9 @@ TEST_F(EstateReplies, ManagementAnsweredAfterTheWaitGaveUpIsBookedWithNoTip) {
         s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{500});
         ASSERT_TRUE(manageRequests.chores.begin(window));
         if (late) Clock::advance(REPLY_TIMEOUT);
-        s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{EstateResult::Ok, 1});
-        for (const EstateResult result : {EstateResult::BoothRepeat, EstateResult::Ok}) {
-            const bool refused = result != EstateResult::Ok;
+        s2c_dispatch_all.deliver(Packet_s2c_EstateManageManager{EstateResult::ESTATE_OK, 1});
+        for (const EstateResult result : {EstateResult::ESTATE_ERR_BOOTH_REPEAT, EstateResult::ESTATE_OK}) {
+            const bool refused = result != EstateResult::ESTATE_OK;
             ASSERT_TRUE(boothRequests.create.begin({{HOST_A, 1}, refused ? window : Asker(listener)}));
             if (late) Clock::advance(REPLY_TIMEOUT);
             s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{result, 1, 100, "a", 3600, 0});
@@ -442,8 +447,8 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     g_leadHero.golds = 50;
 
     twice(boothRequests.create, BoothSetUp{{HOST_A, 2}}, BoothSetUp{{HOST_B, 3}});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 1, 100, "a", 3600, 0});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::Ok, 2, 200, "b", 3600, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::ESTATE_OK, 1, 100, "a", 3600, 0});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothCreate{EstateResult::ESTATE_OK, 2, 200, "b", 3600, 0});
     ASSERT_EQ(EstateInfo.ownnerBooths.size(), 4U);
     EXPECT_EQ(EstateInfo.ownnerBooths[2].targetID, HOST_A);
     EXPECT_EQ(EstateInfo.ownnerBooths[2].itemType, 2);
@@ -453,26 +458,26 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
 
     twice(boothRequests.remove, BoothAsked<Packet_c2s_EstateBoothRemove>{{HOST_A, 3}},
           BoothAsked<Packet_c2s_EstateBoothRemove>{{HOST_B, 4}});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0, 3, 1});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::Ok, 0, 4, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 0, 3, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 0, 4, 1});
     EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
     EXPECT_EQ(EstateInfo.ownnerBooths[1].status, BoothStatus::Ended);
 
     twice(boothRequests.clean, BoothCleaning{{HOST_A, 1}}, BoothCleaning{{HOST_B, 1}});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 30, SELLER, HOST_A, 1});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::Ok, 40, SELLER, HOST_B, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::ESTATE_OK, 30, SELLER, HOST_A, 1});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::ESTATE_OK, 40, SELLER, HOST_B, 1});
     EXPECT_EQ(g_leadHero.money, 770);
 
     twice(boothRequests.force, BoothAsked<Packet_c2s_EstateBoothForceRemove>{{5}},
           BoothAsked<Packet_c2s_EstateBoothForceRemove>{{6}});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0, 300, 5});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::Ok, 0, 600, 6});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::ESTATE_OK, 0, 300, 5});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothForceRemove{EstateResult::ESTATE_OK, 0, 600, 6});
     EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Ended);
     EXPECT_EQ(EstateInfo.forceRemoveCooldown.left(), 600) << "the later answer's cooldown";
 
     twice(boothRequests.forceCooldown, true, true);
-    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 10});
-    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::Ok, 5});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 10});
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 5});
     EXPECT_EQ(g_leadHero.golds, 35);
 
     // The second theft's fight is played on the visit that asked, and its counts are the last.
@@ -480,10 +485,10 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     int fights = 0;
     estateGuardFought.connect(listener, [&](const Asker& asker) { fights += asker.stillOn(listener) ? 1 : 0; });
     twice(estateVisits.filch, EstateVisits::Theft{HOST_A}, EstateVisits::Theft{HOST_B, Asker(listener)});
-    s2c_dispatch_all.deliver(
-        Packet_S2C_FilchResourceResult{.result = FilchResult::Stolen, .object_characid = HOST_A, .filch_times = 1});
     s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
-        .result = FilchResult::FightWon, .report_id = 9, .object_characid = HOST_B, .filch_times = 2});
+        .result = FilchResult::RET_FILCH_SUC, .object_characid = HOST_A, .filch_times = 1});
+    s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
+        .result = FilchResult::RET_FILCH_FIGHT_SUC, .report_id = 9, .object_characid = HOST_B, .filch_times = 2});
     EXPECT_EQ(EstateInfo.filch_times, 2);
     EXPECT_EQ(fights, 1);
     EXPECT_EQ(estateVisits.guardFight, ReportID{9});
@@ -492,7 +497,7 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     // booked, and its fight is not played over the estate shown.
     ASSERT_TRUE(estateVisits.filch.begin({HOST_A}));
     s2c_dispatch_all.deliver(Packet_S2C_FilchResourceResult{
-        .result = FilchResult::FightLost, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
+        .result = FilchResult::RET_FILCH_FIGHT_FAILED, .report_id = 10, .object_characid = HOST_A, .filch_times = 3});
     EXPECT_EQ(EstateInfo.filch_times, 3);
     EXPECT_EQ(fights, 1);
     Clock::release();
@@ -518,14 +523,14 @@ TEST_F(EstateReplies, ATheftAnsweredLateIsToldOnceTheVisitThatAskedHasClosed) {
             .result = result, .object_characid = HOST_A, .pos = 3, .filch_times = 4, .filch_cd_time = 60});
         visit.removeFromParent();
     };
-    steal(FilchResult::Stolen, false);
+    steal(FilchResult::RET_FILCH_SUC, false);
     EXPECT_EQ(EstateInfo.filch_times, 4) << "booked";
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "over the visit that stayed";
-    steal(FilchResult::Stolen, true);
+    steal(FilchResult::RET_FILCH_SUC, true);
     EXPECT_THAT(raisedTips, testing::ElementsAre(named)) << "the visit closed";
-    steal(FilchResult::Failed, false);
+    steal(FilchResult::RET_FILCH_FAILED, false);
     EXPECT_THAT(raisedTips, testing::IsEmpty()) << "refused over the visit that stayed";
-    steal(FilchResult::Failed, true);
+    steal(FilchResult::RET_FILCH_FAILED, true);
     EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("estate.label.flichCD"))) << "refused, the visit closed";
     Clock::release();
 }
@@ -536,7 +541,8 @@ TEST_F(EstateReplies, AServantCardRaisesTheServantWhereTheEstateSeesIt) {
     estateChanged.connect(listener, [&] { ++changes; });
     EstateInfo.servantLvl = 2;
     ASSERT_TRUE(bagRequests.beginUse(ItemType::ServantCard, {.itemId = 40}));
-    s2c_dispatch_all.deliver(Packet_s2c_EstateServantCardUpdate{.result = EstateResult::Ok, .id = 40, .servantLvl = 3});
+    s2c_dispatch_all.deliver(
+        Packet_s2c_EstateServantCardUpdate{.result = EstateResult::ESTATE_OK, .id = 40, .servantLvl = 3});
     EXPECT_EQ(EstateInfo.servantLvl, 3);
     EXPECT_EQ(changes, 1);
 }

@@ -40,8 +40,10 @@ TEST(EstateWorkshopLayouts, HoldTheirBytes) {
     EXPECT_EQ(hexOf(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::ESTATE_RESULT_FAILED, .res_id = 2}),
               hex("01 00000000 02000000 00 0000 00000000"));
     // A practice refused for its cooldown ends at its code; the box's level is four bytes wide.
-    EXPECT_EQ(hexOf(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime, .wing_lvl = 2}), "23");
-    EXPECT_EQ(hexOf(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 9, 3}), hex("01 09000000 03000000"));
+    EXPECT_EQ(
+        hexOf(Packet_S2C_EstateWingPracResult{.result = EstateResult::ESTATE_ERR_WING_PRAC_CDTIME, .wing_lvl = 2}),
+        "23");
+    EXPECT_EQ(hexOf(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 9, 3}), hex("01 09000000 03000000"));
     EXPECT_EQ(hexOf(Packet_S2C_EstateWingQueryInfoResult{{{1, 0, 2}}}), hex("0100 0000 0200"));
     // Four boxes follow whatever the count says.
     Packet_S2C_EstateWingQueryBox boxes{.result = 1, .box_open_times = 1, .resource_count = 2};
@@ -184,7 +186,7 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
     twice(wingStore.practice, WingPracticeAsked{.level = 1}, WingPracticeAsked{.level = 1});
     for (const std::int32_t cooldown : {100, 90}) {
-        s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
+        s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::ESTATE_OK,
                                                                  .wing_lvl = 1,
                                                                  .is_next_wing_active = 1,
                                                                  .cd_id = CD_ESTATE_WING,
@@ -196,16 +198,16 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     EXPECT_EQ(wingCooldownLeft(), 90);
 
     twice(wingStore.active, Asker{}, Asker{});
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::ESTATE_OK, 3});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::ESTATE_OK, 3});
     EXPECT_EQ(wingStore.timesAt(3), 2);
 
     Packet_S2C_EstateWingQueryBox boxes{.box_open_times = 2, .resource_count = 4};
     for (int level = 1; level <= MAX_WING_LEVEL; ++level) boxes.box_open_status[level - 1] = {level, 0, 99};
     s2c_dispatch_all.deliver(boxes);
     twice(wingStore.openBox, WingBoxOpening{1}, WingBoxOpening{2});
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 0, 1});
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 0, 2});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 0, 1});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 0, 2});
     EXPECT_EQ(g_estateWingBox->box_open_times, 0);
     EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
     Clock::release();
@@ -269,7 +271,7 @@ TEST_F(WorkshopReplies, EachBuildAnswerIsBookedByTheBuildThatItAnswers) {
                               }});
 
     ASSERT_TRUE(pendingBuilds.begin({RECIPE, 3}));
-    s2c_dispatch_all.deliver(Packet_S2C_BuildItemResult{.result = BuildResult::Failed});
+    s2c_dispatch_all.deliver(Packet_S2C_BuildItemResult{.result = BuildResult::ESTATE_RESULT_FAILED});
     built(4);
     EXPECT_EQ(EstateInfo.blacksmithShop.exp, 2 * EXP) << "the refusal took its build's place";
     EXPECT_EQ(lastBuiltItem->id, 3);
@@ -278,7 +280,7 @@ TEST_F(WorkshopReplies, EachBuildAnswerIsBookedByTheBuildThatItAnswers) {
 
 TEST_F(WorkshopReplies, ALevelBoughtForGoldOpensTheNextGrade) {
     EstateInfo.workshop = {.level = 9, .exp = 4};
-    const Packet_s2c_EstateBuildingLevelupByGold raised{BuildingLevelupResult::Raised, EstateBuilding::Workshop, 77};
+    const Packet_s2c_EstateBuildingLevelupByGold raised{BuildingLevelupResult::ESTATE_OK, EstateBuilding::Workshop, 77};
     // Nothing asked for, or a level asked of another building: dropped.
     pendingLevelUps.queue({EstateBuilding::Foundry});
     s2c_dispatch_all.deliver(raised);
@@ -322,10 +324,11 @@ TEST_F(WorkshopReplies, ALevelBoughtForGoldRaisesOnlyTheBuildingItNames) {
         std::uint8_t building;
         std::array<EstateShopProgress, 3> after;  // workshop, blacksmith, foundry
     };
-    for (const auto& [result, building, after] : {Case{BuildingLevelupResult::Raised, 2, {BEFORE, BEFORE, BEFORE}},
-                                                  Case{BuildingLevelupResult::Failed, 1, {BEFORE, BEFORE, BEFORE}},
-                                                  Case{BuildingLevelupResult::Raised, 3, {BEFORE, RAISED, BEFORE}},
-                                                  Case{BuildingLevelupResult::Raised, 4, {BEFORE, BEFORE, RAISED}}}) {
+    for (const auto& [result, building, after] :
+         {Case{BuildingLevelupResult::ESTATE_OK, 2, {BEFORE, BEFORE, BEFORE}},
+          Case{BuildingLevelupResult::ESTATE_ERR, 1, {BEFORE, BEFORE, BEFORE}},
+          Case{BuildingLevelupResult::ESTATE_OK, 3, {BEFORE, RAISED, BEFORE}},
+          Case{BuildingLevelupResult::ESTATE_OK, 4, {BEFORE, BEFORE, RAISED}}}) {
         EstateInfo.workshop = EstateInfo.blacksmithShop = EstateInfo.foundryShop = BEFORE;
         g_leadHero.golds = 500;
         pendingLevelUps.queue({static_cast<EstateBuilding>(building)});
@@ -343,11 +346,12 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
     EXPECT_EQ(wingStore.current, 1);
     // Nothing asked for: dropped.
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok, .wing_lvl = 1, .cd_id = 20});
+    s2c_dispatch_all.deliver(
+        Packet_S2C_EstateWingPracResult{.result = EstateResult::ESTATE_OK, .wing_lvl = 1, .cd_id = 20});
     EXPECT_FALSE(allCDTime.contains(CD_ESTATE_WING));
 
     ASSERT_TRUE(wingStore.practice.begin({.level = 1}));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::Ok,
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::ESTATE_OK,
                                                              .wing_lvl = 1,
                                                              .is_next_wing_active = 1,
                                                              .cd_id = CD_ESTATE_WING,
@@ -367,7 +371,7 @@ TEST_F(WingReplies, APracticeIsBookedAfterTheWingHasClosed) {
     int refusals = 0;
     wingPracticeRefused.connect(listener, [&] { ++refusals; });
     ASSERT_TRUE(wingStore.practice.begin({.level = 2}));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::WingPracCdTime});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingPracResult{.result = EstateResult::ESTATE_ERR_WING_PRAC_CDTIME});
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(wingStore.timesAt(2), 1);
 }
@@ -379,8 +383,8 @@ TEST_F(WingReplies, APracticeBoughtForGoldTipsUnlessItComesLateOverTheWingThatAs
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingQueryInfoResult{{{0, 0, 0}}});
     auto& wing = runningScene().add<Node>();
     ASSERT_TRUE(wingStore.active.begin(Asker(wing)));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::Ok, 3});
-    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::Ok)));
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{EstateResult::ESTATE_OK, 3});
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::ESTATE_OK)));
     raisedTips.clear();
     const auto late = [&](EstateResult result, bool closed) {
         ASSERT_TRUE(wingStore.active.begin(Asker(wing)));
@@ -388,13 +392,13 @@ TEST_F(WingReplies, APracticeBoughtForGoldTipsUnlessItComesLateOverTheWingThatAs
         if (closed) wing.removeFromParent();
         s2c_dispatch_all.deliver(Packet_S2C_EstateWingActiveResult{result, 3});
     };
-    late(EstateResult::Ok, false);
-    late(EstateResult::Gold, false);
+    late(EstateResult::ESTATE_OK, false);
+    late(EstateResult::ESTATE_ERR_GOLD, false);
     EXPECT_EQ(wingStore.timesAt(3), 2);
     EXPECT_TRUE(raisedTips.empty());
-    late(EstateResult::Ok, true);
+    late(EstateResult::ESTATE_OK, true);
     EXPECT_EQ(wingStore.timesAt(3), 3);
-    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::Ok)));
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::ESTATE_OK)));
     Clock::release();
 }
 
@@ -415,7 +419,7 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     state.box_open_status[0].value = 12;
     s2c_dispatch_all.deliver(state);
     ASSERT_TRUE(wingStore.openBox.begin({1}));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 1, 1});
     const WingBox& first = g_estateWingBox->box_open_status[0];
     EXPECT_EQ(first.value, 2);
     EXPECT_TRUE(first.isOpened());
@@ -431,10 +435,10 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     state.box_open_status[1].value = 9;
     s2c_dispatch_all.deliver(state);
     ASSERT_TRUE(wingStore.openBox.begin({1, Asker(column)}));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 1});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 1, 1});
     ASSERT_TRUE(wingStore.openBox.begin({2, Asker(column)}));
     Clock::advance(REPLY_TIMEOUT);
-    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::Ok, 1, 2});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 1, 2});
     EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
     EXPECT_EQ(g_estateWingBox->box_open_times, 0);
     EXPECT_THAT(toldOn, testing::ElementsAre(true, false));

@@ -337,17 +337,17 @@ TEST_F(ShopsReplies, ADiscountPurchaseIsBookedWithoutTheShop) {
     EXPECT_FALSE(discountShop.offer->commodityAt(3)) << "the rules lack commodity 20";
     EXPECT_FALSE(discountShop.offer->commodityAt(4));
 
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::ESTATE_OK});
     EXPECT_EQ(g_leadHero.money, 9000) << "nobody asked";
 
     const auto price = commodityPrice(*discountShop.offer->commodityAt(2), 2);
     ASSERT_TRUE(price);
     EXPECT_FALSE(price->inGold);
     ASSERT_TRUE(buyCommodity(*price));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::DailyCommodityBuyLimit});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::ESTATE_ERR_DAILY_COMMODITY_BUY_LIMIT});
     EXPECT_EQ(g_leadHero.money, 9000);
     ASSERT_TRUE(buyCommodity(*price));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::ESTATE_OK});
     EXPECT_EQ(g_leadHero.money, 9000 - price->price);
     EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1, 2}));
 
@@ -360,10 +360,10 @@ TEST_F(ShopsReplies, ADiscountPurchaseIsBookedWithoutTheShop) {
     ASSERT_TRUE(buyCommodity(*first));
     advance(REPLY_TIMEOUT);
     ASSERT_TRUE(buyCommodity(*price));
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::ESTATE_OK});
     EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1}));
     EXPECT_EQ(first->inGold ? g_leadHero.golds : g_leadHero.money, 9000 - first->price);
-    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::Ok});
+    s2c_dispatch_all.deliver(Packet_S2C_EstateBuyCommodityResult{EstateResult::ESTATE_OK});
     EXPECT_EQ(discountShop.offer->sold, (std::set<int>{1, 2}));
     EXPECT_EQ(g_leadHero.money, 9000 - price->price - (first->inGold ? 0 : first->price));
 }

@@ -85,7 +85,7 @@ EstateLevelUpLayer::EstateLevelUpLayer()
     // A grant closes the window that asked for it; one opened since offers the raise that is past, and is drawn again
     // for the level reached. The estate follows the new level by itself.
     hallRaised.connect(*this, [this](EstateResult result, const Asker& asker) {
-        if (result != EstateResult::Ok) return;
+        if (result != EstateResult::ESTATE_OK) return;
         if (asker.stillOn(*this)) return removeFromParent();
         show();
     });

@@ -25,13 +25,17 @@ constexpr Size FRAME{310, 254};
 constexpr int ROWS_THAT_SCROLL = 6;
 
 struct ResultTip {
-    int result;
+    VisitorRelationResult result;
     std::string_view key;
 };
 
 constexpr ResultTip RESULT_TIPS[] = {
-    {0, "estate.request.ok"},   {40, "estate.request.wait"}, {41, "estate.isMy.visitor"},
-    {42, "target.master.full"}, {45, "my.visitor.full"},     {46, "target.estate.closed"},
+    {VisitorRelationResult::ESTATE_RESULT_OK, "estate.request.ok"},
+    {VisitorRelationResult::ESTATE_VISITOR_REQ_WAIT, "estate.request.wait"},
+    {VisitorRelationResult::ESTATE_IS_MY_VISITOR, "estate.isMy.visitor"},
+    {VisitorRelationResult::ESTATE_TARGET_MASTER_FULL, "target.master.full"},
+    {VisitorRelationResult::ESTATE_MY_VISITOR_FULL, "my.visitor.full"},
+    {VisitorRelationResult::ESTATE_TARGET_ESTATE_CLOSED, "target.estate.closed"},
 };
 
 const ReplyListener<Packet_S2C_CreateVisitorRelationResult> invited{
@@ -53,7 +57,7 @@ void InviteListLayer::show(Tab marked) {
     queryRelations(FriendListKind::Friends);
 }
 
-void InviteListLayer::createVisitorRelationResult(int result) {
+void InviteListLayer::createVisitorRelationResult(VisitorRelationResult result) {
     const auto* tip = std::ranges::find(RESULT_TIPS, result, &ResultTip::result);
     if (tip != std::end(RESULT_TIPS)) showTipText(commonText(tip->key), {255, 255, 153});
 }

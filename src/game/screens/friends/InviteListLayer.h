@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/protocol/protocol_s2c_estate.h"
 #include "game/toolkit/Window.h"
 
 namespace ink {
@@ -16,7 +17,7 @@ public:
 
     static void show(Tab marked = Tab::Friends);
     /// Tips the server's answer to an invitation, whether or not the picker is open.
-    static void createVisitorRelationResult(int result);
+    static void createVisitorRelationResult(VisitorRelationResult result);
 
     explicit InviteListLayer(Tab marked);
 

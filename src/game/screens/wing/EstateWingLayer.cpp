@@ -347,7 +347,7 @@ void EstateWingLayer::showTraining(bool practising) {
 
 void EstateWingLayer::clearCDCallback() {
     const double price = wingCooldownClearPrice();
-    if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
+    if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::ESTATE_ERR_GOLD), PALE_YELLOW);
     const auto clear = [price, asker = Asker(*this)] {
         askCooldownClear(CD_ESTATE_WING, asker);
         sendAndWait<Packet_S2C_ClearCDTimeResult>(
@@ -359,7 +359,7 @@ void EstateWingLayer::clearCDCallback() {
 
 void EstateWingLayer::goldActivityCallback() {
     const double price = wingActivityPrice();
-    if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::Gold), PALE_YELLOW);
+    if (!holdsGold(price)) return showTipText(estateResultText(EstateResult::ESTATE_ERR_GOLD), PALE_YELLOW);
     const auto buy = [asker = Asker(*this)] {
         if (wingStore.active.begin(asker)) {
             sendAndWait<Packet_S2C_EstateWingActiveResult>(Packet_C2S_EstateWingActive{BOUGHT_LEVEL});
