@@ -248,6 +248,11 @@ TEST_BOTH_EDITIONS(BoardsJourney, TheDailyBoardIsWorkedThrough) {
     const auto& visitName = dynamic_cast<Label&>(waitFor(text("dailytask.label.zoufang").in(a<DailyTaskLayer>())));
     EXPECT_EQ(visitName.letterArea().size(), Label(visitName.text(), 10).letterArea().size());
     EXPECT_EQ(visitName.color(), TEXT_PLAIN);
+    // The reset button is one of them at 0.7 of its size, caption and all.
+    const auto& resetName = dynamic_cast<Label&>(waitFor(text("tower.label.reset").in(a<DailyTaskLayer>())));
+    EXPECT_EQ(resetName.color(), TEXT_PLAIN);
+    EXPECT_EQ(resetName.letterArea().size(), Label(resetName.text(), 10).letterArea().size());
+    EXPECT_NEAR(resetName.screenBounds().height, 0.7 * visitName.screenBounds().height, 1e-9);
     // Each reward is a line of its own, begun as one.
     EXPECT_TRUE(shows(containing(capitalized(joinWords({commonText("general.tip.stamina"), ":"})))));
     tap("tower.label.reset");

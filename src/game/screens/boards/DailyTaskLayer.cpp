@@ -41,6 +41,7 @@ constexpr double RESET_TIMEOUT = 5;
 
 constexpr Size BUTTON{68.5, 27.5};
 constexpr double ROLL_CAPTION_SIZE = 10;
+constexpr double RESET_BUTTON_SCALE = 0.7;
 constexpr double MIDDLE = BaseDialog::FRAME.width / 2;
 
 std::string nameOf(DailyRefresh kind) {
@@ -197,10 +198,13 @@ void DailyTaskLayer::addScorePanel() {
     scoreLabel = panel().add<Label>("", 11, TEXT_PLAIN).anchored(Anchor::Left).at(32, 77);
     scoreBar = panel().add<DailyScoreBar>().at(32, 18);
     if (getCurrentItemCount(DAILY_RESET_BOOK) == 0) return;
+    // A roll button at 0.7 of its size, its caption in the same pale ink.
     panel()
         .add<TextButton>(
-            buttonPair("UI/ui_7_9"), commonText("tower.label.reset"), [this] { resetBoxes(); }, Size{49, 19})
-        .at(422, 77);
+            buttonPair("UI/ui_7_9"), commonText("tower.label.reset"), [this] { resetBoxes(); }, BUTTON)
+        .at(422, 77)
+        .scaled(RESET_BUTTON_SCALE)
+        .captioned(commonText("tower.label.reset"), ROLL_CAPTION_SIZE, TEXT_PLAIN);
 }
 
 void DailyTaskLayer::refreshButton() {
