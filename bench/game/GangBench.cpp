@@ -42,7 +42,7 @@ public:
     FullGang() {
         enterGameAsVeteran();
         list = encode(hundredMembers());
-        GangLayer::show(GangTab::Chengyuan);
+        GangLayer::show(GangTab::TAG_CHENGYUAN);
         waitFor<GangMembersPage>();
         settle();
         director().setDrawing(Drawing::WithoutRasterising);
@@ -52,7 +52,7 @@ public:
     double millisecondsToOpen() {
         closeScreen<GangLayer>();
         director().step();
-        const double opening = millisecondsOfFrame([] { GangLayer::show(GangTab::Chengyuan); });
+        const double opening = millisecondsOfFrame([] { GangLayer::show(GangTab::TAG_CHENGYUAN); });
         const double listing = millisecondsOfFrame([this] { s2c_dispatch_all.dispatch(list); });
         return std::max(opening, listing);
     }
