@@ -2,6 +2,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
+#include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/protocol/protocol_s2c_estate_wing.h"
 #include "game/protocol/protocol_s2c_estate_workshop.h"
 #include "game/state/Cooldowns.h"
@@ -39,6 +40,12 @@ TEST(EstateWorkshopLayouts, HoldTheirBytes) {
               "01");
     EXPECT_EQ(hexOf(Packet_S2C_ProduceResourceResult{.result = WorkshopResult::ESTATE_RESULT_FAILED, .res_id = 2}),
               hex("01 00000000 02000000 00 0000 00000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_ProduceCancelResult{.result = WorkshopResult::ESTATE_RESULT_FAILED, .pos = 3}),
+              hex("01 0300 00000000"));
+    // A visited workshop's good names its id before its model, and has no status.
+    EXPECT_EQ(
+        hexOf(Packet_S2C_VisitWorkshopFinishedResult{30, {{.res_id = 7, .res_model_id = QUICK, .rest_count = 2}}}),
+        hex("1e000000 0100 07000000 fa1a0600 0000 0200"));
     // A practice refused for its cooldown ends at its code; the box's level is four bytes wide.
     EXPECT_EQ(
         hexOf(Packet_S2C_EstateWingPracResult{.result = EstateResult::ESTATE_ERR_WING_PRAC_CDTIME, .wing_lvl = 2}),
