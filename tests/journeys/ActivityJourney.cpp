@@ -311,6 +311,30 @@ TEST_BOTH_EDITIONS(ActivityJourney, CountdownsStillTickAfterAChangeOfScene) {
     EXPECT_TRUE(isButtonMarked(BTN_ESCAPEKILL));
 }
 
+// Each bar button follows the changes of its own group. A mark stored without a change, as the championship's status
+// stores its own, shows at the next change in that group, not at one in the other.
+TEST_F(ActivityJourney, EachBarButtonRedrawsOnlyForItsOwnGroup) {
+    enterGameAsVeteran();
+    advance(2);
+    g_btn_action.clear();
+    MainCityLayer::loadMainCity();
+    advance(1);
+    const auto daily = picture("UI/004.png").in(a<ActivitiesLayer>());
+    const auto welfare = picture("UI/003.png").in(a<ActivitiesLayer>());
+    ASSERT_FALSE(hasRing(daily));
+    ASSERT_FALSE(hasRing(welfare));
+
+    g_btn_action.insert(BTN_CHAMPION);
+    updateBtnAction(BTN_MAIL, true);
+    EXPECT_TRUE(hasRing(welfare));
+    EXPECT_FALSE(hasRing(daily)) << "a change of the welfare group leaves the daily button as it was";
+    updateBtnAction(BTN_ARENA, false);
+    EXPECT_TRUE(hasRing(daily));
+    updateBtnAction(BTN_MAIL, false);
+    EXPECT_FALSE(hasRing(welfare));
+    EXPECT_TRUE(hasRing(daily));
+}
+
 // The daily-task giver does nothing while the activeness window is open, whose place his board would take.
 // The daily and the welfare hub share their frame, and wear their word pictures as titles alike.
 TEST_F(ActivityJourney, TheDailyAndWelfareHubsWearTheirTitlesAlike) {

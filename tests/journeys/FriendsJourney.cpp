@@ -54,8 +54,10 @@ using FriendsJourney = Journey;
 
 TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     enterGameAsVeteran();
+    EXPECT_EQ(findOpen<FriendNoticeButton>()->tag(), FRIEND_MENUITEM_LAYER_TAG) << "the button carries its tag";
     tap(a<FriendNoticeButton>());
     screenshot("friends/applicants");
+    EXPECT_EQ(findOpen<FriendNoticeLayer>()->tag(), FRIEND_NOTICE_LAYER_TAG);
 
     // The list changes while the answer is under way: the one who was tapped must still be the one who leaves it.
     server.ignore<Packet_C2S_Friend_Agree>();

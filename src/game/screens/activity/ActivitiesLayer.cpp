@@ -40,7 +40,11 @@ ActivitiesLayer::ActivitiesLayer() {
 void ActivitiesLayer::addGroupButton(ButtonGroup group, int icon, const std::string& word, Button::Callback open) {
     Button& button = add<WordMenuItem>(icon, word, std::move(open)).at(placeOf(group));
     const auto showRing = [&button, group] { setAttentionRing(button, isGroupMarked(group)); };
-    btnActionChanged.connect(button, [showRing](ActivityButton, bool) { showRing(); });
+    // Only a change within its own group redraws a button: a mark stored without a change, such as the
+    // championship's, waits for the next one there.
+    btnActionChanged.connect(button, [showRing, group](ActivityButton changed, bool) {
+        if (groupOf(changed) == group) showRing();
+    });
     showRing();
 }
 
