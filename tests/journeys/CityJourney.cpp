@@ -32,6 +32,7 @@
 #include "game/state/MapStore.h"
 #include "game/state/MerchantStore.h"
 #include "game/state/Progress.h"
+#include "game/state/ScreenTags.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_world.h"
@@ -229,6 +230,7 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     inviteTownsfolk();
     enterGameAsVeteran();
     EXPECT_THAT(server.receivedTypes(), testing::IsSupersetOf({C2S_MAP_QUERY_FIRST_RANK, C2S_MAP_ENTER_SCENE}));
+    EXPECT_EQ(findOpen<SceneLayer>()->tag(), SCENE_LAYER_TAG) << "the city map carries its screen tag";
     // The main city's street, among its many NPCs, has room for only a few of the townsfolk with every name off
     // every head: the champion is among them.
     EXPECT_GE(countOf(a<MapAvatar>()), 2);

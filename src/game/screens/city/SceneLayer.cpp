@@ -8,6 +8,7 @@
 #include "game/state/AutoFindWay.h"
 #include "game/state/MapStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/Ornaments.h"
@@ -23,6 +24,7 @@ constexpr double RESUME_SECONDS = 1;
 }  // namespace
 
 SceneLayer::SceneLayer() : WalkableMap(CITY_WALKING), currentSceneInfo(g_sceneConfig.at(g_leadHero.map_id)) {
+    setTag(SCENE_LAYER_TAG);
     initBackgroungLayer(ground(), fmt::format("Map/{}.jpg", currentSceneInfo.iconid));
     // Under the news band that runs from the status bar's edge, and a little left of the middle, where the speaker
     // button leaves the plate whole. In the main city the champion's statue has its name just under the band, with
