@@ -271,6 +271,25 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHe
     EXPECT_EQ(championState.info->applyedMatchID, 0);
 }
 
+// Asked for anew from over the open championship (the hall of fame's ways lead back to it) and never answered, the
+// championship is empty: the screen left under it applies for nothing until an answer fills it again.
+TEST_F(ChampionshipJourney, AnEmptiedChampionshipAppliesForNothing) {
+    tournament().applied = 0;
+    tournament().ownPlace = 0;
+    tournament().setStage(ChampionStage::Application);
+    enterGame();
+    openChampionship();
+    settle();
+    server.ignore<Packet_c2s_ChampionQueryChampionInfo>();
+    ChampionshipLayer::load();
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_FALSE(championState.info);
+    tap(picture("UI/537.png").in(a<ChampionshipLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 0);
+    EXPECT_TRUE(shows(a<ChampionshipLayer>()));
+}
+
 // A role that has not applied may still ask once the application is over, and the server says that it is.
 TEST_BOTH_EDITIONS(ChampionshipJourney, AnApplicationAfterItsStageIsRefused) {
     tournament().applied = 0;
