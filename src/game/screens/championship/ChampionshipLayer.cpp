@@ -316,7 +316,8 @@ void ChampionshipLayer::showBracketNodes(int changedNode) {
 }
 
 void ChampionshipLayer::chooseMatch(int match, bool fromButton) {
-    if (fromButton && match == shownMatch()) return;
+    // An emptied championship has no match to show until its answer comes.
+    if (!championState.info || (fromButton && match == shownMatch())) return;
     waitFor<Packet_S2C_ChampionNodesInfo>();
     chooseChampionMatch(match);
 }
