@@ -25,6 +25,7 @@
 #include "game/tables/xml_champion.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemPager.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Files.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
@@ -269,6 +270,29 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHe
     waitWhileBusy();
     EXPECT_TRUE(tipped("CHAMPIONSHIP_ERROR_51"));
     EXPECT_EQ(championState.info->applyedMatchID, 0);
+}
+
+// Asked for anew from over the open championship (the hall of fame's ways lead back to it) and never answered, the
+// championship is empty: the screen left under it applies and asks for nothing until an answer fills it again.
+TEST_F(ChampionshipJourney, AnEmptiedChampionshipAppliesAndAsksForNothing) {
+    tournament().applied = 0;
+    tournament().ownPlace = 0;
+    tournament().setStage(ChampionStage::Application);
+    enterGame();
+    openChampionship();
+    settle();
+    server.ignore<Packet_c2s_ChampionQueryChampionInfo>();
+    ChampionshipLayer::load();
+    advance(REPLY_TIMEOUT + 1);
+    ASSERT_FALSE(championState.info);
+    tap(picture("UI/537.png").in(a<ChampionshipLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionApply>(), 0);
+    // Nor does the other match wait behind the busy indicator for a bracket that it does not ask for.
+    tap(picture("UI/ui_7_171_1.png").in(a<ChampionshipLayer>()));
+    settle();
+    EXPECT_FALSE(shows(a<ProgressHUD>()));
+    EXPECT_TRUE(shows(a<ChampionshipLayer>()));
 }
 
 // A role that has not applied may still ask once the application is over, and the server says that it is.

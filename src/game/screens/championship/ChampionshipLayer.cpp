@@ -316,7 +316,8 @@ void ChampionshipLayer::showBracketNodes(int changedNode) {
 }
 
 void ChampionshipLayer::chooseMatch(int match, bool fromButton) {
-    if (fromButton && match == shownMatch()) return;
+    // An emptied championship has no match to show until its answer comes.
+    if (!championState.info || (fromButton && match == shownMatch())) return;
     waitFor<Packet_S2C_ChampionNodesInfo>();
     chooseChampionMatch(match);
 }
@@ -414,7 +415,8 @@ void ChampionshipLayer::refreshSelfState() {
 }
 
 void ChampionshipLayer::joinChampion() {
-    if (championState.info->applyedMatchID > 0) return;
+    // A championship asked for anew from over this screen is empty until its answer comes, or for good if none does.
+    if (!championState.info || championState.info->applyedMatchID > 0) return;
     if (g_leadHero.level < CHAMPION_APPLY_LEVEL) return showTip("CHAMPIONSHIP_ERROR_51");
     if (applyForChampionship(Asker(*this))) waitFor<Packet_S2C_ChampionApply>();
 }
