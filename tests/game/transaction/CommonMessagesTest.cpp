@@ -162,6 +162,7 @@ TEST_F(CommonMessages, RewardAnnouncementsSkipWhatTheTablesLack) {
     EXPECT_THAT(chatLines(), ElementsAre(commonText("NOTICE_USE_ITEM", 3, sword, "银两*5 " + sword + "*2"),
                                          commonText("EGG_7", "<A>", "银两*5"), commonText("EGG_7", "<A>", sword + "*2"),
                                          commonText("OPEN_SERVER_REWARD_4", "<A>", "元宝*20")));
+    EXPECT_THAT(chatLines().at(0), testing::HasSubstr("获得 银两*5 " + sword + "*2")) << "each gain follows a space";
     EXPECT_THAT(g_chatMsg.at(2).message,
                 testing::HasSubstr("'m_PropertyList':{},'m_ModelID':400001,'m_Level':1,'m_Quality':3}"));
 }
