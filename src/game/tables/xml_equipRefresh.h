@@ -24,7 +24,8 @@ struct EquipRefresh {
     CommentedRatios<int> equipLevelCostRatio;
     /// By the number of locked attributes.
     CommentedRatios<double> lockCostRatio;
-    TableMap<int> lockCostGoldRatio;
+    /// The gold paid by the number of locked attributes.
+    CommentedRatios<int> lockCostGoldRatio;
 };
 
 extern const Table<EquipRefresh> g_equipRefresh;

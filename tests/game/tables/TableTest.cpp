@@ -11,6 +11,7 @@
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_discount.h"
+#include "game/tables/xml_equipRefresh.h"
 #include "game/tables/xml_escapeKill.h"
 #include "game/tables/xml_estate.h"
 #include "game/tables/xml_exp.h"
@@ -119,6 +120,11 @@ TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
         EXPECT_FALSE(g_funcBtnNameList->at("Tower").npcWords.empty()) << edition;
         EXPECT_FALSE(g_escapeConfig->text.leave_quit.empty()) << edition;
         EXPECT_EQ(g_escapeConfig->round.at(3).start_.minute, 2) << edition;
+        // Each cost table of refining says what it is counted by.
+        EXPECT_EQ(g_equipRefresh->equipLevelCostRatio.comment, edition == "zh" ? "按装备等级" : "Theo cấp trang bị");
+        EXPECT_EQ(g_equipRefresh->lockCostRatio.comment, edition == "zh" ? "按锁定条数" : "Theo số dòng khóa");
+        EXPECT_EQ(g_equipRefresh->lockCostGoldRatio.comment,
+                  edition == "zh" ? "按锁定条数，元宝" : "Theo số dòng khóa, vàng");
     }
 }
 
