@@ -367,6 +367,28 @@ TEST_F(PaidEventsJourney, AClaimAnsweredAfterTheWaitGaveUpTipsOnlyOnceTheWindowH
     }
 }
 
+// An exchange refused after the wait gave up stays quiet over the exchange page that the player stayed on; once he has
+// gone on to another page of the window, the refusal tells him.
+TEST_F(PaidEventsJourney, AnExchangeRefusedLateTellsOnlyOnceItsPageHasGone) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    for (const bool goesOn : {false, true}) {
+        SCOPED_TRACE(goesOn ? "another page" : "the exchange page stayed");
+        choose(window, CHANGE_ACTIVITY);
+        ClaimButton* claim = claimButtons(window).front();
+        answerAfterThePlayerWentOn<Packet_c2s_ExChangeActivity_Exchange>(
+            [&] { tap(claim->button()); }, EVENTS_PATIENCE + 1,
+            [&] {
+                if (goesOn) choose(window, DAY_CONSUMPTION_ACTIVITY);
+            },
+            Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(3), 1});
+        settle();
+        server.restore<Packet_c2s_ExChangeActivity_Exchange>();
+        EXPECT_EQ(static_cast<bool>(tipped("SEARCH_REWARD_RESULT_3")), goesOn);
+        tips.clear();
+    }
+}
+
 // A step of an event that is over is refused, and the window tells that nothing came.
 TEST_F(PaidEventsJourney, AStepOfAnEndedEventIsRefused) {
     enterGameAsVeteran();

@@ -129,6 +129,9 @@ struct EventClaim {
     int key{};
     /// The window that claimed: an answer that comes after it has closed still tells the player.
     Asker asker;
+    /// The page that claimed, where its refusal is its own: one that comes after the wait gave up tells the player
+    /// once he has left that page for another of the window, and not while he stays on it.
+    std::optional<Asker> page;
 };
 
 /// How long the window waits for the server's lists and contents.

@@ -46,8 +46,12 @@ struct AnsweredClaim {
     bool waitedFor;
 
     /// Whether a refusal that belongs to its page alone is told: not once the window that claimed has closed, when it
-    /// is dropped with no tip over wherever the player went.
-    bool isToldOnItsPage() const { return waitedFor && isStillOpen(claim.asker); }
+    /// is dropped with no tip over wherever the player went. Once he gave up waiting, it is told only where the page
+    /// that claimed has named itself and has gone since, the player having chosen another page of the window.
+    bool isToldOnItsPage() const {
+        if (!isStillOpen(claim.asker)) return false;
+        return waitedFor || (claim.page && !isStillOpen(*claim.page));
+    }
 };
 
 /// The claim that the reply answers, when it was one of these events.

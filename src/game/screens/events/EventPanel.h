@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/protocol/Dispatch.h"
@@ -47,10 +48,12 @@ struct EventPanelOf {
 
 /// Sends a claim of one tier, row or gift behind the busy indicator. The store books the answer and the window
 /// redraws its glows; the page follows `paidEventsChanged` (`EventsChange::Claimed`) for its own rows. Nothing is
-/// sent while an earlier claim waits.
+/// sent while an earlier claim waits. A page whose refusals are its own names itself as `page`.
 template <typename Reply, typename Request>
-void sendEventClaim(int eventId, int key, const Request& request) {
-    if (!g_eventClaim.begin({.eventId = eventId, .key = key, .asker = Asker(screenOnTop())}, EVENTS_PATIENCE)) return;
+void sendEventClaim(int eventId, int key, const Request& request, std::optional<Asker> page = std::nullopt) {
+    if (!g_eventClaim.begin({.eventId = eventId, .key = key, .asker = Asker(screenOnTop()), .page = std::move(page)},
+                            EVENTS_PATIENCE))
+        return;
     sendAndWait<Reply>(request, {.timeout = EVENTS_PATIENCE});
 }
 

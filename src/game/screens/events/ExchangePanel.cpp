@@ -68,10 +68,10 @@ private:
             x += pitch;
         }
         auto& claim = row.add<ClaimButton>(
-                             [id = offer.id] {
+                             [this, id = offer.id] {
                                  if (id <= 0) return;
                                  sendEventClaim<Packet_s2c_ExChangeActivity_Get_Gift>(
-                                     CHANGE_ACTIVITY, id, Packet_c2s_ExChangeActivity_Exchange{id});
+                                     CHANGE_ACTIVITY, id, Packet_c2s_ExChangeActivity_Exchange{id}, Asker(*this));
                              },
                              false)
                           .at(row.width() - 40, EVENT_ROW_PITCH / 2);
