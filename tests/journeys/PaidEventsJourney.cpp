@@ -367,24 +367,36 @@ TEST_F(PaidEventsJourney, AClaimAnsweredAfterTheWaitGaveUpTipsOnlyOnceTheWindowH
     }
 }
 
-// An exchange refused after the wait gave up stays quiet over the exchange page that the player stayed on; once he has
-// gone on to another page of the window, the refusal tells him.
-TEST_F(PaidEventsJourney, AnExchangeRefusedLateTellsOnlyOnceItsPageHasGone) {
+// An exchange or an accumulated recharge refused after the wait gave up stays quiet over its page, where the player
+// stayed; once he has gone on to another page of the window, the refusal tells him.
+TEST_F(PaidEventsJourney, ARefusalOfAPagesOwnThatComesLateTellsOnlyOnceItsPageHasGone) {
     enterGameAsVeteran();
     auto& window = openEvents();
-    for (const bool goesOn : {false, true}) {
-        SCOPED_TRACE(goesOn ? "another page" : "the exchange page stayed");
-        choose(window, CHANGE_ACTIVITY);
+    const auto refusedLate = [&](int event, auto refusal, bool goesOn) {
+        using Request = typename decltype(refusal)::first_type;
+        choose(window, event);
         ClaimButton* claim = claimButtons(window).front();
-        answerAfterThePlayerWentOn<Packet_c2s_ExChangeActivity_Exchange>(
-            [&] { tap(claim->button()); }, EVENTS_PATIENCE + 1,
-            [&] {
-                if (goesOn) choose(window, DAY_CONSUMPTION_ACTIVITY);
-            },
-            Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(3), 1});
+        answerAfterThePlayerWentOn<Request>([&] { tap(claim->button()); }, EVENTS_PATIENCE + 1,
+                                            [&] {
+                                                if (goesOn) choose(window, DAY_CONSUMPTION_ACTIVITY);
+                                            },
+                                            refusal.second);
         settle();
-        server.restore<Packet_c2s_ExChangeActivity_Exchange>();
-        EXPECT_EQ(static_cast<bool>(tipped("SEARCH_REWARD_RESULT_3")), goesOn);
+        server.restore<Request>();
+    };
+    for (const bool goesOn : {false, true}) {
+        SCOPED_TRACE(goesOn ? "another page" : "the page stayed");
+        refusedLate(CHANGE_ACTIVITY,
+                    std::pair{Packet_c2s_ExChangeActivity_Exchange{},
+                              Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(3), 1}},
+                    goesOn);
+        EXPECT_EQ(static_cast<bool>(tipped("SEARCH_REWARD_RESULT_3")), goesOn) << "the exchange";
+        tips.clear();
+        refusedLate(GRAND_TOTAL_ACTIVITY,
+                    std::pair{Packet_c2s_AccreCharege_Get_Gift{},
+                              Packet_s2c_AccreCharege_Get_Gift{static_cast<AccumulatedClaimResult>(3), 1}},
+                    goesOn);
+        EXPECT_EQ(static_cast<bool>(tipped("SEARCH_REWARD_RESULT_3")), goesOn) << "the accumulated recharge";
         tips.clear();
     }
 }

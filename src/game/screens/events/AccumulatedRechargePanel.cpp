@@ -46,10 +46,10 @@ private:
             .at(row.width() / 2, EVENT_ROW_PITCH / 2);
         addGoldAmount(row, {14, EVENT_ROW_PITCH - 16}, rule.gold);
         addRewardRow(row, rule.items, 20);
-        auto& claim = row.add<ClaimButton>([id = rule.id] {
+        auto& claim = row.add<ClaimButton>([this, id = rule.id] {
                              if (id <= 0) return;
-                             sendEventClaim<Packet_s2c_AccreCharege_Get_Gift>(GRAND_TOTAL_ACTIVITY, id,
-                                                                              Packet_c2s_AccreCharege_Get_Gift{id});
+                             sendEventClaim<Packet_s2c_AccreCharege_Get_Gift>(
+                                 GRAND_TOTAL_ACTIVITY, id, Packet_c2s_AccreCharege_Get_Gift{id}, Asker(*this));
                          })
                           .at(row.width() - 40, EVENT_ROW_PITCH / 2 + 6);
         auto& left = row.add<Label>("", 8, Color::GREEN).at(row.width() - 40, 10).fitted(80);
