@@ -745,6 +745,12 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     waitUntil([&] { return resisted && gangScored; });
     EXPECT_EQ(map().sealBar()->pointsLine().text(), "310/600");
     EXPECT_EQ(g_alliSealBoard.gangScore, 310) << "as the gang's own line tells it";
+    // A fight between roles that the map does not show is not in sight: his sealing goes on.
+    constexpr std::int64_t STRANGER = 6'000'000'000;
+    push(Packet_s2c_AllPkPlayerNtf{{.atkRoleID = STRANGER, .defRoleID = STRANGER + 1, .atkLife = 60}});
+    settle();
+    ASSERT_TRUE(map().sealBar());
+    EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 0);
     // A tap on the statue that he seals leaves him at it; a touch anywhere else ends it.
     tap(*map().statue());
     EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 0);
@@ -768,12 +774,18 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) 
     EXPECT_EQ(g_alliSealBoard.ownRank, 2);
     EXPECT_TRUE(std::ranges::is_sorted(g_alliSealBoard.roles, std::greater{}, &AlliSealRoleRank::score));
     EXPECT_TRUE(std::ranges::is_sorted(g_alliSealBoard.gangs, std::greater{}, &AlliSealGangRank::score));
-    for (const Point aim : {Point{240, 200}, Point{160, 120}, Point{320, 120}, Point{240, 90}}) {
-        if (!isBareGround(aim)) continue;
-        tapAt(aim);
-        break;
+    // One between two others in sight ends it, though he takes no part.
+    for (const std::int64_t comer : {STRANGER, STRANGER + 1}) {
+        push(Packet_S2C_AlliMapRoleLoginNtf{
+            .role = {.charac_id = comer, .hero_id = g_leadHero.hero_id, .role_hp = 100}, .x = 200, .y = 200});
     }
+    settle();
+    ASSERT_TRUE(map().findAvatar(STRANGER) && map().findAvatar(STRANGER + 1));
+    ASSERT_TRUE(map().sealBar());
+    push(Packet_s2c_AllPkPlayerNtf{{.atkRoleID = STRANGER, .defRoleID = STRANGER + 1, .atkLife = 60}});
+    settle();
     EXPECT_FALSE(map().sealBar());
+    EXPECT_EQ(server.count<Packet_c2s_alliEndSeal>(), 2);
 
     jump(1800);
     advance(1);

@@ -249,10 +249,12 @@ void AllianceLayer::killHeroCallback(std::int64_t roleID) {
 }
 
 void AllianceLayer::pvpNTF(const AlliPkPlayerNotice& fight) {
-    endSealing();
     MapAvatar* attacker = findAvatar(fight.atkRoleID);
     MapAvatar* defender = findAvatar(fight.defRoleID);
     if (!attacker || !defender) return;
+    // A fight in sight breaks the player's sealing off, whoever fights; one between figures the map does not show
+    // leaves it running.
+    endSealing();
 
     const Point atkPlace = geometry.pointToMobile({double(fight.atkPosX), double(fight.atkPosY)});
     const Point defPlace = geometry.pointToMobile({double(fight.defPosX), double(fight.defPosY)});
