@@ -230,6 +230,20 @@ TEST_F(GangBossJourney, AHallMasterCannotCallAndAnUnaskedReplyOpensNothing) {
     EXPECT_FALSE(shows(a<CallBossLayer>()));
 }
 
+// A lead hero below every boss's level sees no boss to choose, and still the money contributions he has left.
+TEST_F(GangBossJourney, APanelWithNoBossInReachStillTellsTheContributionsLeft) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    settle();
+    g_leadHero.level = 40;
+    gangBossInfo = GangBossProgress{.used_times = 4, .boss = {{FULL_BOSS, 100}, {HALF_BOSS, 90}}};
+    const CallBossLayer& panel = openScreen<CallBossLayer>();
+    settle();
+    EXPECT_FALSE(panel.currentIndex());
+    EXPECT_FALSE(shows(text("100/100").in(panel)));
+    EXPECT_TRUE(shows(text(joinWords({commonText("callboss.label.xiubuTimes"), "6"})).in(panel)));
+}
+
 // The bosses asked for again after the wait gave up: the second answer finds the panel that the first opened, in use,
 // and redraws it where the player left it.
 TEST_F(GangBossJourney, ASecondAnswerLeavesTheOpenPanelOnItsBoss) {

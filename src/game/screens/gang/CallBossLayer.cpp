@@ -55,6 +55,10 @@ constexpr std::pair<int, int> HEADS[] = {
     {61213, 1030106}, {61214, 1030018}, {61215, 1030013}, {61216, 1030280},
 };
 
+std::string contributionsLeftText() {
+    return joinWords({commonText("callboss.label.xiubuTimes"), std::to_string(moneyBossContributionsLeft())});
+}
+
 }  // namespace
 
 void GangBossLayer::awaitInfo() {
@@ -104,7 +108,8 @@ CallBossLayer::CallBossLayer() : bosses(callableGangBosses()) {
                                10, Color::YELLOW)
                    .at(RIGHT_MIDDLE, 138)
                    .fitted(TEXT_WIDTH);
-    timesText = panel.add<Label>("", 10, TEXT_PLAIN).at(RIGHT_MIDDLE, 122).fitted(TEXT_WIDTH);
+    // The money contributions left stand on the panel whether or not a boss is shown to choose.
+    timesText = panel.add<Label>(contributionsLeftText(), 10, TEXT_PLAIN).at(RIGHT_MIDDLE, 122).fitted(TEXT_WIDTH);
     panel.add<Label>(joinWords({"BOSS", uncapitalized(commonText("callboss.label.calltip"))}), 10, TEXT_HEADING)
         .at(RIGHT_MIDDLE, 106)
         .fitted(TEXT_WIDTH);
@@ -219,8 +224,7 @@ void CallBossLayer::refresh() {
     portrait->removeAllChildren();
     portrait->add<DynamicSprite>(fmt::format("TaskHead/{}.png", bossHead(rules->id))).scaled(0.8).at(214, 212);
     portrait->add<DynamicSprite>(fmt::format("CallBoss/{}.png", rules->id)).scaled(0.8).at(350, 206);
-    timesText->setText(
-        joinWords({commonText("callboss.label.xiubuTimes"), std::to_string(moneyBossContributionsLeft())}));
+    timesText->setText(contributionsLeftText());
     refreshRow(*chosen);
 }
 
