@@ -501,6 +501,9 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     tap(field.buyButton());
     HuntBirdArrowDialog& dialog = waitFor<HuntBirdArrowDialog>();
     EXPECT_TRUE(shows(text(commonText("HUNT_BIRD_22") + ":").in(a<HuntBirdArrowDialog>())));
+    const Node& title = waitFor(picture("UI/591.png").in(a<HuntBirdArrowDialog>()));
+    EXPECT_NEAR(title.width(), 38, 0.5);
+    EXPECT_NEAR(title.height(), 13, 0.5);
     // The box emptied to type anew stays empty, and the price counts none; a 0 left there becomes 1.
     tap(dialog.countBox());
     director().pressKey(Key::End);
