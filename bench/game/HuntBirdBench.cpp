@@ -29,7 +29,7 @@ public:
         waitWhileBusy();
         lobby.openTab(HuntBirdTab::Hunt);
         field = waitFor<HuntBirdMainLayer>();
-        huntBirdState.info->arrowCnt = MOST_ARROWS_HELD;
+        huntBirdState.info->arrowCnt = MAXARROWNUM;
         // Fetches the field, the birds, the bow and the arrows.
         for (int round = 0; round < 10; ++round) {
             for (int frame = 0; frame < 20; ++frame) this->frame();
@@ -42,7 +42,7 @@ public:
     double frame() {
         return millisecondsOfFrame([this] {
             if (!field || !field->isBowReady()) return;
-            huntBirdState.info->arrowCnt = MOST_ARROWS_HELD;
+            huntBirdState.info->arrowCnt = MAXARROWNUM;
             field->shootToward({static_cast<double>(randomInt(20, 450)), static_cast<double>(randomInt(120, 250))});
         });
     }

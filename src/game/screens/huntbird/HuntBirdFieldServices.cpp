@@ -74,7 +74,7 @@ void HuntBirdMainLayer::arrowNumShow() {
 }
 
 void HuntBirdMainLayer::buyArrow() {
-    if (info().arrowCnt > MOST_ARROWS_HELD - 1) return showTip("HUNT_BIRD_25");
+    if (info().arrowCnt > MAXARROWNUM - 1) return showTip("HUNT_BIRD_25");
     openScreen<HuntBirdArrowDialog>(Asker(*this));
 }
 

@@ -82,8 +82,8 @@ std::string huntTimeText(int seconds) {
 }
 
 int mostArrowsToBuy(double money, double price, int held) {
-    const double paid = price > 0 ? money / price : MOST_ARROWS_HELD;
-    return static_cast<int>(std::floor(std::min(std::max(1.0, paid), static_cast<double>(MOST_ARROWS_HELD - held))));
+    const double paid = price > 0 ? money / price : MAXARROWNUM;
+    return static_cast<int>(std::floor(std::min(std::max(1.0, paid), static_cast<double>(MAXARROWNUM - held))));
 }
 
 }  // namespace ink

@@ -14,7 +14,7 @@ inline constexpr int MOST_BIRDS_SHOWN = 8;
 inline constexpr Rect HUNT_FIELD{4, 21, 471.5, 259};
 /// The bow's pivot, where every arrow starts.
 inline constexpr Point BOW_PIVOT{238, 45};
-inline constexpr int MOST_ARROWS_HELD = 999;
+inline constexpr int MAXARROWNUM = 999;
 
 struct BirdWay {
     Point startPos, endPos;
