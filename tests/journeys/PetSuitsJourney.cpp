@@ -137,7 +137,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, ShowsTheStagesAndWhatLocksASuit) {
 }
 
 // A pet of level 0 has reached no stage: its panel shows no stage's head, and even the first stage is locked and
-// tells how it is reached.
+// tells how it is reached. The suits that items raise ask for no level, and each goes up to level 10.
 TEST_F(PetSuitsJourney, APetOfLevelZeroHasReachedNoStage) {
     server.playerKind = sandbox::RoleKind::Veteran;
     server.player().state<sandbox::PetYard>().pet->pet_lvl = 0;
@@ -149,6 +149,15 @@ TEST_F(PetSuitsJourney, APetOfLevelZeroHasReachedNoStage) {
     ASSERT_EQ(countOf(a<TipLayer>()), 1);
     EXPECT_TRUE(shows(containing(
         joinWords({fillPlaceholders(g_combatPet->evolutionTip, {TextValue("10"), TextValue("")}), petStageName(1)}))));
+    dismissTips();
+
+    showTab("pet.label.suitList");
+    const int raised = sandbox::VETERAN_FIRST_CALL_NEEDS[0];
+    ASSERT_NE(suits.cell(raised), nullptr);
+    EXPECT_EQ(countOf(picture("UI/pet_suit_lock.png").in(*suits.cell(raised))), 0);
+    tap(*suits.cell(raised));
+    EXPECT_TRUE(suits.actionButton(raised)->isVisible());
+    EXPECT_TRUE(shows(commonText("BIRD_88") + "1/10"));
 }
 
 // A suit that he owns is dressed and taken off with no reply; the suit tab opens on the dressed one's bonuses, and the
