@@ -44,6 +44,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/Player.h"
 
 namespace ink::test {
@@ -1251,6 +1252,18 @@ TEST_F(DriftWarJourney, TheRaftsPurseRoundsItsSumsDown) {
     setOffWithAFullTeam();
     EXPECT_TRUE(shows(text("1234").in(a<DriftFightLayer>())));
     EXPECT_TRUE(shows(text("56").in(a<DriftFightLayer>())));
+}
+
+// With no paid run left the counter turns red and the notice says so, whole and clear of the rule's link beside it.
+TEST_BOTH_EDITIONS(DriftWarJourney, ALobbyWithNoPaidRunLeftSaysSoInFull) {
+    enterGameAsVeteran();
+    g_leadHero.drift_rest_income = record().drift_rest_income = 0;
+    DriftWarLayer& lobby = openLobby();
+    settle();
+    EXPECT_TRUE(shows(text(joinWords({commonText("drift.label.income"), "0%"})).in(lobby)));
+    EXPECT_TRUE(shows(text("drift.label.norewardtip").in(lobby)));
+    EXPECT_THAT(allLayoutFaults(lobby), testing::IsEmpty());
+    screenshot("drift/noPaidRun");
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ constexpr double PAGE_SLACK = 247, PAGE_GLIDE = 0.3;
 constexpr Size ARROW{22, 22};
 /// The grey-green of a river's name and band out of the role's reach.
 constexpr Color OUT_OF_REACH{140, 160, 140};
+/// The notice of no paid run left: from under the counter to the screen's edge.
+constexpr double NOTICE_WIDTH = 156;
 /// The rule's box: its lines wrap at this width.
 constexpr double RULE_WIDTH = 128;
 
@@ -196,8 +198,11 @@ DriftWarLayer::DriftWarLayer() {
 
     incomeCount = add<Label>("", 10).anchored(Anchor::Left).at(316, 52);
     incomeRate = add<Label>("", 10).anchored(Anchor::Left).at(316, 36);
-    noIncome =
-        add<Label>(commonText("drift.label.norewardtip"), 9, Color::RED).anchored(Anchor::Left).at(316, 20).fitted(120);
+    // The notice has the foot's line to itself, up to the screen's edge: the rule's link stands on the line above it.
+    noIncome = add<Label>(commonText("drift.label.norewardtip"), 9, Color::RED)
+                   .anchored(Anchor::Left)
+                   .at(316, 20)
+                   .fitted(NOTICE_WIDTH);
     add<TextButton>(
         "+", [this] { buyIncome(); }, Size{24, 24})
         .at(450, 52);
@@ -207,7 +212,7 @@ DriftWarLayer::DriftWarLayer() {
                                         {.fontSize = 12, .width = RULE_WIDTH});
         rule.setPosition({SCREEN_CENTER.x, SCREEN_CENTER.y - rule.size().height / 2});
         rule.keepOnScreen();
-    }).at(440, 20);
+    }).at(440, 34);
     // Back to the map; the team's own leave is "leave".
     add<TextButton>(commonText("common.label.exit"), [this] { close(); })
         .captioned(commonText("common.label.exit"), BUTTON_FONT_SIZE)
