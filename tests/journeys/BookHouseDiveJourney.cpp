@@ -349,6 +349,20 @@ TEST_F(BookHouseDiveJourney, TheResultRowKeepsItsFourSlots) {
     const double one = picture("UI/161_1.png").in(panel).find()->screenBounds().x;
     const double zero = picture("UI/161_0.png").in(panel).find()->screenBounds().x;
     EXPECT_NEAR((one + zero + 29) / 2, SCREEN_CENTER.x, 1);
+
+    // The digits stand clear of the title above them and of the slots below them, and the slots of their counts.
+    waitUntil([&] { return picture("UI/161_0.png").in(panel).find()->screenBounds().height > 2; });
+    const Rect title = picture("UI/ui_13_512.png").in(panel).find()->screenBounds();
+    const Rect count = text("×5").in(panel).find()->screenBounds();
+    for (const char* digit : {"UI/161_1.png", "UI/162.png", "UI/161_0.png"}) {
+        const Rect drawn = picture(digit).in(panel).find()->screenBounds();
+        EXPECT_FALSE(drawn.intersects(title)) << digit;
+        for (Node* slot : picture("UI/ui_4_93.png").in(panel).all()) {
+            EXPECT_FALSE(drawn.intersects(slot->screenBounds())) << digit;
+            EXPECT_FALSE(count.intersects(slot->screenBounds()));
+        }
+    }
+    EXPECT_FALSE(count.intersects(panel.lotButton(BookHouseLotKind::Money).screenBounds()));
 }
 
 // The dive's purse shows what the role holds rounded down, as every purse does.

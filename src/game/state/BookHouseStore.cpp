@@ -99,6 +99,10 @@ void settleDive() {
     const double times = bookHouseDive->multiplier.value_or(1);
     g_pBookshouseInfo.addReses(bookHouseDive->gains, times);
     bookHouseDive.reset();
+    // The fights and lots still unanswered were the dive's: an answer that comes now is dropped, and one that never
+    // comes is not taken for the next dive's, whose lot would be charged at its price.
+    bookHouseRequests.fight = {};
+    bookHouseRequests.lot = {};
     if (bookHouseRequests.totals.begin(true)) send(Packet_c2s_BooksHouse_Got_Res{});
     bookHouseChanged.emit();
 }

@@ -159,7 +159,7 @@ BookLearning isExchange(int bookItemId);
 /// Ends the dive once, and tells the server. False when it was over already or there is none.
 bool finishDive();
 /// Adds the dive's gains, times the lot's multiplier or once without one, asks the server's totals and forgets the
-/// dive.
+/// dive with its fights and lots still unanswered.
 void settleDive();
 
 }  // namespace ink

@@ -423,6 +423,23 @@ TEST_F(BookHouse, FightsAndLotsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOw
     EXPECT_EQ(bookHouseDive->multiplier, 2);
 }
 
+// A lot that the server never answered ends with its dive: the next dive's lot is charged at its own price.
+TEST_F(BookHouse, ALotLeftUnansweredEndsWithItsDive) {
+    g_leadHero.money = 20000;
+    g_leadHero.golds = 100;
+    bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 4}}, .over = true};
+    ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Gold));
+    Clock::advance(REPLY_TIMEOUT + 1);
+    settleDive();
+
+    bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 4}}, .over = true};
+    ASSERT_TRUE(bookHouseRequests.lot.begin(BookHouseLotKind::Money));
+    s2c_dispatch_all.deliver(Packet_s2c_BooksHouse_Drawlots{.lots_type = 1.5, .draw_type = 1});
+    EXPECT_EQ(g_leadHero.money, 20000 - g_bookshouse->kDrawLots.at(1).price);
+    EXPECT_EQ(g_leadHero.golds, 100);
+    EXPECT_EQ(bookHouseDive->multiplier, 1.5);
+}
+
 // An entry check or a hang-up start sent again after the last one's time-out is answered as well: each entry let in
 // takes its own dive, and the hang-up that runs is the one that the server started first.
 TEST_F(BookHouse, ChecksAndStartsSentAgainAfterTheirTimeOutsAreEachBookedByTheirOwnAnswers) {

@@ -27,6 +27,9 @@ namespace {
 
 constexpr int SLOTS = 4;
 constexpr double SLOT_GAP = 62;
+/// From the bottom up the lots, the counts, the slots and the multiplier, each clear of the next and the multiplier
+/// clear of the title.
+constexpr double LOTS_Y = 57, COUNTS_Y = 83, SLOTS_Y = 114, MULTIPLIER_Y = 150;
 constexpr double DRAWING_FRAME_SECONDS = 0.05;
 constexpr double OUTCOME_FRAME_SECONDS = 0.1;
 constexpr Size LOT_BUTTON{96, 30};
@@ -68,12 +71,12 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
     const double firstX = SIZE.width / 2 - SLOT_GAP * (SLOTS - 1) / 2;
     // The four slots stand whatever was gathered, and fill from the left.
     for (int slot = 0; slot < SLOTS; ++slot) {
-        panel().add<DynamicSprite>("UI/ui_4_93.png").sized(40, 40).at(firstX + slot * SLOT_GAP, 122);
+        panel().add<DynamicSprite>("UI/ui_4_93.png").sized(40, 40).at(firstX + slot * SLOT_GAP, SLOTS_Y);
     }
     double x = firstX;
     for (const auto& [kind, count] : shown) {
-        panel().add<DynamicSprite>(fmt::format("UI/158_{}.png", kind)).sized(30, 27).at(x, 122);
-        countLabels[kind] = panel().add<Label>(fmt::format("×{}", count), 11).at(x, 92);
+        panel().add<DynamicSprite>(fmt::format("UI/158_{}.png", kind)).sized(30, 27).at(x, SLOTS_Y);
+        countLabels[kind] = panel().add<Label>(fmt::format("×{}", count), 11).at(x, COUNTS_Y);
         x += SLOT_GAP;
     }
 
@@ -88,7 +91,7 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
         lots->add<TextButton>(
                 buttonPair("UI/ui_7_9"), row ? row->name : std::string(), [this, kind] { lotpotCallback(kind); },
                 LOT_BUTTON)
-            .at(buttonX, 60)
+            .at(buttonX, LOTS_Y)
             .tagged(static_cast<int>(kind));
     };
     lotButton(BookHouseLotKind::Money, SIZE.width / 4);
@@ -96,7 +99,7 @@ DiveResultPanel::DiveResultPanel(int houseId) : Dialog(SIZE), houseId(houseId) {
 
     // The multiplier stands alone in its digit pictures, with no caption, its "1.0" centred over the slots.
     constexpr double DIGIT_WIDTH = 29, POINT_WIDTH = 6.5;
-    multiplierRow = panel().add().at(SIZE.width / 2, 146);
+    multiplierRow = panel().add().at(SIZE.width / 2, MULTIPLIER_Y);
     multiplierDigits = multiplierRow
                            ->add<PictureNumber>(NumberPictures{.prefix = "UI/161_",
                                                                .zero = NumberPictures::Zero::Itself,
