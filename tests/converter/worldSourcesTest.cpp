@@ -274,5 +274,13 @@ TEST_F(WorldSources, AMallTabMayBeMissingButNoPrice) {
     EXPECT_THAT([] { g_market.load(); }, failsWith("xml_market: g_market.goldMarket.item[1].price"));
 }
 
+TEST_F(WorldSources, OnlyAHotValueOfOneMarksAMallGood) {
+    install("market", "<foobMarket><item price='1' hot='1'/><item price='1' hot='2'/><item price='1'/></foobMarket>");
+    const List<MarketGood>& goods = g_market->foobMarket.item;
+    EXPECT_TRUE(goods.at(1).isHot());
+    EXPECT_FALSE(goods.at(2).isHot());
+    EXPECT_FALSE(goods.at(3).isHot());
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -7,7 +7,10 @@ namespace ink {
 struct MarketGood {
     int itemId{};
     int price{};
-    bool hot{};
+    int hot{};
+
+    /// Only the value 1 puts the hot mark on the good.
+    bool isHot() const { return hot == 1; }
 };
 
 /// A tab of the mall.

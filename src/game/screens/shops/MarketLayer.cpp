@@ -133,7 +133,7 @@ void MarketLayer::addTile(Node& tile, const MarketGood& good, int position) {
     const ItemConfig* item = g_items.find(good.itemId);
     const int id = good.itemId;
     tile.add<ItemButton>(id, std::nullopt, 0, [id] { ItemsInformationLayer::show(id); }).at(26, TILE.height / 2);
-    if (good.hot) tile.add<DynamicSprite>("UI/ui_4_177.png").sized(22, 22).at(12, TILE.height - 10);
+    if (good.isHot()) tile.add<DynamicSprite>("UI/ui_4_177.png").sized(22, 22).at(12, TILE.height - 10);
     // A long name keeps clear of the tile's border.
     tile.add<Label>(item ? item->itemName : "", 10, TEXT_HEADING)
         .anchored(Anchor::Left)
