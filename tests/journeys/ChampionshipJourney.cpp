@@ -55,6 +55,12 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_TRUE(bracket.isLit(40, 20));
     EXPECT_FALSE(bracket.isLit(41, 20));
     EXPECT_FALSE(bracket.isLit(20, 10)) << "not fought yet";
+    // The right half's elbows are mirrored toward the middle; the straight lines into the final are not.
+    for (const auto& [child, node, mirrored] :
+         {std::tuple{2, 1, false}, {3, 1, false}, {4, 2, false}, {6, 3, true}, {48, 24, true}, {32, 16, false}}) {
+        ASSERT_NE(bracket.link(child, node), nullptr) << child;
+        EXPECT_EQ(bracket.link(child, node)->isFlippedX(), mirrored) << child << " into " << node;
+    }
     screenshot("championship/promotion");
 
     // With the first round alone decided, the reports list it, the tab after it lists nothing, the rounds ahead are

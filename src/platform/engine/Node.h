@@ -142,6 +142,7 @@ public:
     /// Mirrors what this node draws, not its children.
     void setFlipX(bool flipped) { change(flipX_, flipped); }
     void setFlipY(bool flipped) { change(flipY_, flipped); }
+    bool isFlippedX() const { return flipX_; }
     /// Children are neither drawn nor touched outside the node's rectangle.
     bool clipsChildren() const { return clips_; }
     void setClipsChildren(bool clips) { change(clips_, clips); }

@@ -96,14 +96,15 @@ void BracketPanel::addLink(int child, int node) {
     if (node == FINAL_NODE) to = {onLeft(child) ? MIDDLE_LEFT : 2 * MIDDLE - MIDDLE_LEFT, from.y};
     const bool left = onLeft(child), upper = from.y >= to.y;
     const Size size{std::abs(to.x - from.x) + LINE, std::max(std::abs(to.y - from.y), LINE)};
-    // The picture of a left upper feeder as it stands; a lower one is mirrored upright, the right half sideways.
+    // The picture of a left upper feeder as it stands; a lower one is mirrored upright, and the right half's elbows
+    // sideways. The straight line into the final runs the same way on both halves.
     const auto draw = [&](int opacity) -> Node& {
         auto& line =
             add<DynamicSprite>(LINK_PICTURES.at(static_cast<std::size_t>(depthOf(child) - 1)), size)
                 .anchored(Anchor::BottomLeft)
                 .at(std::min(from.x, to.x) - (left ? 0 : LINE), std::min(from.y, to.y) - (upper ? 0 : LINE / 2));
         line.sized(size.width, size.height);
-        line.setFlipX(!left);
+        line.setFlipX(!left && node != FINAL_NODE);
         line.setFlipY(!upper);
         line.setOpacity(opacity);
         return line;
@@ -159,6 +160,11 @@ const Label* BracketPanel::slot(int place) const {
 bool BracketPanel::isLit(int child, int node) const {
     const auto entry = links.find(child * 1000 + node);
     return entry != links.end() && entry->second->isVisible();
+}
+
+const Node* BracketPanel::link(int child, int node) const {
+    const auto entry = links.find(child * 1000 + node);
+    return entry == links.end() ? nullptr : &*entry->second;
 }
 
 const std::string& BracketPanel::winnerText() const {

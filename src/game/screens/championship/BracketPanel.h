@@ -26,6 +26,8 @@ public:
     /// What a place's slot shows, for journeys.
     const Label* slot(int place) const;
     bool isLit(int child, int node) const;
+    /// The lit picture of a link, for journeys.
+    const Node* link(int child, int node) const;
     /// The champion's name on his plate, for journeys.
     const std::string& winnerText() const;
 
