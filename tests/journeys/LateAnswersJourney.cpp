@@ -3532,12 +3532,6 @@ std::vector<LatePlace> LateAnswers::stayedPlaces() {
         stayed("SectPassRewardAfterItsPopupClosed", "SectPassRewardOnThePopupThatStayed",
                [](LateAnswers&) { EXPECT_EQ(findOpen<SubSceneLayer>()->rewardBox(), nullptr); }),
         stayed("BookExchangeRefusedAfterTheWindowClosed", "BookExchangeRefusedOnTheWindowThatStayed"),
-        // A won fight answered once the wait ran out on the hall that asked plays nowhere; the challenge is open again.
-        stayed("HallOfFameChallenge", "HallOfFameChallengeInTheHallThatStayed",
-               [](LateAnswers& j) {
-                   EXPECT_FALSE(j.shows(a<SingleBattleLayer>()));
-                   EXPECT_TRUE(j.shows(text("common.label.challenge").in(a<HallOfFameLayer>())));
-               }),
         stayed("TravelInnPurchaseAfterThePanelClosed", "TravelInnPurchaseOnThePanelThatStayed",
                [](LateAnswers& j) {
                    EXPECT_FALSE(j.tipped("TRAVEL_61"));

@@ -50,8 +50,8 @@ void transaction_PkElite_Fight(const Packet_s2c_PkElite_Fight& reply) {
     const bool waitedFor = hallOfFameRequests.fight.isWaiting();
     const auto sent = hallOfFameRequests.fight.take();
     if (!sent || refused(reply.result, FameRequest::Fight, waitedFor, sent->hall)) return;
-    // A fight that comes once the player gave up waiting plays nowhere, also over the ladder that asked.
-    eliteFought.emit(reply.report_id, waitedFor ? sent->asker : Asker{});
+    // The server has fought it: late or not, the fight plays over the hall that asked if that is still open.
+    eliteFought.emit(reply.report_id, sent->asker);
 }
 
 void transaction_PkElite_GetReward(const Packet_s2c_PkElite_GetReward& reply) {
