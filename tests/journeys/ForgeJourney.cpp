@@ -9,6 +9,7 @@
 #include "game/formulas/itemAttributes.h"
 #include "game/formulas/reroll.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/SuitStoneRecords.h"
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_shops.h"
@@ -195,8 +196,13 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap(text("text.strengthen.label").nth(0));
     tap("text.equip.replace");
     tap(listed(0));
-    // The chosen item's stone sits on its small badge in the slot too.
-    EXPECT_EQ(countOf(picture("UI/ui_13_413.png")), countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())) + 1);
+    // Here the list marks a stone by its small picture alone; the chosen item's slot gives it its glow and its badge.
+    const std::string stone = fmt::format("suitStone/stone_{}_18.png", SuitStoneId::unpacked(worn(0).stone_id).model);
+    EXPECT_TRUE(shows(picture(stone).in(listed(0))));
+    EXPECT_EQ(countOf(picture("UI/ui_13_413.png").in(a<EquipmentList>())), 0);
+    EXPECT_EQ(countOf(picture("Effect/1320105").in(a<EquipmentList>())), 0);
+    EXPECT_EQ(countOf(picture("UI/ui_13_413.png")), 1);
+    EXPECT_EQ(countOf(picture("Effect/1320105")), 1);
     const AttrMap before = extraAttrsOf(worn(0).attach_attr);
     tap(lock(0));
     tap(picture("UI/335.png"));

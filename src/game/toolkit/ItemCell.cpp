@@ -12,13 +12,13 @@ namespace ink {
 ItemCell::ItemCell(const ItemInstance& item, const Callback& onTap)
     : ItemCell(item.model_id, item.qnt_type, item.stone_id, onTap) {}
 
-ItemCell::ItemCell(int modelId, int quality, int stoneId, const Callback& onTap) : Button(onTap) {
+ItemCell::ItemCell(int modelId, int quality, int stoneId, const Callback& onTap, bool glowsWithStone) : Button(onTap) {
     setTouchEnabled(onTap != nullptr);
     addFace<Node>(Face::Normal, SIZE);
     addFace<Node>(Face::Selected, SIZE).add<DynamicSprite>("UI/ui_4_19.png").sized(52, 52).at(SIZE.center());
 
     if (const ItemConfig* model = g_items.find(modelId)) {
-        middle().add<CommonItemIcon>(quality, *model, stoneId != NO_STONE);
+        middle().add<CommonItemIcon>(quality, *model, glowsWithStone && stoneId != NO_STONE);
     } else {
         middle().add<QualityFrame>(quality);
     }

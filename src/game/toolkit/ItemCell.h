@@ -12,7 +12,8 @@ public:
     static constexpr Size SIZE{40, 40};
 
     explicit ItemCell(const ItemInstance& item, const Callback& onTap = {});
-    ItemCell(int modelId, int quality, int stoneId, const Callback& onTap = {});
+    /// `glowsWithStone` off: an inlaid stone shows by its picture in the corner alone.
+    ItemCell(int modelId, int quality, int stoneId, const Callback& onTap = {}, bool glowsWithStone = true);
 
     /// Writes in the bottom right corner.
     void addCount(std::string_view text);

@@ -57,8 +57,9 @@ void payWithGold(const RerollOrder& order) {
 
 EquipReplaceLayer::EquipReplaceLayer() {
     setTag(EQUIP_REPLACE_LAYER_TAG);
+    // The list marks an inlaid stone by its small picture alone; the slot gives the chosen item its glow and badge.
     list = add<EquipmentList>(EquipmentList::Options{
-        .onTap = [this](std::int64_t id) { onEntryTapped(id); }, .snaps = false, .badgesStones = true});
+        .onTap = [this](std::int64_t id) { onEntryTapped(id); }, .snaps = false, .glowsStones = false});
     add<DynamicSprite>("UI/forge_refine.png").sized(PANEL).at(MIDDLE, 138);
     buildHeader();
     currentPanel = add<RefinePanel>("equip.replace.current").at(MIDDLE - 81, TABLE_ROW);

@@ -63,11 +63,13 @@ void EquipmentList::fillCell(Node& cell, std::int64_t itemId) {
     if (!item) return;
 
     const int cap = showsBag ? options.bagQualityCap.value_or(item->qnt_type) : item->qnt_type;
-    auto& entry =
-        cell.add<ItemCell>(item->model_id, std::min<int>(item->qnt_type, cap), item->stone_id, [this, itemId] {
+    auto& entry = cell.add<ItemCell>(
+        item->model_id, std::min<int>(item->qnt_type, cap), item->stone_id,
+        [this, itemId] {
             mark(itemId);
             options.onTap(itemId);
-        });
+        },
+        options.glowsStones);
     if (options.badgesStones) entry.putStoneOnBadge();
     entry.middle().add<Label>(fmt::format("+{}", item->lvl), 8).anchored(Anchor::TopRight).at(18, 19);
     entry.setSelected(itemId == marked);

@@ -25,6 +25,8 @@ public:
         const char* captionKey = "text.select.equip";
         /// Sets an inlaid stone's picture on its small round badge.
         bool badgesStones = false;
+        /// Off: an inlaid stone shows by its picture alone, without the glow over the item's icon.
+        bool glowsStones = true;
     };
 
     explicit EquipmentList(Options wanted);
