@@ -1,3 +1,4 @@
+#include "game/screens/chat/ChatLayer.h"
 #include "game/screens/chat/ChatLineView.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/state/ChatBus.h"
@@ -39,6 +40,41 @@ TEST_F(ChatBanner, StaysBesideAShortMenuRowAndRisesOverALongOne) {
     banner.move(false, 100);
     EXPECT_EQ(banner.position().y, 0);
     EXPECT_EQ(backing().width, fullWidth);
+}
+
+// Before any line the strip is the chat button alone. One made without its line, as the hall of fame makes it, gets
+// its backing at the first line after the chat window has been open, but never the line itself.
+TEST_F(ChatBanner, ShowsItsBackingOnlyOnceALineHasComeAndItsLineOnlyWhenMadeToShowIt) {
+    launchBare();
+    const auto backingShows = [](const ChatMapLayer& banner) {
+        return banner.findChild<DynamicScale9Sprite>()->isShown();
+    };
+    const auto lineShows = [](const ChatMapLayer& banner) {
+        const auto* line = banner.findChild<ClippingLayer>()->findChild<ChatLineView>();
+        return line && line->isShown();
+    };
+    auto& shown = runningScene().add<ChatMapLayer>();
+    auto& hidden = runningScene().add<ChatMapLayer>(ChatMapLayer::BriefContent::Hidden);
+    settle();
+    EXPECT_FALSE(backingShows(shown));
+    EXPECT_FALSE(backingShows(hidden));
+
+    postNotice(ChatChannel::CC_SYSTEM, "first");
+    settle();
+    EXPECT_TRUE(backingShows(shown));
+    EXPECT_TRUE(lineShows(shown));
+    EXPECT_FALSE(backingShows(hidden));
+    EXPECT_FALSE(lineShows(hidden));
+
+    ChatLayer::show();
+    settle();
+    tapClose(a<ChatLayer>());
+    settle();
+    EXPECT_FALSE(backingShows(hidden)) << "it changes at the next line";
+    postNotice(ChatChannel::CC_SYSTEM, "second");
+    settle();
+    EXPECT_TRUE(backingShows(hidden));
+    EXPECT_FALSE(lineShows(hidden));
 }
 
 // A long line scrolls to and fro; a short one that follows it glides back to the start within a second.
