@@ -187,9 +187,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, ReadsTheOwnEliminationFightsReplaysOneAn
 }
 
 TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollowsTheStages) {
-    tournament().applied = 0;
-    tournament().ownPlace = 0;
-    tournament().setStage(ChampionStage::Application);
+    takeApplications();
     enterGame();
     openChampionship();
     settle();
@@ -261,9 +259,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, AppliesWhileTheApplicationIsOpenAndFollo
 }
 
 TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHere) {
-    tournament().applied = 0;
-    tournament().ownPlace = 0;
-    tournament().setStage(ChampionStage::Application);
+    takeApplications();
     record().level = 59;
     enterGame();
     openChampionship();
@@ -281,9 +277,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, BelowLevelSixtyTheApplicationIsRefusedHe
 // Asked for anew from over the open championship (the hall of fame's ways lead back to it) and never answered, the
 // championship is empty: the screen left under it applies and asks for nothing until an answer fills it again.
 TEST_F(ChampionshipJourney, AnEmptiedChampionshipAppliesAndAsksForNothing) {
-    tournament().applied = 0;
-    tournament().ownPlace = 0;
-    tournament().setStage(ChampionStage::Application);
+    takeApplications();
     enterGame();
     openChampionship();
     settle();

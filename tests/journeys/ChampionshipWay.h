@@ -21,6 +21,13 @@ protected:
         return role.state<sandbox::Championship>();
     }
 
+    /// The tournament takes applications, and the veteran is not yet among its entrants.
+    void takeApplications() {
+        tournament().applied = 0;
+        tournament().ownPlace = 0;
+        tournament().setStage(ChampionStage::Application);
+    }
+
     ChampionshipLayer& openChampionship() {
         tap(picture("UI/004.png").in(a<ActivitiesLayer>()));
         waitFor<DailyLayer>();
