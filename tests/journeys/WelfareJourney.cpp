@@ -570,9 +570,9 @@ TEST_F(WelfareJourney, RepliesThatComeAfterTheWindowHasClosedAreStillBooked) {
     expectTheServersPurse();
 }
 
-// A login day's and the top VIP's claims answered once the player has closed the window and opened it again: the new
-// window shows both rewards taken, and neither tells of them nor lets their icons fly.
-TEST_F(WelfareJourney, ClaimsAnsweredAfterTheWindowWasOpenedAgainTellNothingThere) {
+// A login day's and the top VIP's claims answered once the player has closed the window and opened it again: both are
+// told, as the window that claimed has closed, and the new window shows both rewards taken but lets no icons fly.
+TEST_F(WelfareJourney, ClaimsAnsweredAfterTheWindowWasOpenedAgainAreToldButFlyNothingThere) {
     enterGameAsVeteran();
     openFromHub(LOGIN);
     tap(picture("UI/249.png"));
@@ -594,7 +594,7 @@ TEST_F(WelfareJourney, ClaimsAnsweredAfterTheWindowWasOpenedAgainTellNothingTher
     advance(0.2);
     EXPECT_EQ(g_kLoginReward->index, claimed + 1);
     EXPECT_EQ(g_kLoginReward->daily_reward_status, DAILY_REWARD_CLAIMED);
-    // The login day's claim is told, as the window that claimed has closed; over the new one it changes nothing.
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
     EXPECT_TRUE(tipped("common.label.getSuccessed"));
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
     const Node* window = a<VipDailyPanel>().find()->parent();
@@ -674,8 +674,8 @@ TEST_F(WelfareJourney, ACardBoughtAfterTheWaitShowsItsDaysWithNoTip) {
 }
 
 // The top VIP's daily claim answered once the player gave up waiting on the window that claimed is booked there, but
-// neither tells of it nor lets its icons fly.
-TEST_F(WelfareJourney, TheTopVipsDailyClaimAnsweredAfterTheWaitTellsNothing) {
+// neither tells of it nor lets its icons fly. Once that window has closed, a late answer is told.
+TEST_F(WelfareJourney, TheTopVipsDailyClaimAnsweredAfterTheWaitIsToldOnlyOnceItsWindowClosed) {
     enterGameAsVeteran();
     openFromHub(LOGIN);
     tap(picture("UI/249.png"));
@@ -693,6 +693,20 @@ TEST_F(WelfareJourney, TheTopVipsDailyClaimAnsweredAfterTheWaitTellsNothing) {
     EXPECT_FALSE(std::ranges::any_of(window->children(),
                                      [](const Node* child) { return dynamic_cast<const ItemIcon*>(child); }));
     EXPECT_FALSE(waitFor(picture("UI/302.png").in(a<VipDailyPanel>())).findAncestor<Button>()->isEnabled());
+
+    // A new day's claim, refused once the window that claimed has closed, tells how it went.
+    g_kLoginReward->daily_reward_status = DAILY_REWARD_UNCLAIMED;
+    tapClose(a<LoginRewardLayer>());
+    waitUntilGone(a<LoginRewardLayer>());
+    openFromHub(LOGIN);
+    tap(picture("UI/302.png"));
+    ASSERT_EQ(server.count<Packet_C2S_GetDailyReward>(), 2);
+    advance(REPLY_TIMEOUT + 1);
+    tapClose(a<LoginRewardLayer>());
+    waitUntilGone(a<LoginRewardLayer>());
+    push(Packet_S2C_GetDailyRewardResult{RewardPackResult::RET_ERR});
+    advance(0.2);
+    EXPECT_TRUE(tipped("common.label.getFailed"));
 }
 
 // An online step granted only after its wait, when its popup has been closed and another reward's opened, moves the

@@ -102,12 +102,13 @@ void transaction_GetLoginRewardResult(const Packet_S2C_GetLoginRewardResult& rep
 }
 
 void transaction_GetDailyRewardResult(const Packet_S2C_GetDailyRewardResult& reply) {
-    // An answer to no claim pays nothing. One that comes once the player gave up waiting is booked, and told on no
-    // panel.
+    // An answer to no claim pays nothing. One that comes once the player gave up waiting is booked; it is told once
+    // the window that claimed has closed, not over the one that stayed, and its icons fly on no panel.
     const bool waitedFor = dailyRewardClaims.isWaiting();
     const std::optional<LoginRewardClaim> claim = dailyRewardClaims.take();
     if (!claim) return;
     const Asker asker = waitedFor ? claim->asker : Asker{};
+    if (!waitedFor && !isStillOpen(claim->asker)) showClaimTip(reply.result == RET_OK);
     if (reply.result != RET_OK) return dailyRewardAnswered.emit(false, asker);
 
     g_kLoginReward = loginRewardStatus();
