@@ -585,6 +585,34 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     EXPECT_DOUBLE_EQ(waitFor(text("common.text.workshop").in(panel)).screenBounds().y, workshopAt);
 }
 
+// A draw answered once its wait gave up, after the player went on to the booths and chose one, leaves that booth
+// chosen: the answer redraws the saved money's line and the odd jobs' count, not the booth list.
+TEST_F(EstateJourney, ALateDrawLeavesTheBoothChosenSince) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/132.png"));
+    auto& manage = waitFor<ManageLayer>();
+    waitWhileBusy();
+    server.ignore<Packet_c2s_EstateManageGetIncome>();
+    tap(text("estate.draw.money").in(manage).nth(1));
+    advance(REPLY_TIMEOUT + 1);
+    settle();
+    tap(text("estate.booth.text").in(manage));
+    const BoothGoodsConfig& cloth = *g_XmlEstate->boothsItem.find(3);
+    const std::string icon = "Equipment/" + std::to_string(cloth.imageIco) + ".png";
+    tap(picture(icon).in(manage));
+    const auto frameOnCloth = [&] {
+        return picture("UI/ui_13_463.png").in(manage).find()->screenBounds().center() ==
+               picture(icon).in(manage).find()->screenBounds().center();
+    };
+    ASSERT_TRUE(frameOnCloth());
+    s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{.income = 1200});
+    settle();
+    EXPECT_EQ(estateManage->income, 0);
+    EXPECT_TRUE(frameOnCloth()) << "the late draw moved the frame back to the first booth";
+    server.restore<Packet_c2s_EstateManageGetIncome>();
+}
+
 // The booth list colours what a booth earns: amounts green, an item in the colour of its quality. Its money is
 // spelt as the saved money is, the unit after the amount in small letters in Vietnamese.
 TEST_BOTH_EDITIONS(EstateJourney, TheBoothListColoursEachRewardByItsKind) {

@@ -99,10 +99,11 @@ ManageLayer::ManageLayer(Tab tab, std::optional<Packet_S2C_VisitResult> visited)
     // shown, but a tab tapped meanwhile draws what needs no record.
     if (tabs) tabs->mark(static_cast<int>(tab) - 1);
     // A draw or an odd job answered late, for an earlier opening, changes the old record: it shows here only once this
-    // opening's own has come.
+    // opening's own has come. Either redraws the money's line or the jobs left; the booths show nothing of the record,
+    // and keep the type chosen there.
     estateManageChanged.connect(*this, [this](bool arrived) {
         hasRecord = hasRecord || arrived;
-        if (hasRecord) updateUI();
+        if (hasRecord && (arrived || this->tab != Tab::Booths)) updateUI();
     });
     // A booth asked from a window closed since leaves this one open.
     estateBoothSetUp.connect(*this, [this](const Asker& asker) {
