@@ -34,7 +34,7 @@ fs::path defaultLibraryPath() {
 }
 
 fs::path cachePath() {
-    return ink_library_path() / "Caches";
+    return LIBRARY_PATH() / CACHE_DIR;
 }
 
 bool ink_isFileExist(const fs::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace ink {
 
@@ -10,7 +11,14 @@ void setLibraryPath(const std::filesystem::path& folder);
 /// $XDG_DATA_HOME/inkblade.
 std::filesystem::path defaultLibraryPath();
 
-/// Where downloads and update packages land.
+/// The data folder as the cache's paths begin with it: `ink_library_path`, with no closing "/".
+inline const std::filesystem::path& LIBRARY_PATH() {
+    return ink_library_path();
+}
+/// The cache's folder in the data folder: a resource of relative path P is kept at LIBRARY_PATH/CACHE_DIR/P.
+inline constexpr std::string_view CACHE_DIR = "Caches";
+
+/// Where downloads and update packages land: LIBRARY_PATH/CACHE_DIR.
 std::filesystem::path cachePath();
 
 // These report a failure by their result and never throw.
