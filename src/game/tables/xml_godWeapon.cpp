@@ -20,7 +20,8 @@ TableMap<ResourceReward> readSealRewards(const Cell& nodes) {
         const Cell node = seal.first("rewards").first("reward");
         auto reward = node.as<ResourceReward>();
         readCell(node.first("items")["item"], reward.item);
-        rewards[seal["id"].as<int>()] = std::move(reward);
+        // Of two entries under one seal's number, the first counts.
+        rewards.try_emplace(seal["id"].as<int>(), std::move(reward));
     }
     return {nodes.path(), std::move(rewards)};
 }

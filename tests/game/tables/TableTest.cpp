@@ -296,6 +296,20 @@ TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
     EXPECT_EQ(moneyAt(0), std::nullopt);
 }
 
+// A grave's seal pays the first reward listed under its number, as the fight's popup shows it.
+TEST_F(TableLoading, ASealPaysTheFirstRewardListedUnderItsNumber) {
+    std::string weapons = *readFile(packagedTables("zh") / "xml_godWeapon.table");
+    const auto seals = weapons.find("npc = {");
+    const auto secondSeal = weapons.find(R"(id = "2")", seals);
+    ASSERT_NE(secondSeal, std::string::npos);
+    putInCache("xml_godWeapon", weapons.replace(secondSeal, 8, R"(id = "1")"));
+    resetTables();
+    const GodWeaponConfig* weapon = data_Utils_xmlUtils_getGodWeaponById(1);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->sealRewards.at(1).money, 20000);
+    EXPECT_EQ(weapon->sealRewards.find(2), nullptr);
+}
+
 TEST_F(TableLoading, HeroTablesKeepTheirTextsAndFindTheCompanionByHerId) {
     putInCache("xml_herogroup", R"(g_herogroup = { [100165] = { id = 100165, tx = 0, ty = 0, groups = {},
         talents = { { value = "", info = "a" }, { value = "两成", info = "b" } } } })");

@@ -448,6 +448,9 @@ TEST_F(Toolkit, AScreenThatTrustsOnlyTheCacheFetchesWhatThePackageHolds) {
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(server.web.count(PACKAGED), 1);
     EXPECT_THAT(Download::missingFromCache({PACKAGED}), testing::IsEmpty());
+    // The cache is the data folder's cache folder, where a file lies under its own path.
+    writeFile(LIBRARY_PATH() / CACHE_DIR / PANEL, "");
+    EXPECT_THAT(Download::missingFromCache({PANEL}), testing::IsEmpty());
 
     // With one file missing, one check asks for that file alone and the other for all of them again.
     for (const bool fetchAll : {false, true}) {
