@@ -203,8 +203,9 @@ void recruitHeroResult(int heroId, int recruitedTime) {
         learnInnateSkill(heroId);
     }
     openSubSkillSlots(heroId);
-    heroesChanged.emit();
+    // The tavern lists its heroes again before the god heroes' page, which stands over it, shows the new roster.
     heroRecruited.emit(heroId);
+    heroesChanged.emit();
 }
 
 bool isHeroCollected(int heroId) {

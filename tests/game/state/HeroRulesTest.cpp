@@ -264,6 +264,15 @@ TEST_F(HeroRules, AStoryHeroWearsItsRewardsAndPaysNobodyElsesTokens) {
     EXPECT_TRUE(findLearntSkill(GUIDE_HERO_ID, g_heroes.at(GUIDE_HERO_ID).skill_id));
 }
 
+TEST_F(HeroRules, ARecruitmentRebuildsTheTavernBeforeTheGodHeroPage) {
+    // The tavern follows recruitments, and the god heroes' page over it every change to the roster.
+    std::vector<std::string> rebuilt;
+    heroRecruited.connect(listener, [&rebuilt](int) { rebuilt.emplace_back("tavern"); });
+    heroesChanged.connect(listener, [&rebuilt] { rebuilt.emplace_back("god heroes"); });
+    s2c_dispatch_all.deliver(Packet_S2C_HeroRecruiteResult{RecruitResult::Recruited, STRONGMAN, 77});
+    EXPECT_THAT(rebuilt, ElementsAre("tavern", "god heroes"));
+}
+
 // A hero who comes back gets empty slots for each skill with sub-skills; one that holds slots keeps them as they are.
 TEST_F(HeroRules, ARecruitmentOpensSlotsOnlyForSkillsThatHaveNone) {
     constexpr int GREEN_SKILL = 600291, PURPLE_SKILL = 600867;
