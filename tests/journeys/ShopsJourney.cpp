@@ -180,6 +180,34 @@ TEST_F(ShopsJourney, TheMerchantsYesTellsTheCooldownThatALateAnswerStarted) {
     EXPECT_EQ(server.count<Packet_C2S_MerchantBuyItem>(), 2);
     EXPECT_EQ(server.last<Packet_C2S_MerchantBuyItem>().buy_in_cd, 1);
 }
+// The screen counts the cooldown that a purchase's answer starts, whichever entry it names, and one of no time shows
+// no cooldown at all.
+TEST_F(ShopsJourney, TheMerchantCountsTheCooldownThatThePurchaseStarted) {
+    enterGame();
+    tap(cityNpc(MERCHANT_NPC));
+    MerchantLayer& merchant = waitFor<MerchantLayer>();
+    settle();
+    server.ignore<Packet_C2S_MerchantBuyItem>();
+    const auto bought = [this](MerchantCooldown cooldown) {
+        tap(text("common.label.buy").in(a<MerchantLayer>()).nth(0));
+        tap("common.label.yes");
+        push(Packet_S2C_GetMerchantBuyItemResult{.result = MerchantBuyResult::Bought,
+                                                 .money = g_leadHero.money,
+                                                 .gold = g_leadHero.golds,
+                                                 .cooldown = cooldown});
+    };
+    const Target coolingLine = containing(commonText("merchant.label.coldTime")).in(a<MerchantLayer>());
+    bought({.cd_id = MERCHANT_BUY_COOLDOWN, .cd_time = 0});
+    EXPECT_FALSE(shows(coolingLine)) << "a cooldown of no time is over at once";
+    EXPECT_FALSE(merchant.isCoolingDown());
+
+    constexpr int OTHER_ENTRY = MERCHANT_BUY_COOLDOWN + 1;
+    bought({.cd_id = OTHER_ENTRY, .cd_time = 90});
+    EXPECT_TRUE(merchant.isCoolingDown());
+    EXPECT_TRUE(shows(containing(dateFormate(90)).in(a<MerchantLayer>())));
+    EXPECT_EQ(cooldownLeft(OTHER_ENTRY), 90);
+}
+
 // A good without a limit shows no count left, not even once it sells out; one with a limit counts down to nothing.
 TEST_BOTH_EDITIONS(ShopsJourney, OnlyTheMerchantsLimitedGoodsShowWhatIsLeft) {
     enterGame();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/state/Asker.h"
 #include "game/state/PendingRequest.h"
@@ -80,8 +81,8 @@ inline Signal<const MerchantMove&> merchantMoved;
 inline Signal<> merchantGoodsChanged;
 /// The seconds that the merchant still stays, as the server has just told them.
 inline Signal<int> merchantRestTimeTold;
-/// A purchase from the merchant went through and started the cooldown.
-inline Signal<> merchantBought;
+/// A purchase from the merchant went through and started the cooldown that its answer tells, which the screen counts.
+inline Signal<Countdown> merchantBought;
 /// The seller's goods have been announced anew.
 inline Signal<> sellerGoodsChanged;
 /// A mall purchase was answered, for the tab that it was made on.

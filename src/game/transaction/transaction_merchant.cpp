@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/shops.h"
 #include "game/protocol/Dispatch.h"
@@ -72,8 +73,9 @@ void transaction_GetMerchantBuyItemResult(const Packet_S2C_GetMerchantBuyItemRes
     tip("common.label.buySuccessed");
     setMoney(reply.money);
     setGold(reply.gold);
-    if (reply.cooldown) setCooldown(reply.cooldown->cd_id, reply.cooldown->cd_time);
-    merchantBought.emit();
+    if (!reply.cooldown) return merchantBought.emit(Countdown{});
+    setCooldown(reply.cooldown->cd_id, reply.cooldown->cd_time);
+    merchantBought.emit(Countdown::startingNow(reply.cooldown->cd_time));
 }
 
 void transaction_GetMerchantUpdateNtf(const Packet_S2C_GetMerchantUpdateNtf& reply) {

@@ -81,11 +81,11 @@ MerchantLayer::MerchantLayer() : Dialog(PANEL) {
     goods = panel().add();
 
     merchantGoodsChanged.connect(*this, [this] { createGoodsList(); });
-    merchantBought.connect(*this, [this] { setCDTime(); });
+    merchantBought.connect(*this, [this](Countdown started) { setCDTime(started); });
     merchantRestTimeTold.connect(*this, [this](int seconds) { setRestTime(seconds); });
     send(Packet_C2S_GetMerchantItems{});
     send(Packet_C2S_GetMerchantExistTime{});
-    if (purchaseCooldown().isRunning()) setCDTime();
+    if (const Countdown left = purchaseCooldown(); left.isRunning()) setCDTime(left);
 }
 
 double MerchantLayer::priceOf(const MerchantGood& good) const {
@@ -154,9 +154,11 @@ void MerchantLayer::setRestTime(int seconds) {
     restTime->restart(Countdown::startingNow(seconds));
 }
 
-void MerchantLayer::setCDTime() {
+void MerchantLayer::setCDTime(Countdown left) {
     cooldown->setVisible(true);
-    cooldown->restart(purchaseCooldown());
+    cooldown->restart(left);
+    // One with no time left ends as a count that has run out.
+    if (!cooldown->isCounting()) cooldownOver();
 }
 
 void MerchantLayer::cooldownOver() {

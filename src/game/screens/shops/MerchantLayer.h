@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/formulas/Formatting.h"
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "game/toolkit/Window.h"
 
@@ -31,7 +32,8 @@ private:
     void addTile(Node& tile, const MerchantGood& good, int position);
     void askToBuy(int position);
     void setRestTime(int seconds);
-    void setCDTime();
+    /// Counts down the screen's own copy of the purchase cooldown.
+    void setCDTime(Countdown left);
     void cooldownOver();
 
     Handle<Node> goods;
