@@ -284,6 +284,9 @@ TEST_F(HuntBirdFieldTest, TheArrowPanelAndTheKillAllStandWhereTheyAreLaidDown) {
     };
     expectAt(quiver->screenBounds(), origin, "the quiver");
     expectAt(field.buyButton().screenBounds(), origin + Point{79, -6}, "the buy button");
+    const Rect count = field.arrowCountLabel().screenBounds();
+    EXPECT_NEAR(count.x, origin.x + 22, 0.01);
+    EXPECT_NEAR(count.y, origin.y + 2, 1) << "the count";
     field.killAllButton().setVisible(true);
     expectAt(field.killAllButton().screenBounds(), field.fieldToScreen({315, 1}), "the kill-all button");
 }
