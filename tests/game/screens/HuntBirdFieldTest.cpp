@@ -268,6 +268,29 @@ TEST_F(HuntBirdFieldTest, TheWaitsCountKeepsItsLastSecond) {
     EXPECT_EQ(count->text(), "00:00:01") << "the count is over and asks for the time left";
 }
 
+// The arrow panel's quiver stands on the plate's origin, the buy button at (79, -6) of the plate, and the kill-all
+// button at (315, 1) of the field.
+TEST_F(HuntBirdFieldTest, TheArrowPanelAndTheKillAllStandWhereTheyAreLaidDown) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    settle();
+    const Node* plate = picture("ui_13_690.png").find();
+    const Node* quiver = picture("ui_4_268.png").find();
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(quiver, nullptr);
+    const Point origin = plate->screenBounds().origin();
+    const auto expectAt = [](const Rect& bounds, Point expected, const char* what) {
+        EXPECT_NEAR(bounds.x, expected.x, 0.01) << what;
+        EXPECT_NEAR(bounds.y, expected.y, 0.01) << what;
+    };
+    expectAt(quiver->screenBounds(), origin, "the quiver");
+    expectAt(field.buyButton().screenBounds(), origin + Point{79, -6}, "the buy button");
+    const Rect count = field.arrowCountLabel().screenBounds();
+    EXPECT_NEAR(count.x, origin.x + 22, 0.01);
+    EXPECT_NEAR(count.y, origin.y + 2, 1) << "the count";
+    field.killAllButton().setVisible(true);
+    expectAt(field.killAllButton().screenBounds(), field.fieldToScreen({315, 1}), "the kill-all button");
+}
+
 // A touch on the field shoots; one on its buy or kill-all button, or below the field, does not.
 TEST_F(HuntBirdFieldTest, TheFieldsButtonsTakeTheirTouches) {
     HuntBirdMainLayer& field = fieldWith(3);

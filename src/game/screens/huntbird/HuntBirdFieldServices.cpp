@@ -64,7 +64,8 @@ void HuntBirdMainLayer::arrowNumShow() {
     auto& plate =
         background->add<DynamicSprite>("UI/ui_13_690.png").sized(95, 17).anchored(Anchor::BottomLeft).at(ARROW_PANEL);
     plate.setZOrder(50);
-    plate.add<DynamicSprite>("UI/ui_4_268.png").sized(14.5, 27).at(7, 10);
+    // The quiver stands on the plate's origin and rises above it.
+    plate.add<DynamicSprite>("UI/ui_4_268.png").sized(14.5, 27).anchored(Anchor::BottomLeft).at(0, 0);
     arrowNumLabel =
         plate.add<Label>(std::to_string(info().arrowCnt), 10, LABEL).anchored(Anchor::Left).at(22, 8.5).fitted(50);
     buyArrowItem = plate
