@@ -355,6 +355,23 @@ TEST_F(CityJourney, WalksWhereThePlayerTapsOrDrags) {
     EXPECT_NEAR(own().position().x, 130, 0.01);
 }
 
+TEST_F(CityJourney, AFigureThatStridesOnWalksOnInTheSameStride) {
+    enterGameAsVeteran();
+    const Point start = own().position();
+    own().walkTo(start + Point{40, 0}, 0.5, {}, 0.05, false);
+    waitUntil([] { return !own().isWalking(); });
+    advance(0.12);
+    const SpriteFrame striding = own().sprite().frame();
+    ASSERT_TRUE(own().sprite().isPlaying());
+
+    own().walkTo(start, 0.5, {}, 0.05, false);
+    EXPECT_EQ(own().sprite().frame().source, striding.source) << "the stride does not start over";
+    waitUntil([] { return !own().isWalking(); });
+    own().stand();
+    own().walkTo(start + Point{40, 0}, 0.5);
+    EXPECT_THAT(own().sprite().picturePath(), testing::EndsWith("_pd"));
+}
+
 TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     enterGameAsVeteran();
     Packet_S2C_MapRolePositions crowd;

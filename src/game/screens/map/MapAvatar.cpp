@@ -68,7 +68,8 @@ MapAvatar::MapAvatar(AvatarInfo role, const AvatarOptions& options)
 void MapAvatar::walkTo(Point destination, double seconds, std::function<void()> onArrival, double frameSeconds,
                        bool idlesOnArrival) {
     stepSeconds = frameSeconds;
-    if (!isWalking()) showWalk();
+    // A figure that strides on in place walks on in the same stride.
+    if (pose != HERO_PD_ACTION_TAG || !body->isPlaying()) showWalk();
     const auto arrive = [this, onArrival = std::move(onArrival), idlesOnArrival] {
         if (idlesOnArrival) stand();
         if (onArrival) onArrival();
@@ -112,6 +113,7 @@ void MapAvatar::fallOnce() {
 
 void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {
     stopAction(HERO_MV_ACTION_TAG);
+    pose = 0;
     body->play(posePrefix().append(suffix), std::move(options));
 }
 
@@ -203,11 +205,13 @@ void MapAvatar::buildName(int side) {
 }
 
 void MapAvatar::showWalk() {
+    pose = HERO_PD_ACTION_TAG;
     body->play(posePrefix() + "_pd", {.delay = stepSeconds});
 }
 
 void MapAvatar::showIdle() {
     const auto measure = [this](const SpriteFrame& frame) { fitTo(frame); };
+    pose = HERO_DJ_ACTION_TAG;
     body->play(posePrefix() + "_dj", {.delay = IDLE_FRAME_SECONDS, .onBuilt = measure});
 }
 
