@@ -3,6 +3,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Dispatch.h"
+#include "game/state/Activeness.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/RoleStore.h"
@@ -113,6 +114,8 @@ void transaction_Travel_ArriveDst(const Packet_S2C_Travel_ArriveDst& reply) {
         info.current_dice_point = 0;
         info.operate_num = 0;
     }
+    // The arrival counts for the day also when the board that asked has closed, or was opened again, before it came.
+    if (reply.result == OK) Activeness::finishTask(Deed::Travel);
     answered(Kind::Arrived, reply.result, asked->board, waitedFor);
 }
 

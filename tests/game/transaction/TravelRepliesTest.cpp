@@ -1,6 +1,8 @@
 #include "game/formulas/travelBoard.h"
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_activeness.h"
 #include "game/protocol/protocol_s2c_travel.h"
+#include "game/state/Activeness.h"
 #include "game/state/ChatBus.h"
 #include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
@@ -276,6 +278,25 @@ TEST_F(TravelReplies, TheBoardHearsEveryAnswerToItsRequests) {
     EXPECT_FALSE(takePassReward());
     advance(0.2);
     EXPECT_TRUE(takePassReward());
+}
+
+class TravelArrivals : public Journey {};
+
+// An arrival counts for the day's activeness whether or not the board that asked for it is still open; a refusal, or
+// an answer that no arrival asked for, counts nothing.
+TEST_F(TravelArrivals, CountForTheDayWithoutTheBoard) {
+    enterGame();
+    settle();
+    travelState.info = standingOn(EMPTY);
+    const int before = server.count<Packet_c2s_ActivenessTaskFinished>();
+    ASSERT_TRUE(arriveAtDestination());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_ArriveDst{OK, 9});
+    ASSERT_TRUE(arriveAtDestination());
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_ArriveDst{REFUSED, 0});
+    s2c_dispatch_all.deliver(Packet_S2C_Travel_ArriveDst{OK, 8});
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_ActivenessTaskFinished>(), before + 1);
+    EXPECT_EQ(server.last<Packet_c2s_ActivenessTaskFinished>().taskID, static_cast<int>(Deed::Travel));
 }
 
 // The player's own row of a cell's list carries the player's own status, other bits and all; lists asked for one after

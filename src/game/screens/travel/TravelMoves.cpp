@@ -12,7 +12,6 @@
 #include "game/screens/travel/TravelPostLayer.h"
 #include "game/screens/travel/TravelTalkLayer.h"
 #include "game/screens/travel/TravelTreasureLayer.h"
-#include "game/state/Activeness.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TravelChoices.h"
@@ -129,7 +128,6 @@ void TravelLayer::showArriveDstResult(const TravelChange& change) {
     // An arrival answered after the wait gave up is booked and counted, but tells nothing and opens no panel over what
     // the player went on to; the chest of a lap ended so waits for the board's next opening.
     if (!change.waitedFor) {
-        Activeness::finishTask(Deed::Travel);
         updateDigAction();
         return resetCardNum();
     }
@@ -137,7 +135,6 @@ void TravelLayer::showArriveDstResult(const TravelChange& change) {
         showTip("TRAVEL_85");
         showPassReward();
     }
-    Activeness::finishTask(Deed::Travel);
     updateDigAction();
     if (typeOf(info().current_grid_id) == TravelCell::GRID_RESOURCE) {
         showTip("TRAVEL_1_1");
