@@ -46,6 +46,7 @@
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "platform/engine/Director.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Session.h"
 #include "tests/support/CityWarChallenger.h"
@@ -541,6 +542,41 @@ TEST_F(BattlefieldJourney, AFightToldAfterTheEndFindsNoRanking) {
     EXPECT_TRUE(layer.ranking().empty());
     EXPECT_TRUE(layer.players().empty());
     EXPECT_EQ(layer.frame().rankLines(), std::vector<std::string>{""});
+}
+
+// While another scene covers the field, its notices leave it as it is: no tip, no alert and no way out over the scene
+// on top; the war's record moves on, and the war's reward is asked for all the same.
+TEST_F(BattlefieldJourney, NoticesWhileAnotherSceneCoversTheFieldLeaveItAsItIs) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    advance(1);
+    const std::vector<std::string> board = layer.frame().rankLines();
+    const int rewardQueries = server.count<Packet_C2S_TreasureWarQueryReward>();
+    director().pushScene(std::make_unique<Scene>());
+    advance(0.5);
+
+    push(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Lost,
+                                          .role_id = g_leadHero.roleid,
+                                          .role_hp = 0,
+                                          .role_recover_cd = 15,
+                                          .hurt_val = 6000,
+                                          .rank = 1,
+                                          .npc_id = 1,
+                                          .npc_hp = 70}}});
+    push(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Lost}});
+    advance(0.5);
+    EXPECT_FALSE(tipped("battle.label.fightFailed"));
+    EXPECT_FALSE(shows("castelet.fight.died"));
+    EXPECT_FALSE(shows("treasure.fight.failed"));
+    EXPECT_EQ(layer.fighter()->leave_times, 3);
+    EXPECT_EQ(layer.frame().rankLines(), board);
+    ASSERT_TRUE(g_treasureWarInfo);
+    EXPECT_EQ(g_treasureWarInfo->state, WAR_ENDED);
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarQueryReward>(), rewardQueries + 1);
+
+    director().popScene();
+    advance(1);
+    EXPECT_TRUE(shows(layer));
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 0);
 }
 
 // The war ends while the city that he asked for on leaving is on its way: the end alert leaves nothing a second time,

@@ -10,7 +10,10 @@
 namespace ink {
 template <typename Messages>
 void BattlefieldLayer::listenTo() {
+    // What the server tells of the field reaches it only while it is the running scene's: not while another scene
+    // covers it, nor while it fades out after the player has left it.
     Messages::changed().connect(*this, [this](WarFieldNews news) {
+        if (!isOnRunningScene()) return;
         const WarFieldNotices& field = Messages::field();
         switch (news) {
             case WarFieldNews::Joined: return joinNtf(field.joined);
@@ -20,9 +23,12 @@ void BattlefieldLayer::listenTo() {
             case WarFieldNews::Fought: return fightNtf(field.fight);
         }
     });
-    s2c_dispatch_all.listen<typename Messages::StartNtf>(*this, [this](const auto&) { started(); });
+    s2c_dispatch_all.listen<typename Messages::StartNtf>(*this, [this](const auto&) {
+        if (isOnRunningScene()) started();
+    });
     s2c_dispatch_all.listen<typename Messages::EndNtf>(*this, [this](const auto& notice) {
-        ended(notice.result == WarOutcome::Won);
+        // The reward is asked for all the same, so that it waits for the player whatever he is looking at.
+        if (isOnRunningScene()) ended(notice.result == WarOutcome::Won);
         send(typename Messages::QueryReward{});
     });
 }
