@@ -47,6 +47,7 @@
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "platform/engine/Director.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Session.h"
 #include "tests/support/CityWarChallenger.h"
@@ -544,12 +545,12 @@ TEST_F(BattlefieldJourney, AFightToldAfterTheEndFindsNoRanking) {
     EXPECT_EQ(layer.frame().rankLines(), std::vector<std::string>{""});
 }
 
-// While another scene covers the field, its notices leave it as it is: no tip, no alert and no way out over the scene
-// on top; the war's record moves on, and the war's reward is asked for all the same.
-TEST_F(BattlefieldJourney, NoticesWhileAnotherSceneCoversTheFieldLeaveItAsItIs) {
+// While another scene covers the field, its notices still play on it, so that a revival or a fight is not lost to
+// it; but the war's end opens no alert over the scene on top, whose button would lead out of that scene. The reward is
+// asked for all the same, and the field, shown again, says that the war is over and lets him leave by its button.
+TEST_F(BattlefieldJourney, TheEndWhileAnotherSceneCoversTheFieldOpensNoWayOutOverIt) {
     BattlefieldLayer& layer = joinTheTreasureField();
     advance(1);
-    const std::vector<std::string> board = layer.frame().rankLines();
     const int rewardQueries = server.count<Packet_C2S_TreasureWarQueryReward>();
     director().pushScene(std::make_unique<Scene>());
     advance(0.5);
@@ -562,21 +563,23 @@ TEST_F(BattlefieldJourney, NoticesWhileAnotherSceneCoversTheFieldLeaveItAsItIs) 
                                           .rank = 1,
                                           .npc_id = 1,
                                           .npc_hp = 70}}});
+    EXPECT_EQ(layer.fighter()->leave_times, 2);
+    push(Packet_S2C_TreasureWarRecoverNtf{{{g_leadHero.roleid}}});
+    EXPECT_EQ(layer.fighter()->fh_cd, 0);
+    tap(text("common.label.ok"));
     push(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Lost}});
     advance(0.5);
-    EXPECT_FALSE(tipped("battle.label.fightFailed"));
-    EXPECT_FALSE(shows("castelet.fight.died"));
-    EXPECT_FALSE(shows("treasure.fight.failed"));
-    EXPECT_EQ(layer.fighter()->leave_times, 3);
-    EXPECT_EQ(layer.frame().rankLines(), board);
-    ASSERT_TRUE(g_treasureWarInfo);
-    EXPECT_EQ(g_treasureWarInfo->state, WAR_ENDED);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_TreasureWarQueryReward>(), rewardQueries + 1);
 
     director().popScene();
     advance(1);
-    EXPECT_TRUE(shows(layer));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(layer.frame().phaseLine().text(), commonText("castelet.time.end"));
     EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 0);
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 1);
 }
 
 // The war ends while the city that he asked for on leaving is on its way: the end alert leaves nothing a second time,

@@ -10,10 +10,7 @@
 namespace ink {
 template <typename Messages>
 void BattlefieldLayer::listenTo() {
-    // What the server tells of the field reaches it only while it is the running scene's: not while another scene
-    // covers it, nor while it fades out after the player has left it.
     Messages::changed().connect(*this, [this](WarFieldNews news) {
-        if (!isOnRunningScene()) return;
         const WarFieldNotices& field = Messages::field();
         switch (news) {
             case WarFieldNews::Joined: return joinNtf(field.joined);
@@ -23,12 +20,9 @@ void BattlefieldLayer::listenTo() {
             case WarFieldNews::Fought: return fightNtf(field.fight);
         }
     });
-    s2c_dispatch_all.listen<typename Messages::StartNtf>(*this, [this](const auto&) {
-        if (isOnRunningScene()) started();
-    });
+    s2c_dispatch_all.listen<typename Messages::StartNtf>(*this, [this](const auto&) { started(); });
     s2c_dispatch_all.listen<typename Messages::EndNtf>(*this, [this](const auto& notice) {
-        // The reward is asked for all the same, so that it waits for the player whatever he is looking at.
-        if (isOnRunningScene()) ended(notice.result == WarOutcome::Won);
+        ended(notice.result == WarOutcome::Won);
         send(typename Messages::QueryReward{});
     });
 }
@@ -55,6 +49,9 @@ void BattlefieldLayer::ended(bool won) {
     // that comes after the end finds neither list.
     ranks.clear();
     known.clear();
+    // Its way out leads from the field alone: over a scene that covers the field, or the city that the player has left
+    // for, it would leave a second time.
+    if (!isOnRunningScene()) return;
     const char* text = war == FieldWar::Treasure ? (won ? "treasure.fight.successed" : "treasure.fight.failed")
                                                  : (won ? "BATTLE_FOR_CITY_7" : "castelet.fight.failed");
     InkAlertLayer::showAlert(commonText(text),
