@@ -46,6 +46,8 @@
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "platform/engine/Director.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Session.h"
 #include "tests/support/CityWarChallenger.h"
@@ -541,6 +543,43 @@ TEST_F(BattlefieldJourney, AFightToldAfterTheEndFindsNoRanking) {
     EXPECT_TRUE(layer.ranking().empty());
     EXPECT_TRUE(layer.players().empty());
     EXPECT_EQ(layer.frame().rankLines(), std::vector<std::string>{""});
+}
+
+// While another scene covers the field, its notices still play on it, so that a revival or a fight is not lost to
+// it; but the war's end opens no alert over the scene on top, whose button would lead out of that scene. The reward is
+// asked for all the same, and the field, shown again, says that the war is over and lets him leave by its button.
+TEST_F(BattlefieldJourney, TheEndWhileAnotherSceneCoversTheFieldOpensNoWayOutOverIt) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    advance(1);
+    const int rewardQueries = server.count<Packet_C2S_TreasureWarQueryReward>();
+    director().pushScene(std::make_unique<Scene>());
+    advance(0.5);
+
+    push(Packet_S2C_TreasureWarFightNtf{{{.result = NpcFightResult::Lost,
+                                          .role_id = g_leadHero.roleid,
+                                          .role_hp = 0,
+                                          .role_recover_cd = 15,
+                                          .hurt_val = 6000,
+                                          .rank = 1,
+                                          .npc_id = 1,
+                                          .npc_hp = 70}}});
+    EXPECT_EQ(layer.fighter()->leave_times, 2);
+    push(Packet_S2C_TreasureWarRecoverNtf{{{g_leadHero.roleid}}});
+    EXPECT_EQ(layer.fighter()->fh_cd, 0);
+    tap(text("common.label.ok"));
+    push(Packet_S2C_TreasureWarEndNtf{{WarOutcome::Lost}});
+    advance(0.5);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarQueryReward>(), rewardQueries + 1);
+
+    director().popScene();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(layer.frame().phaseLine().text(), commonText("castelet.time.end"));
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 0);
+    tapAt({455, 24});
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_TreasureWarExit>(), 1);
 }
 
 // The war ends while the city that he asked for on leaving is on its way: the end alert leaves nothing a second time,

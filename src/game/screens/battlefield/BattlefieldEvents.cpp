@@ -49,6 +49,9 @@ void BattlefieldLayer::ended(bool won) {
     // that comes after the end finds neither list.
     ranks.clear();
     known.clear();
+    // Its way out leads from the field alone: over a scene that covers the field, or the city that the player has left
+    // for, it would leave a second time.
+    if (!isOnRunningScene()) return;
     const char* text = war == FieldWar::Treasure ? (won ? "treasure.fight.successed" : "treasure.fight.failed")
                                                  : (won ? "BATTLE_FOR_CITY_7" : "castelet.fight.failed");
     InkAlertLayer::showAlert(commonText(text),
