@@ -407,6 +407,25 @@ TEST_F(AccountsJourney, TheHubFillsItsGridInOrderAndSendsAGuestWhereAnAccountCan
         tapClose();
     }
     EXPECT_THAT(openedUrls, testing::IsEmpty());
+
+    // Only the kuaiyong report, whose SDK window can sign the player out, listens for that to forget the account, and
+    // only while the hub stays.
+    const auto signedOutAfterReport = [&](int channel, bool closeFirst) {
+        g_platform = makeChannelRecord(channel);
+        g_platform.bugURL = "";
+        preferences().setString(pref::USER_ID, "li");
+        openSettings("UI/496_1.png");
+        EXPECT_EQ(bridgeRequests().back(), "bugReport()") << channel;
+        if (closeFirst) tapClose();
+        InkChannel_Help::sharedInstance().report(BridgeEvent::LoginoutSuccessed);
+        settle();
+        const bool forgotten = preferences().getString(pref::USER_ID).empty();
+        if (shows(a<SettingLayer>())) tapClose();
+        return forgotten;
+    };
+    EXPECT_FALSE(signedOutAfterReport(CHANNEL_XY, false));
+    EXPECT_FALSE(signedOutAfterReport(CHANNEL_KUAIYONG, true));
+    EXPECT_TRUE(signedOutAfterReport(CHANNEL_KUAIYONG, false));
 }
 
 TEST_F(AccountsJourney, AGuestJoinsAnExistingAccountOnlyWhileItHasRoom) {

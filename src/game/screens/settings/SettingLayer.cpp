@@ -39,6 +39,16 @@ void manageAccount() {
     AccountLoginLayer::show();
 }
 
+/// The kuaiyong SDK's own window, which this opens over the hub, can sign the player out: the game then forgets the
+/// account as its own log-out does. Only while the hub stays, so that a later log-out of the account screen, which
+/// goes on to the SDK's next sign-in, is not undone by it.
+void reportProblem(Owner& hub) {
+    if (g_platform.id == CHANNEL_KUAIYONG) {
+        bridge().insertFuncForKey(hub, BridgeEvent::LoginoutSuccessed, AccountInfoLayer::cleanUserData);
+    }
+    bridge().bugReport();
+}
+
 void secureAccount() {
     if (isPlayingAsGuest()) return AccountLoginLayer::show();
     AccountSafeLayer::show();
@@ -72,7 +82,7 @@ SettingLayer::SettingLayer() : SettingsDialog("UI/313.png") {
     addEntry("UI/ui_7_116", buttonPair("UI/315"), leavingFor(manageAccount));
     addEntry("UI/ui_7_115", buttonPair("UI/314"), leavingFor(SystemSettingLayer::show));
     // The report is the channel's own, whatever the record holds beside the mark that it offers one.
-    if (channel.bugURL) addEntry("UI/ui_7_158", buttonPair("UI/496"), [] { bridge().bugReport(); });
+    if (channel.bugURL) addEntry("UI/ui_7_158", buttonPair("UI/496"), [this] { reportProblem(*this); });
     if (channel.gameURL) addEntry("UI/ui_7_139", {"UI/419.png"}, [page = *channel.gameURL] { openWebPage(page); });
     if (!channel.sns.empty()) addEntry("UI/ui_7_140", {"UI/418.png"}, leavingFor([] { SNSLayer::show({}); }));
     if (channel.accountSafe) addEntry("UI/ui_7_156", buttonPair("UI/476"), leavingFor(secureAccount));
