@@ -36,6 +36,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/EmblemButton.h"
+#include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Files.h"
@@ -198,6 +199,33 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     tap(picture("UI/617_1.png").near(g_activeness->task.at(17).name));
     EXPECT_FALSE(findOpen<ActivenessLayer>());
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1) << "the walk to the task giver";
+}
+
+// Every reward of every event is an item of the world: each but the money opens its tooltip at quality 1.
+TEST_F(ActivityJourney, EachRewardOfTheCalendarOpensItsItemsTooltip) {
+    enterGameAsVeteran();
+    ActivenessLayer::open(ActivenessLayer::Tab::Activity);
+    const std::pair<const char*, std::vector<int>> events[]{
+        {"UI/506_1.png", {400828, 400996, 400827}},
+        {"UI/051.png", {400241, 400220}},
+        {"UI/052.png", {400241, 400677}},
+        {"UI/657_1.png", {401009, 401010, 401011}},
+        {"UI/057.png", {}},
+    };
+    for (const auto& [button, items] : events) {
+        tap(picture(button).in(a<DailyActivityLayer>()));
+        // The money's icon is the last, and the only one without a tooltip.
+        EXPECT_EQ(countOf(a<ItemIcon>().in(a<DailyActivityLayer>())), std::ssize(items) + 1) << button;
+        ASSERT_EQ(countOf(a<TooltipItemButton>().in(a<DailyActivityLayer>())), std::ssize(items)) << button;
+        for (const int item : items) {
+            ASSERT_NE(g_items.find(item), nullptr) << item;
+            drag(text("daily.label.activityRule").in(a<DailyActivityLayer>()), {0, 200});
+            advance(1);
+            tap(picture(g_items.at(item).iconPath()).in(a<DailyActivityLayer>()));
+            EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << item;
+            closeScreen<ItemsInformationLayer>();
+        }
+    }
 }
 
 TEST_BOTH_EDITIONS(ActivityJourney, TheAssistantWalksToTheCityOfTheQuestsLatestInstance) {
