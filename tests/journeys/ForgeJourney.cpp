@@ -159,18 +159,24 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap("common.text.bag");
     auto& firstInBag = *findOwnedItem(waitFor<EquipmentList>().items().front());
     const int bookedLevel = firstInBag.lvl;
-    for (const int below : {1, 0}) {
+    // Up to the role's level asks for the sum; one level short is strengthened at once, as by the strengthen button.
+    for (const int below : {2, 1, 0}) {
         firstInBag.lvl = g_leadHero.level - below;
+        const int sentBefore = server.count<Packet_C2S_StrengthenEquip>();
         tap(listed(0));
         tap("text.alert.strengthenbody");
-        EXPECT_EQ(shows(containing(commonText("common.alert.askCost"))), below == 1) << below;
+        EXPECT_EQ(shows(containing(commonText("common.alert.askCost"))), below == 2) << below;
         EXPECT_EQ(tipped("text.alert.maxtip"), below == 0) << below;
-        if (below == 0) continue;
+        EXPECT_EQ(server.count<Packet_C2S_StrengthenEquip>() - sentBefore, below == 1 ? 1 : 0) << below;
+        if (below != 2) continue;
         advance(3);
         screenshot("forge/strengthen-bag-ask");
         tap("common.text.no");
     }
+    advance(1);
     firstInBag.lvl = bookedLevel;
+    if (const ItemInstance* booked = server.player().state<sandbox::Inventory>().find(firstInBag.id))
+        firstInBag.lvl = booked->lvl;
     tap(listed(0));
     // The bag's pages bear no number.
     EXPECT_FALSE(shows(containing("/").in(a<EquipmentList>())));

@@ -212,9 +212,10 @@ void EquipStrengthenLayer::strengthenAll(const ItemInstance& item) {
 }
 
 void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
-    // Even a single level asks here: this button always names the sum up to the role's level.
     const int levels = saturatingDifference(g_leadHero.level, item.lvl);
     if (levels <= 0) return refuse("text.alert.maxtip");
+    // A single level short goes as the strengthen button's does: at once, and without naming a sum.
+    if (levels == 1) return strengthenOnce(item);
 
     const double cost = strengthenCost(item, g_leadHero.level);
     if (!canAffordMoney(cost, "text.money.notenoughbody", STRENGTHEN_TIP_COLOR)) return;
