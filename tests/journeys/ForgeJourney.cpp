@@ -608,6 +608,25 @@ TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
     EXPECT_GT(EstateInfo.foundryShop.exp, 0);
 }
 
+// A hero who wears nothing: every button is off, the middle is empty and no cost is named until an item is chosen.
+TEST_BOTH_EDITIONS(Forge, AHeroWhoWearsNothingOffersNothingToStrengthen) {
+    enterGameAsVeteran();
+    for (ItemInstance& item : allEquipments) {
+        if (item.hero_id == g_leadHero.hero_id) item.hero_id = 0;
+    }
+    open(Page::Strengthen);
+    ASSERT_EQ(countOf(listed(0)), 0);
+    for (const char* key :
+         {"text.strengthen.label", "text.alert.strengthenbody", "text.lower.label", "text.lower.whole"})
+        EXPECT_FALSE(dynamic_cast<const Button&>(waitFor(a<TextButton>().near(key))).isEnabled()) << key;
+    EXPECT_EQ(countOf(a<CommonItemIcon>().in(a<EquipStrengthenLayer>())), 0) << "the middle is empty";
+    EXPECT_FALSE(shows(containing(commonText("text.strengthen.cost"))));
+
+    tap("common.text.bag");
+    EXPECT_TRUE(shows(containing(commonText("text.strengthen.cost"))));
+    EXPECT_TRUE(dynamic_cast<const Button&>(waitFor(a<TextButton>().near("text.lower.label"))).isEnabled());
+}
+
 // A strengthening answered after its time-out raises the item it named, but its glow does not light the item that the
 // player has chosen since.
 TEST_F(Forge, ALateStrengtheningLightsNotTheItemChosenSince) {

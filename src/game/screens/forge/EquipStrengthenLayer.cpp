@@ -109,10 +109,12 @@ void EquipStrengthenLayer::buildPanel() {
     add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SLOT);
     slot = add().at(SLOT);
 
-    add<Label>(joinWords({commonText("text.strengthen.cost"), ":"}), 11, TEXT_DESCRIPTION)
-        .anchored(Anchor::Right)
-        .at(MIDDLE.x + 6, COST_Y)
-        .fitted(86);
+    // The cost line is blank until an item has been chosen; from then on it names the last one's cost.
+    costCaption = add<Label>(joinWords({commonText("text.strengthen.cost"), ":"}), 11, TEXT_DESCRIPTION)
+                      .anchored(Anchor::Right)
+                      .at(MIDDLE.x + 6, COST_Y)
+                      .fitted(86);
+    costCaption->setVisible(false);
     costLabel = add<Label>("", 11, Color::YELLOW).anchored(Anchor::Left).at(MIDDLE.x + 10, COST_Y).fitted(70);
 
     using Act = void (EquipStrengthenLayer::*)(const ItemInstance&);
@@ -178,6 +180,7 @@ void EquipStrengthenLayer::loadEqDetails(std::int64_t itemId) {
     details->loadEquipDetailInfo(itemId);
     // The icon alone, with the glow of an inlaid stone: the list beside it shows the stone itself.
     slot->add<CommonItemIcon>(item->qnt_type, g_items.at(item->model_id), item->stone_id != NO_STONE);
+    costCaption->setVisible(true);
     costLabel->setText(formatWhole(nextLevelCost(*item)));
 }
 
