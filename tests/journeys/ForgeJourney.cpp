@@ -159,18 +159,24 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap("common.text.bag");
     auto& firstInBag = *findOwnedItem(waitFor<EquipmentList>().items().front());
     const int bookedLevel = firstInBag.lvl;
-    for (const int below : {1, 0}) {
+    // Up to the role's level asks for the sum; one level short is strengthened at once, as by the strengthen button.
+    for (const int below : {2, 1, 0}) {
         firstInBag.lvl = g_leadHero.level - below;
+        const int sentBefore = server.count<Packet_C2S_StrengthenEquip>();
         tap(listed(0));
         tap("text.alert.strengthenbody");
-        EXPECT_EQ(shows(containing(commonText("common.alert.askCost"))), below == 1) << below;
+        EXPECT_EQ(shows(containing(commonText("common.alert.askCost"))), below == 2) << below;
         EXPECT_EQ(tipped("text.alert.maxtip"), below == 0) << below;
-        if (below == 0) continue;
+        EXPECT_EQ(server.count<Packet_C2S_StrengthenEquip>() - sentBefore, below == 1 ? 1 : 0) << below;
+        if (below != 2) continue;
         advance(3);
         screenshot("forge/strengthen-bag-ask");
         tap("common.text.no");
     }
+    advance(1);
     firstInBag.lvl = bookedLevel;
+    if (const ItemInstance* booked = server.player().state<sandbox::Inventory>().find(firstInBag.id))
+        firstInBag.lvl = booked->lvl;
     tap(listed(0));
     // The bag's pages bear no number.
     EXPECT_FALSE(shows(containing("/").in(a<EquipmentList>())));
@@ -600,6 +606,25 @@ TEST_F(Forge, BooksWhatWasSentAfterTheScreenHasClosed) {
     placeInFoundry(CRYSTAL);
     closeBeforeReply([this] { tap(picture("UI/forge_recast.png")); });
     EXPECT_GT(EstateInfo.foundryShop.exp, 0);
+}
+
+// A hero who wears nothing: every button is off, the middle is empty and no cost is named until an item is chosen.
+TEST_BOTH_EDITIONS(Forge, AHeroWhoWearsNothingOffersNothingToStrengthen) {
+    enterGameAsVeteran();
+    for (ItemInstance& item : allEquipments) {
+        if (item.hero_id == g_leadHero.hero_id) item.hero_id = 0;
+    }
+    open(Page::Strengthen);
+    ASSERT_EQ(countOf(listed(0)), 0);
+    for (const char* key :
+         {"text.strengthen.label", "text.alert.strengthenbody", "text.lower.label", "text.lower.whole"})
+        EXPECT_FALSE(dynamic_cast<const Button&>(waitFor(a<TextButton>().near(key))).isEnabled()) << key;
+    EXPECT_EQ(countOf(a<CommonItemIcon>().in(a<EquipStrengthenLayer>())), 0) << "the middle is empty";
+    EXPECT_FALSE(shows(containing(commonText("text.strengthen.cost"))));
+
+    tap("common.text.bag");
+    EXPECT_TRUE(shows(containing(commonText("text.strengthen.cost"))));
+    EXPECT_TRUE(dynamic_cast<const Button&>(waitFor(a<TextButton>().near("text.lower.label"))).isEnabled());
 }
 
 // A strengthening answered after its time-out raises the item it named, but its glow does not light the item that the

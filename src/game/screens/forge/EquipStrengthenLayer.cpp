@@ -109,10 +109,12 @@ void EquipStrengthenLayer::buildPanel() {
     add<DynamicSprite>("UI/ui_4_50.png").sized(58, 58).at(SLOT);
     slot = add().at(SLOT);
 
-    add<Label>(joinWords({commonText("text.strengthen.cost"), ":"}), 11, TEXT_DESCRIPTION)
-        .anchored(Anchor::Right)
-        .at(MIDDLE.x + 6, COST_Y)
-        .fitted(86);
+    // The cost line is blank until an item has been chosen; from then on it names the last one's cost.
+    costCaption = add<Label>(joinWords({commonText("text.strengthen.cost"), ":"}), 11, TEXT_DESCRIPTION)
+                      .anchored(Anchor::Right)
+                      .at(MIDDLE.x + 6, COST_Y)
+                      .fitted(86);
+    costCaption->setVisible(false);
     costLabel = add<Label>("", 11, Color::YELLOW).anchored(Anchor::Left).at(MIDDLE.x + 10, COST_Y).fitted(70);
 
     using Act = void (EquipStrengthenLayer::*)(const ItemInstance&);
@@ -178,6 +180,7 @@ void EquipStrengthenLayer::loadEqDetails(std::int64_t itemId) {
     details->loadEquipDetailInfo(itemId);
     // The icon alone, with the glow of an inlaid stone: the list beside it shows the stone itself.
     slot->add<CommonItemIcon>(item->qnt_type, g_items.at(item->model_id), item->stone_id != NO_STONE);
+    costCaption->setVisible(true);
     costLabel->setText(formatWhole(nextLevelCost(*item)));
 }
 
@@ -212,9 +215,10 @@ void EquipStrengthenLayer::strengthenAll(const ItemInstance& item) {
 }
 
 void EquipStrengthenLayer::strengthenToRoleLevel(const ItemInstance& item) {
-    // Even a single level asks here: this button always names the sum up to the role's level.
     const int levels = saturatingDifference(g_leadHero.level, item.lvl);
     if (levels <= 0) return refuse("text.alert.maxtip");
+    // A single level short goes as the strengthen button's does: at once, and without naming a sum.
+    if (levels == 1) return strengthenOnce(item);
 
     const double cost = strengthenCost(item, g_leadHero.level);
     if (!canAffordMoney(cost, "text.money.notenoughbody", STRENGTHEN_TIP_COLOR)) return;

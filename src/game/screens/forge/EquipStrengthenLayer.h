@@ -45,7 +45,7 @@ private:
     Handle<EquipmentList> list;
     Handle<EquipmentDetailInfoLayer> details;
     Handle<Node> slot;
-    Handle<Label> costLabel;
+    Handle<Label> costCaption, costLabel;
     std::vector<Handle<Button>> buttons;
     Handle<Button> demoteButton, wholeBodyButton;
 
