@@ -222,6 +222,8 @@ TEST_F(TableLoading, ARowThatLacksAFieldNothingReadsStillLoads) {
         {"xml_gang", "iMaxLvl = 100,"},
         {"xml_gang", "iValue = 1,"},
         {"xml_league", "map_id = 100001,"},
+        // A ratio written empty in the source is left out of the module.
+        {"xml_dig", "fGoldIdentRatio = 1,"},
     };
     for (const auto& [module, field] : cases) {
         const std::string text = *readFile(packagedTables("zh") / fmt::format("{}.table", module));
