@@ -27,6 +27,10 @@ struct Source {
     std::vector<TableStep> tables;
 };
 
+/// The positions of the first and the last source, as a run names them in its log.
+inline constexpr int XML_START = 1;
+inline constexpr int XML_END = 79;
+
 /// Every source, by position.
 const std::vector<const Source*>& xml_table_list();
 

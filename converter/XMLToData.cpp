@@ -87,7 +87,7 @@ std::vector<fs::path> handKeptModules(const RunInput& input) {
 }
 
 void logStart(std::ostream& log) {
-    log << "---XML_TO_DATA---\n--XML_START--XML_END\t1\t" << xml_table_list().size() << '\n';
+    log << fmt::format("---XML_TO_DATA---\n--XML_START--XML_END\t{}\t{}\n", XML_START, XML_END);
 }
 
 }  // namespace

@@ -130,14 +130,15 @@ TEST_F(ConverterRun, WritesEveryEntryAndPrintsTheSameText) {
 
     const auto files = outputFiles();
     constexpr std::size_t HAND_KEPT_MODULES = 8;
-    EXPECT_EQ(files.size(), 79 + HAND_KEPT_MODULES);
+    EXPECT_EQ(files.size(), static_cast<std::size_t>(XML_END - XML_START + 1) + HAND_KEPT_MODULES);
 
     std::string expected = "---XML_TO_DATA---\n--XML_START--XML_END\t1\t79\n";
-    int position = 0;
+    int position = XML_START;
     for (const Source* source : xml_table_list()) {
-        EXPECT_EQ(source->position, ++position) << source->name;
+        EXPECT_EQ(source->position, position++) << source->name;
         expected += files.at("xml_" + std::string(source->name) + ".table");
     }
+    EXPECT_EQ(position, XML_END + 1);
     // The hand-kept modules follow, as the writer puts them beside the others.
     for (const Path& file : filesIn(sources / "modules", ".table")) expected += files.at(file.filename());
     std::ostringstream printed;
