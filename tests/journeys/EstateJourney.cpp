@@ -484,6 +484,7 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
             EXPECT_TRUE(tipped(villaText(theft.tipKey)));
         }
         EXPECT_EQ(std::ranges::count(tips, taken), theft.takes ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(tips, g_items->at(good.res_model_id).itemName), 0) << "the theft's tip names it";
         // The good taken is in the bag, as the server holds it.
         EXPECT_EQ(getCurrentItemCount(good.res_model_id), held + (theft.takes ? 1 : 0));
         expectSameItems();
