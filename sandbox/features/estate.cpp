@@ -373,7 +373,8 @@ void payRewards(Session& session, const BoothGoodsConfig& goods, double share) {
         const auto count = static_cast<int>(std::floor(item.count * share));
         if (count > 0) session.state<Inventory>().give({.modelId = item.id, .count = count}, changes);
     }
-    if (!changes.new_items.empty()) reportQuietly(session, changes);
+    // A stack that grew is told as a new one is, so that the bag holds what the role holds.
+    if (!changes.new_items.empty() || !changes.cost_items.empty()) reportQuietly(session, changes);
 }
 
 void setUpBooth(Session& session, const Packet_c2s_EstateBoothCreate& request) {

@@ -292,6 +292,49 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
 
 // A booth in the player's estate whose time is over is taken back by the one who set it up, which pays the estate's
 // owner a share; the server sweeps the litter that the owner leaves.
+// The goods' items, taken back early, come to the bag as the server holds them, whether the stack is new or grows, and
+// the take-back's own tip is the one that names them.
+TEST_F(EstateJourney, ABoothsItemsTakenBackReachTheBagAndAreToldOnce) {
+    enterGameAsVeteran();
+    const std::int64_t owner = host().charac_id;
+    ASSERT_TRUE(visitEstate(owner));
+    auto& visited = waitFor<OtherEstateLayer>();
+    settle();
+    const auto takeBackOwnBooth = [&] {
+        const EstateBoothInfo* own = ownBoothAt(owner);
+        ASSERT_NE(own, nullptr);
+        tapAt(visited.boothPlace(own->boothID) + Point{44, 0});
+        tap(text("estate.label.boothGet").in(a<BoothInfoLayer>()));
+        waitWhileBusy();
+    };
+    takeBackOwnBooth();
+
+    const BoothGoodsConfig& herbs = g_XmlEstate->boothsItem.at(4);
+    ASSERT_EQ(herbs.reward_item.size(), 1U);
+    const ItemReward& paid = herbs.reward_item.front();
+    const std::string told =
+        joinWords({commonText("common.label.getReward"), " ", g_items->at(paid.id).itemName, " * ", "2"});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tap(picture("UI/131.png"));
+        auto& manage = waitFor<ManageLayer>();
+        tap(waitFor(picture("Equipment/" + std::to_string(herbs.imageIco) + ".png").in(manage)));
+        tap(text("estate.booth.text").in(manage));
+        tap("common.label.yes");
+        waitWhileBusy();
+        waitUntilGone(a<ManageLayer>());
+        settle();
+        tips.clear();
+        const int held = getCurrentItemCount(paid.id);
+        takeBackOwnBooth();
+        // Half of five is two.
+        EXPECT_EQ(getCurrentItemCount(paid.id), held + 2);
+        expectSameItems();
+        EXPECT_EQ(std::ranges::count(tips, told), 1);
+        EXPECT_EQ(tips.size(), 1U) << testing::PrintToString(tips);
+    }
+}
+
 TEST_F(EstateJourney, ABoothWhoseTimeIsOverIsTakenBackAndItsLitterSwept) {
     enterGameAsVeteran();
     enterOwnEstate();
@@ -441,6 +484,7 @@ TEST_BOTH_EDITIONS(EstateJourney, EachOutcomeOfATheftTipsCountsAndFightsAsItShou
             EXPECT_TRUE(tipped(villaText(theft.tipKey)));
         }
         EXPECT_EQ(std::ranges::count(tips, taken), theft.takes ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(tips, g_items->at(good.res_model_id).itemName), 0) << "the theft's tip names it";
         // The good taken is in the bag, as the server holds it.
         EXPECT_EQ(getCurrentItemCount(good.res_model_id), held + (theft.takes ? 1 : 0));
         expectSameItems();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
@@ -5,6 +7,7 @@
 #include "game/state/Activeness.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
+#include "game/state/ItemTips.h"
 #include "game/state/Notices.h"
 #include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
@@ -250,6 +253,27 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
     Activeness::finishTask(Deed::EstateChores);
     estateManageChanged.emit(false);
 }
+
+/// Whether the goods sold at that booth pay that item.
+bool paysItem(const EstateBoothInfo* booth, int modelId) {
+    const BoothGoodsConfig* goods = booth ? boothGoods(booth->itemType) : nullptr;
+    return goods &&
+           std::ranges::any_of(goods->reward_item, [modelId](const ItemReward& item) { return item.id == modelId; });
+}
+
+// The goods' items reach the bag by the server's item notice, just before the answer to the take-back or the drive-out,
+// whose tips name them already: the bag's gain tip is not given for them as well.
+const bool boothItemsTellOnce =
+    (muteItemRewardTipsWhile([](int modelId) {
+         if (!EstateInfo.hasArrived()) return false;
+         if (const auto* taken = boothRequests.remove.peek()) {
+             const auto& sent = taken->sent;
+             if (paysItem(findBooth(EstateInfo.ownnerBooths, sent.boothID, sent.masterID), modelId)) return true;
+         }
+         const auto* forced = boothRequests.force.peek();
+         return forced && paysItem(findBooth(EstateInfo.targetBooths, forced->sent.boothID), modelId);
+     }),
+     true);
 
 const Handlers handlers{
     transaction_EstateBoothCreateNTF,       transaction_EstateBoothChanged,      transaction_EstateBoothForcedRemove,

@@ -5,6 +5,7 @@
 #include "game/protocol/protocol_s2c_estate_visits.h"
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateStore.h"
+#include "game/state/ItemTips.h"
 #include "game/state/Notices.h"
 #include "game/state/VillaTexts.h"
 #include "game/tables/xml_MountainVilla.h"
@@ -127,6 +128,18 @@ void transaction_EstateGangMemberResult(const Packet_S2C_EstateGangMemberResult&
 void transaction_EstateEnemyMemberResult(const Packet_S2C_EstateEnemyMemberResult& page) {
     joinPage(EstateList::Enemies, page);
 }
+
+// What a theft takes reaches the bag by the server's item notice, just before the theft's answer, whose tip names it
+// already: the bag's gain tip is not given for it as well.
+const bool stolenGoodsTellOnce =
+    (muteItemRewardTipsWhile([](int modelId) {
+         const EstateVisits::Theft* theft = estateVisits.filch.peek();
+         const std::optional<VisitedEstate>& shown = estateVisits.visited;
+         if (!theft || !shown || shown->owner() != theft->owner || !shown->workshop) return false;
+         return std::ranges::any_of(shown->workshop->resource,
+                                    [modelId](const VisitedResource& good) { return good.res_model_id == modelId; });
+     }),
+     true);
 
 const Handlers handlers{transaction_VisitResult,
                         transaction_VisitWorkshopFinishedResult,
