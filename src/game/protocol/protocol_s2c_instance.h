@@ -76,7 +76,7 @@ struct Packet_S2C_HangUpLoginNtf {
     void fields(Wire& wire) { wire(state); }
 };
 
-enum class HangUpAcceleration : std::int8_t { Done = 0, Refused = 1 };
+enum class HangUpAcceleration : std::int8_t { RESULT_OK = 0, Refused = 1 };
 
 struct Packet_S2C_HangUpAccResult {
     static constexpr MessageType MESSAGE = S2C_HANG_UP_ACC_RESULT;
@@ -87,7 +87,7 @@ struct Packet_S2C_HangUpAccResult {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result == HangUpAcceleration::Done) wire(gold, money, exp, used_stamina);
+        if (result == HangUpAcceleration::RESULT_OK) wire(gold, money, exp, used_stamina);
     }
 };
 

@@ -48,7 +48,7 @@ void transaction_HangUpAccResult(const Packet_S2C_HangUpAccResult& reply) {
     const bool waitedFor = hangUpAccelerationsAsked.isWaiting();
     const std::optional<Asker> asker = hangUpAccelerationsAsked.take();
     if (!asker) return;
-    if (reply.result == HangUpAcceleration::Done) {
+    if (reply.result == HangUpAcceleration::RESULT_OK) {
         spendGold(reply.gold);
         costStamina(reply.used_stamina);
         storyHangUp.money += reply.money;

@@ -27,7 +27,7 @@ TEST(InstanceLayouts, GainsFollowOnlyASuccess) {
     ASSERT_EQ(many.hero.size(), 9U);
     EXPECT_EQ(many.hero.back().hero_id, 9);
     EXPECT_EQ(hexOf(Packet_S2C_HangUpAccResult{HangUpAcceleration::Refused, 1, 2, 3, 4}), "01");
-    EXPECT_EQ(hexOf(Packet_S2C_HangUpAccResult{HangUpAcceleration::Done, 1, 2, 3, 4}),
+    EXPECT_EQ(hexOf(Packet_S2C_HangUpAccResult{HangUpAcceleration::RESULT_OK, 1, 2, 3, 4}),
               hex("00 01000000 02000000 03000000 0400"));
 }
 

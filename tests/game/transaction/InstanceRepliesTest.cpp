@@ -33,14 +33,14 @@ TEST_F(InstanceReplies, AHangUpsGainsFollowItsNotices) {
     EXPECT_EQ(storyHangUp.money, 20) << "a run tells the totals so far";
     EXPECT_EQ(storyHangUp.restTime, 10);
 
-    s2c_dispatch_all.deliver(Packet_S2C_HangUpAccResult{HangUpAcceleration::Done, 6, 5, 4, 0});
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpAccResult{HangUpAcceleration::RESULT_OK, 6, 5, 4, 0});
     EXPECT_EQ(storyHangUp.money, 20) << "an acceleration that nobody asked for books nothing";
     EXPECT_EQ(g_leadHero.golds, 100);
     for (int asked = 0; asked < 2; ++asked) accelerateHangUp(screen, 2);
     s2c_dispatch_all.deliver(Packet_S2C_HangUpAccResult{HangUpAcceleration::Refused, 6, 5, 4, 0});
     EXPECT_EQ(storyHangUp.money, 20);
     EXPECT_EQ(g_leadHero.golds, 100);
-    s2c_dispatch_all.deliver(Packet_S2C_HangUpAccResult{HangUpAcceleration::Done, 6, 5, 4, 0});
+    s2c_dispatch_all.deliver(Packet_S2C_HangUpAccResult{HangUpAcceleration::RESULT_OK, 6, 5, 4, 0});
     EXPECT_EQ(storyHangUp.money, 25) << "the acceleration adds the gains of the runs it finished";
     EXPECT_EQ(storyHangUp.exp, 34);
     EXPECT_EQ(g_leadHero.golds, 94);

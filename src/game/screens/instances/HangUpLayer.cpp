@@ -126,7 +126,7 @@ void HangUpLayer::killAllCDTimes() {
 
 void HangUpLayer::hangUpAccResult(HangUpAcceleration result, bool waitedFor) {
     if (!isHangUping || !std::exchange(awaitsAcceleration, false)) return;
-    if (result == HangUpAcceleration::Done) {
+    if (result == HangUpAcceleration::RESULT_OK) {
         setHarvest(storyHangUp.money, storyHangUp.exp);
         return stop();
     }
