@@ -630,6 +630,27 @@ TEST_F(StartJourney, OneServerEntryChannelTakesTheRelayFlagAndAnotherKeepsItsOwn
     EXPECT_EQ(preferences().getString(pref::SER_WALL), "1");
 }
 
+// Of the screens that show one recommended server, the App Store and kuaiyong screens take its relay flag; the maker's
+// other builds and the SDK builds keep the one stored before.
+TEST_F(StartJourney, OnlyTwoMakerScreensTakeTheRecommendedRelayFlag) {
+    recommendedServer().iswalled = "1";
+    const struct {
+        int channelId;
+        const char* relayFlag;
+    } cases[] = {{CHANNEL_APPSTORE, "1"}, {CHANNEL_KUAIYONG, "1"}, {CHANNEL_VESK, "kept"}, {CHANNEL_360, "kept"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channelId);
+        channel = c.channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        preferences().setString(pref::SER_WALL, "kept");
+        preferences().flush();
+        AppStartLayer::show();
+        waitFor(recommendedServer().name);
+        EXPECT_EQ(preferences().getString(pref::SER_WALL), c.relayFlag);
+    }
+}
+
 TEST_F(StartJourney, WdjEntersOnlyAnOpenServerRecommendedInThisRun) {
     recommendedServer().state = 1;
     recommendedServer().message = "closed";
