@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_recharge.h"
 #include "game/protocol/protocol_c2s_util.h"
+#include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/screens/bars/VipBadge.h"
 #include "game/screens/heroes/HeroCards.h"
@@ -18,6 +19,7 @@
 #include "game/screens/vip/VipLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/PendingRequest.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_firstRecharge.h"
@@ -390,6 +392,33 @@ TEST_F(VipJourney, ACardAnsweredLateTellsNothingOverTheFormButIsToldOnceItHasClo
     server.web.release();
     waitUntil([&] { return static_cast<bool>(tipped(refused)); });
     EXPECT_EQ(server.web.count("/addpay/index.php"), 2);
+}
+
+// A card bought after the player gave up waiting is booked on the VIP screen that asked without a word; once that
+// screen has closed, the purchase is told wherever the player is, with no card window open to tell it.
+TEST_F(VipJourney, ACardAnsweredLateIsToldOnceTheVipScreenHasClosed) {
+    enterGameAsVeteran();
+    const auto buyLate = [&] {
+        openVip();
+        tap("vip.label.privilegeTab");
+        tap(text("common.label.buy").in(a<VipLayer>()));
+        tap("common.label.yes");
+        advance(REPLY_TIMEOUT + 1);
+    };
+    server.ignore<Packet_C2S_BuyTopVip>();
+    buyLate();
+    push(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Bought, 1000, 30 * 24 * 3600});
+    advance(0.2);
+    EXPECT_EQ(g_leadHero.golds, 1000);
+    EXPECT_FALSE(tipped("common.label.buySuccessed")) << "the screen that asked stayed";
+
+    buyLate();
+    closeScreen<VipLayer>();
+    push(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Failed, 0, 0});
+    advance(0.2);
+    EXPECT_TRUE(tipped("common.label.buyFailed"));
+    EXPECT_EQ(g_leadHero.golds, 1000);
+    EXPECT_EQ(server.count<Packet_C2S_BuyTopVip>(), 2);
 }
 
 TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeconds) {

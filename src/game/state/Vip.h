@@ -11,7 +11,7 @@ namespace ink {
 
 /// The top-VIP card purchases sent and not answered yet, each with the screen that asked.
 inline auto& topVipPurchases = roleStore<PendingRequestQueue<Asker>>();
-/// A card purchase has been answered; `told` when the player is to hear of it where he is.
+/// A card purchase has been answered; `told` when its handler has tipped the player of it where he is.
 inline Signal<BuyTopVipResult, bool> topVipPurchaseAnswered;
 
 /// The value of a privilege at the lead role's VIP level.

@@ -22,6 +22,15 @@
 namespace ink {
 namespace {
 
+std::string_view tipKeyOf(BuyTopVipResult result) {
+    switch (result) {
+        case BuyTopVipResult::Bought: return "common.label.buySuccessed";
+        case BuyTopVipResult::Failed: return "common.label.buyFailed";
+        // In the words of the edition, as every tip is.
+        default: return "common.label.unknowError";
+    }
+}
+
 std::string_view tipKeyOf(GiftCodeResult result) {
     switch (result) {
         case GiftCodeResult::Redeemed: return "common.label.getSuccessed";
@@ -69,8 +78,8 @@ void transaction_ExternalAccountGiftPayResult(const Packet_S2C_ExternalAccountGi
 }
 
 // The reply names the new gold and the card's time, so it is booked whoever asked. It is told where the player waits
-// for it, or wherever he is once the screen that asked has closed; not over that screen once he gave up waiting there,
-// and never when nothing asked.
+// for it, or wherever he is once the screen that asked has closed, whether or not a window of the card is open then;
+// not over that screen once he gave up waiting there, and never when nothing asked.
 void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
     const bool waitedFor = topVipPurchases.isWaiting();
     const std::optional<Asker> asked = topVipPurchases.take();
@@ -80,7 +89,9 @@ void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
         g_leadHero.top_vip_end = Clock::seconds() + reply.end_time;
         updateTopVip();
     }
-    topVipPurchaseAnswered.emit(reply.result, asked && (waitedFor || !isStillOpen(*asked)));
+    const bool told = asked && (waitedFor || !isStillOpen(*asked));
+    if (told) showTip(tipKeyOf(reply.result));
+    topVipPurchaseAnswered.emit(reply.result, told);
 }
 
 void transaction_RevFestivalActiveRewardResult(const Packet_S2C_RevFestivalActiveRewardResult& reply) {

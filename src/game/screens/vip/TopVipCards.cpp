@@ -61,15 +61,6 @@ void buyTopVipCard(int card, Owner& screen) {
     if (topVipPurchases.begin(Asker(screen))) sendAndWait<Packet_S2C_BuyTopVipResult>(Packet_C2S_BuyTopVip{card});
 }
 
-bool showTopVipBuyResult(BuyTopVipResult result) {
-    switch (result) {
-        case BuyTopVipResult::Bought: showTip("common.label.buySuccessed"); return true;
-        case BuyTopVipResult::Failed: showTip("common.label.buyFailed"); return false;
-        // In the words of the edition, as every tip is.
-        default: showTip("common.label.unknowError"); return false;
-    }
-}
-
 std::string topVipTimeLeftText(int seconds) {
     constexpr double DAY = 24 * 3600;
     if (seconds == 0) return commonText("vip.label.notTopVip");

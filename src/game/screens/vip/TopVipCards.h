@@ -28,9 +28,6 @@ std::unique_ptr<Label> topVipPurchaseQuestion(int card);
 /// Sends the purchase of the card, with the busy indicator, for the screen that asks.
 void buyTopVipCard(int card, Owner& screen);
 
-/// The tip that answers a purchase. True when the card was bought.
-bool showTopVipBuyResult(BuyTopVipResult result);
-
 /// What is left of the player's own card, by the seconds that it ran when they were received.
 std::string topVipTimeLeftText(int seconds);
 

@@ -72,8 +72,8 @@ VipLayer::VipLayer() : Dialog(SIZE) {
                     .at(ACTION);
 
     rechargeAccountChanged.connect(*this, [this] { updateVipLvl(); });
-    // Whichever screen of the card is open tells of a purchase, also one asked from a screen closed since: the gold
-    // has gone all the same, and the player hears of it where he is.
+    // The purchase's handler tells of it, also of one asked from a screen closed since: the gold has gone all the same,
+    // and the player hears of it where he is.
     topVipPurchaseAnswered.connect(*this, [this](BuyTopVipResult result, bool told) {
         if (told) showBuyResult(result);
     });
@@ -169,8 +169,9 @@ void VipLayer::buy() {
 }
 
 void VipLayer::showBuyResult(BuyTopVipResult result) {
-    // The gold and the card's days are booked by the reply's handler; the pages show them when next drawn.
-    if (showTopVipBuyResult(result)) sendAndWait<Packet_S2C_ServerTimeResult>(Packet_C2S_GetServerTime{});
+    // The gold and the card's days are booked, and the tip shown, by the reply's handler; the pages show them when next
+    // drawn.
+    if (result == BuyTopVipResult::Bought) sendAndWait<Packet_S2C_ServerTimeResult>(Packet_C2S_GetServerTime{});
 }
 
 const ListedScreen<VipLayer> listed;

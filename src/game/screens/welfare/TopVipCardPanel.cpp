@@ -2,7 +2,6 @@
 
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/screens/vip/TopVipCards.h"
-#include "game/screens/vip/VipLayer.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
 #include "game/state/Vip.h"
@@ -29,12 +28,8 @@ TopVipCardPanel::TopVipCardPanel() : DynamicScale9Sprite("UI/ui_13_13.png", AREA
     timeLeft = add<Label>("", 9, Color::GREEN).at(MIDDLE, 13).fitted(AREA.width - 10);
     setRestTopDays();
 
-    topVipPurchaseAnswered.connect(*this, [this](BuyTopVipResult result, bool told) {
-        // The VIP screen, when it stands over the window too, is the one that answers the purchase; an answer that
-        // is not told only shows the card's time.
-        if (!told || isLayerExit<VipLayer>()) return setRestTopDays();
-        showBuyResult(result);
-    });
+    // The purchase's handler tells of it; the window shows the card's time, whoever asked.
+    topVipPurchaseAnswered.connect(*this, [this](BuyTopVipResult, bool) { setRestTopDays(); });
 }
 
 void TopVipCardPanel::addCards() {
@@ -53,10 +48,6 @@ void TopVipCardPanel::buy() {
 
     const auto buyCard = [this, card = chosenCard] { buyTopVipCard(card, *this); };
     confirm(*this, topVipPurchaseQuestion(chosenCard), buyCard, yesOrNo());
-}
-
-void TopVipCardPanel::showBuyResult(BuyTopVipResult result) {
-    if (showTopVipBuyResult(result)) setRestTopDays();
 }
 
 void TopVipCardPanel::setRestTopDays() {

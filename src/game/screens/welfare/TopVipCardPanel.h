@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/toolkit/DynamicSprite.h"
 #include "platform/engine/Label.h"
 
 namespace ink {
-
-enum class BuyTopVipResult : std::int8_t;
 
 /// The three top-VIP cards, the time left on the player's own, and the purchase.
 class TopVipCardPanel : public DynamicScale9Sprite {
@@ -17,7 +13,6 @@ public:
 private:
     void addCards();
     void buy();
-    void showBuyResult(BuyTopVipResult result);
     void setRestTopDays();
 
     /// From 1.
