@@ -38,6 +38,7 @@
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
 #include "game/toolkit/WarFigures.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Utf8.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Label.h"
@@ -739,6 +740,26 @@ TEST_F(DriftWarJourney, AStallTakesItsSecondsOffTheRestoreAsOffItsLabel) {
     EXPECT_TRUE(raft.isDown(g_leadHero.roleid));
     waitUntil([&] { return !restore.isVisible(); }, 5);
     EXPECT_FALSE(raft.isDown(g_leadHero.roleid)) << "the role stands up as its label ends";
+}
+
+// A fight starts the member's restore and the player's fight cool-down afresh, whenever in the raft's second it
+// comes: the role lies down for the whole of its ten seconds and auto fight waits the whole of its two.
+TEST_F(DriftWarJourney, TheRestoreAndTheFightCoolDownCountFromTheFight) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
+    const DriftMonster bandit = driftRun->monsters.begin()->second;
+    for (const double into : {0.3, 0.7}) {
+        advance(into);
+        server.push(leadFought(bandit, DriftBattleResult::RoleFell, 0));
+        waitUntil([&] { return raft.isDown(g_leadHero.roleid); });
+        const double fought = Clock::now();
+        EXPECT_FALSE(raft.fightCoolDownOver());
+        waitUntil([&] { return raft.fightCoolDownOver(); }, 3);
+        EXPECT_NEAR(Clock::now() - fought, DriftFightLayer::FIGHT_COOL_DOWN, 0.05) << into;
+        waitUntil([&] { return !raft.isDown(g_leadHero.roleid); }, 11);
+        EXPECT_NEAR(Clock::now() - fought, 10, 0.05) << into;
+        EXPECT_FALSE(raft.restoreLabel().isVisible()) << into;
+    }
 }
 
 // The bandits that jump onto the raft each stand on a spot of their own and wander about it, so that the names over two

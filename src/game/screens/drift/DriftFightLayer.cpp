@@ -243,10 +243,9 @@ void DriftFightLayer::close() {
     askToLeave();
 }
 
-/// The distance that the raft has left, once it has set off; auto fight picks its target on each step. The restores
-/// take off every second that has passed, as the label does; the distance moves one step a tick.
-void DriftFightLayer::tick(int seconds) {
-    tickCountdowns(seconds);
+/// The distance that the raft has left, once it has set off; auto fight picks its target on each step. The distance
+/// moves one step a tick.
+void DriftFightLayer::tick(int) {
     if (!driftRun || !driftRun->started) return;
     if (distance <= 0) return;
     const int speed = sceneId ? g_drift->courses.at(*sceneId).xmlSpeed : 0;
@@ -255,6 +254,17 @@ void DriftFightLayer::tick(int seconds) {
     // Once the run has ended, under its end panel, auto fight asks for no more fights.
     if (!isFighting && !isDown(g_leadHero.roleid) && fightCoolDownOver() && isDriftAutoFight && isDriftRunOn())
         autoFight();
+}
+
+void DriftFightLayer::startRestore(std::int64_t roleId, int seconds) {
+    // The life bar shows what the fight left until the countdown's first second fills it. Each fight starts the
+    // member's countdown anew, its seconds counted from the fight, not from the raft's own step.
+    restoreSeconds[roleId] = seconds;
+    restoreTimers[roleId].cancel();
+    restoreTimers[roleId] = everySecond(*this, [this, roleId](int passed) { tickRestore(roleId, passed); });
+    if (roleId != g_leadHero.roleid) return;
+    restoreCdLabel->count(seconds);
+    restoreCdLabel->setVisible(restoreCdLabel->isCounting());
 }
 
 void DriftFightLayer::redraw() {

@@ -81,7 +81,7 @@ private:
     void autoFight();
     void showFight(const DriftFightBooked& booked);
     void startRestore(std::int64_t roleId, int seconds);
-    void tickCountdowns(int seconds);
+    void tickRestore(std::int64_t roleId, int seconds);
     void flyDrops(const DriftFight& fight, Point from);
     void boost();
     void callAssassin();
@@ -93,7 +93,8 @@ private:
     Handle<Node> heroMenu;
     Handle<PictureNumber> distanceNumber, killScoreNumber;
     Handle<Label> moneyLabel, goldLabel;
-    /// The ready countdown, and the player's own fight cool-down and restore; each counts in the raft's step.
+    /// The ready countdown, in the raft's step, and the player's own fight cool-down and restore, each counted from the
+    /// fight that started it.
     Handle<CountdownLabel> readyLabel, fightCdLabel, restoreCdLabel;
     Handle<Node> collapsedTeam, expandedTeam, openTeamButton, closeTeamButton;
     Handle<ScrollView> reportList;
@@ -110,6 +111,7 @@ private:
     /// The members that are down, and each member's seconds until it stands up again.
     std::map<std::int64_t, bool> isHeroDie;
     std::map<std::int64_t, int> restoreSeconds;
+    std::map<std::int64_t, Timer> restoreTimers;
     int distance = 0;
     /// The seconds that the river has flowed since the raft set off, up to its minute.
     double riverSeconds = 0;

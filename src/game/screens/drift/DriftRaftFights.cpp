@@ -155,14 +155,6 @@ void DriftFightLayer::showFight(const DriftFightBooked& booked) {
     flyDrops(fight, npcAt);
 }
 
-void DriftFightLayer::startRestore(std::int64_t roleId, int seconds) {
-    // The life bar shows what the fight left until the countdown's first second fills it.
-    restoreSeconds[roleId] = seconds;
-    if (roleId != g_leadHero.roleid) return;
-    restoreCdLabel->count(seconds);
-    restoreCdLabel->setVisible(restoreCdLabel->isCounting());
-}
-
 bool DriftFightLayer::fightCoolDownOver() const {
     return !fightCdLabel->isCounting();
 }
@@ -171,23 +163,22 @@ const Label& DriftFightLayer::restoreLabel() const {
     return *restoreCdLabel;
 }
 
-/// Each restore countdown goes down by the seconds that have passed.
-void DriftFightLayer::tickCountdowns(int seconds) {
-    for (auto& [roleId, left] : restoreSeconds) {
-        if (left <= 0) continue;
-        MapAvatar* figure = memberFigure(roleId);
-        if (!lowerCount(left, seconds)) {
-            if (figure && isDown(roleId)) figure->setHpPercent(100.0 * (1 - left / 10.0));
-            continue;
-        }
-        // Up again, with full life. A member who walks meanwhile walks on: its arrival still asks for its fight and
-        // tells where it stopped.
-        isHeroDie[roleId] = false;
-        isFighting = false;
-        if (figure) {
-            if (!figure->isWalking()) figure->stand();
-            figure->setHpPercent(100);
-        }
+/// A member's restore countdown goes down by the seconds that have passed since its fight.
+void DriftFightLayer::tickRestore(std::int64_t roleId, int seconds) {
+    int& left = restoreSeconds[roleId];
+    MapAvatar* figure = memberFigure(roleId);
+    if (!lowerCount(left, seconds)) {
+        if (figure && isDown(roleId)) figure->setHpPercent(100.0 * (1 - left / 10.0));
+        return;
+    }
+    restoreTimers[roleId].cancel();
+    // Up again, with full life. A member who walks meanwhile walks on: its arrival still asks for its fight and tells
+    // where it stopped.
+    isHeroDie[roleId] = false;
+    isFighting = false;
+    if (figure) {
+        if (!figure->isWalking()) figure->stand();
+        figure->setHpPercent(100);
     }
 }
 

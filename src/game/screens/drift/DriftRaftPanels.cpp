@@ -191,9 +191,9 @@ void DriftFightLayer::addCoolDownPanel() {
                       .at(PANEL_RIGHT, PANEL_TOP - REPORTS.height - 2);
     panel.setOpacity(150);
     const auto addCount = [&panel](Color color, double y, std::string_view key, std::string over) {
+        // Each count begins its own step with the fight that starts it.
         auto& count =
             panel.add<CountdownLabel>(Countdown{}, 9, color)
-                .keepingStep()
                 .worded([title = commonText(key), over = std::move(over)](int seconds) {
                     return joinWords({title, seconds > 0 ? dateFormate(seconds, ClockFormat::MinutesSeconds) : over});
                 });
