@@ -1323,6 +1323,30 @@ TEST_F(BattlefieldJourney, HisLastRevivalLostToASoldierLeavesHimDownForGood) {
     waitFor<SceneLayer>();
 }
 
+// The city war ends while another scene covers its field: the end opens no alert over the scene on top, whose button
+// would lead out of that scene. The reward is asked for all the same, and the field, shown again, says that the war is
+// over and lets him leave by its button.
+TEST_F(BattlefieldJourney, TheCityWarsEndWhileAnotherSceneCoversTheFieldOpensNoWayOutOverIt) {
+    CityWarLayer& layer = showOwnCityWar(WAR_FIGHTING, 3);
+    const int queries = server.count<Packet_C2S_CityWarQueryReward>();
+    const int exits = server.count<Packet_C2S_CityWarExitNtf>();
+    director().pushScene(std::make_unique<Scene>());
+    advance(0.5);
+    push(Packet_S2C_CityWarEndNtf{2, {1, "A"}, {2, "D"}, CityWarOutcome::Taken});
+    advance(0.5);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_CityWarQueryReward>(), queries + 1);
+
+    director().popScene();
+    advance(1);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(layer.frame().phaseLine().text(), commonText("citywar.time.end"));
+    EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), exits);
+    tap(picture("UI/ui_7_56_1.png").in(layer));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_CityWarExitNtf>(), exits + 1);
+}
+
 // On the treasure field too each guard's name turns over by itself: one who marches in while the names are hidden
 // shows his, and the next switch hides it as it shows the others'.
 TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachGuardsNameOverOnTheTreasureField) {

@@ -604,6 +604,19 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     closePanel();
 }
 
+// Paused for healing, auto fight is switched off by the panel's switch even where no open map lies under the panel,
+// and the dialog goes with it.
+TEST_F(OpenMapJourney, TheAutoFightSwitchStopsAutoFightWithoutTheMap) {
+    enterGameAsVeteran();
+    g_isAutoFightNPC = AutoFight::Waiting;
+    HellionValueLayer::show();
+    AutoFightNPCLayer::show();
+    settle();
+    tap(a<TickBox>().in(a<HellionValueLayer>()).near(text("battle.label.autoFightNPCSet").in(a<HellionValueLayer>())));
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
+    EXPECT_FALSE(shows(a<AutoFightNPCLayer>()));
+}
+
 // A chest whose time has run out goes from the map, as the floor's word says, also after the device slept.
 TEST_F(OpenMapJourney, AChestWhoseTimeIsOutGoesThoughTheDeviceSlept) {
     enterGameAsVeteran();

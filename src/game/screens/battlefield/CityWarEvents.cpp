@@ -148,12 +148,16 @@ void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {
     } else if (notice.result == CityWarOutcome::Held || notice.result == CityWarOutcome::HeldToTheEnd) {
         message = isOwnGang(notice.def_camp.gang_id) ? "citywar.fight.successed" : "citywar.fight.failed";
     }
+    // The reward is asked for whatever he is looking at, so that it waits for him.
+    send(Packet_C2S_CityWarQueryReward{});
+    // Its way out leads from the field alone: over a scene that covers the field, or the city that the player has left
+    // for, it would leave a second time. Shown again, the field says that the war is over, and its button leads out.
+    if (!isOnRunningScene()) return;
     InkAlertLayer::showAlert(commonText(message),
                              [layer = Handle(*this)](AlertButton) {
                                  if (layer) layer->close();
                              },
                              {.firstLabel = commonText("common.label.ok"), .singleButton = true});
-    send(Packet_C2S_CityWarQueryReward{});
 }
 
 }  // namespace ink

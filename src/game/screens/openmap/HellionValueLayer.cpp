@@ -47,8 +47,10 @@ void fightCallback(bool isOn) {
 
 void autoFightCallback(bool) {
     if (g_isAutoFightNPC != AutoFight::Off) {
+        // Off whatever lies under the panel; the map, when it is there, tells that auto fight stopped.
+        g_isAutoFightNPC = AutoFight::Off;
         if (auto* map = findOpen<OpenInstanceLayer>()) map->startAutoFightNPC(false);
-        return;
+        return closeScreen<AutoFightNPCLayer>();
     }
     if (isLayerExit<AutoFightNPCLayer>()) return closeScreen<AutoFightNPCLayer>();
     AutoFightNPCLayer::show();
