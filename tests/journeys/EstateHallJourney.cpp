@@ -375,6 +375,7 @@ TEST_F(EstateHallJourney, AForcedRaiseRefusedAtTheTopSaysSo) {
 TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     enterGameAsVeteran();
     auto& window = openLevelUp();
+    EXPECT_TRUE(shows(picture("UI/hall_title.png").in(window))) << "the window's title is its picture";
     EXPECT_TRUE(shows(picture("UI/127_4.png").in(window)));
     // What the next level offers, under a heading that ends in the narrow colon.
     EXPECT_TRUE(shows(text(worded("名庄功能:", "Danh trang - chức năng:")).in(window)));

@@ -113,29 +113,27 @@ void transaction_EstateHallUpdateByMoney(const Packet_s2c_EstateHallUpdateByMone
         if (needs) spendMoney(needs->money);
         return raiseHall(*asked, from);
     }
-    // A refusal is told on the window that asked; one answered after the player closed it, and opened it again
-    // maybe, tells nothing.
-    if (asked->asker.open<Owner>()) {
-        switch (reply.result) {
-            case EstateResult::ESTATE_ERR: raiseTip("estate.update.error"); break;
-            case EstateResult::ESTATE_ERR_UPDATE_MAX: raiseTip("estate.update.max"); break;
-            case EstateResult::ESTATE_ERR_UPDATE_WORKSHOP_LVL:
-                if (needs) tipBuildingNeeded("common.text.workshop", needs->workshopLvl);
-                break;
-            case EstateResult::ESTATE_ERR_UPDATE_BLACKSMITH_LVL:
-                if (needs) tipBuildingNeeded("common.text.blacksmith", needs->blacksmithLvl);
-                break;
-            case EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL:
-                if (needs) tipBuildingNeeded("common.text.foundry", needs->foundryLvl);
-                break;
-            case EstateResult::ESTATE_ERR_MONEY: raiseTip("RESULT_TRAVEL_23"); break;
-            default: break;
-        }
+    // The raise holds the player in no wait: its refusal is told whenever it comes, also once the window that asked
+    // has closed.
+    switch (reply.result) {
+        case EstateResult::ESTATE_ERR: raiseTip("estate.update.error"); break;
+        case EstateResult::ESTATE_ERR_UPDATE_MAX: raiseTip("estate.update.max"); break;
+        case EstateResult::ESTATE_ERR_UPDATE_WORKSHOP_LVL:
+            if (needs) tipBuildingNeeded("common.text.workshop", needs->workshopLvl);
+            break;
+        case EstateResult::ESTATE_ERR_UPDATE_BLACKSMITH_LVL:
+            if (needs) tipBuildingNeeded("common.text.blacksmith", needs->blacksmithLvl);
+            break;
+        case EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL:
+            if (needs) tipBuildingNeeded("common.text.foundry", needs->foundryLvl);
+            break;
+        case EstateResult::ESTATE_ERR_MONEY: raiseTip("RESULT_TRAVEL_23"); break;
+        default: break;
     }
     hallRaised.emit(reply.result, asked->asker);
 }
 
-// Asked with no busy wait, as the raise by money: its refusal tips while the window that asked is still open.
+// Asked with no busy wait, as the raise by money: its refusal tips whenever it comes.
 void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold& reply) {
     const std::optional<HallRaise> asked = hallLevelRequests.byGold.take();
     if (!asked) return;
@@ -146,13 +144,11 @@ void transaction_EstateHallUpdateByGold(const Packet_s2c_EstateHallUpdateByGold&
     }
     // The forced raise checks no building, so of the raise by money's refusals only the plain error and the top
     // level can come back.
-    if (asked->asker.open<Owner>()) {
-        switch (reply.result) {
-            case EstateResult::ESTATE_ERR_GOLD: raiseTip("common.label.notEnoughGold"); break;
-            case EstateResult::ESTATE_ERR: raiseTip("estate.update.error"); break;
-            case EstateResult::ESTATE_ERR_UPDATE_MAX: raiseTip("estate.update.max"); break;
-            default: break;
-        }
+    switch (reply.result) {
+        case EstateResult::ESTATE_ERR_GOLD: raiseTip("common.label.notEnoughGold"); break;
+        case EstateResult::ESTATE_ERR: raiseTip("estate.update.error"); break;
+        case EstateResult::ESTATE_ERR_UPDATE_MAX: raiseTip("estate.update.max"); break;
+        default: break;
     }
     hallRaised.emit(reply.result, asked->asker);
 }

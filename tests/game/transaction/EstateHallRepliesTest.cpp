@@ -194,13 +194,15 @@ TEST_F(EstateHallReplies, TheHallRisesFromTheLevelItWasAskedAtAndPaysThatLevelsP
         EXPECT_EQ(raisedTips.back(), commonText("common.text.need") + commonText("common.text.foundry") +
                                          commonText("common.label.level") + "15");
     }
-    // Refused once the window that asked has closed, the raise tells nothing over what the player opened since.
+    // The raise holds the player in no wait: refused once the window that asked has closed, it still says why.
     raisedTips.clear();
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byMoney, 3));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByMoney{EstateResult::ESTATE_ERR_UPDATE_FOUNDRY_LVL});
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 3));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_ERR_GOLD});
-    EXPECT_THAT(raisedTips, testing::IsEmpty());
+    EXPECT_THAT(raisedTips, testing::ElementsAre(commonText("common.text.need") + commonText("common.text.foundry") +
+                                                     commonText("common.label.level") + "15",
+                                                 commonText("common.label.notEnoughGold")));
     EXPECT_EQ(EstateInfo.hallLvl, 3);
     ASSERT_TRUE(hallLevelRequests.ask(hallLevelRequests.byGold, 3));
     s2c_dispatch_all.deliver(Packet_s2c_EstateHallUpdateByGold{EstateResult::ESTATE_OK});

@@ -70,7 +70,7 @@ void EstateLevelUpLayer::show() {
 
 EstateLevelUpLayer::EstateLevelUpLayer()
     : Dialog(FRAME), current(std::min(EstateInfo.hallLvl.value_or(1), TOP_HALL_LEVEL)) {
-    setTitle(commonText("estate.level.title"));
+    setTitlePicture("UI/hall_title.png");
     if (current >= TOP_HALL_LEVEL) {
         addLevelBox(current, FRAME.width / 2, false);
         panel().add<DynamicSprite>("UI/126.png", Size{40, 22}).at(FRAME.width / 2, BOX_Y - BOX.height / 2 - 14);
