@@ -691,6 +691,25 @@ TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
     expectSameBooks();
 }
 
+// A recast answered after its time-out, over the foundry that stayed as it sent it, books what it used up and clears
+// the bench, but opens no result: the player has given up waiting for it.
+TEST_F(Forge, ALateRecastOpensNoResultOverTheFoundryThatStayed) {
+    enterWithPage(Page::Foundry);
+    placeInFoundry(WHITE_SWORD);
+    placeInFoundry(CRYSTAL);
+    server.holdReplies();
+    tap(picture("UI/forge_recast.png"));
+    jump(REPLY_TIMEOUT + 1);
+    server.releaseReplies();
+    settle();
+
+    EXPECT_FALSE(shows(a<EquipmentDetailInfoLayer>()));
+    EXPECT_TRUE(shows("foundry.challenge.boss"));
+    EXPECT_EQ(countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>())), 0);
+    EXPECT_TRUE(shows("inpup.enquip.stone"));
+    expectSameBooks();
+}
+
 // A recast answered after its time-out, once the player has sent another of other equipment, uses up its own stones
 // and opens no result: the answer to the second closes the wait and opens its result.
 TEST_F(Forge, ARecastSentAgainAfterATimeOutIsBookedByItsOwnAnswer) {

@@ -1,6 +1,8 @@
 #include "game/state/Foundry.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -72,6 +74,20 @@ void FoundryBench::takeOutFoundryItems(std::int64_t itemId) {
         if (*slot != itemId) continue;
         *slot = EMPTY;
         return;
+    }
+}
+
+void FoundryBench::dropWhatNoLongerFits() {
+    // In the order of taking out, so that of a stack now too small for both stone slots, the first keeps its stone.
+    using Fits = bool (*)(const ItemInstance&);
+    for (const auto& [slot, fits] : {std::pair<std::int64_t*, Fits>{&equip_id, isWhiteEquipment},
+                                     std::pair<std::int64_t*, Fits>{&second_stone_id, isStone},
+                                     std::pair<std::int64_t*, Fits>{&first_stone_id, isStone}}) {
+        if (*slot == EMPTY) continue;
+        const std::int64_t itemId = std::exchange(*slot, EMPTY);
+        const ItemInstance* item = findOwnedItem(itemId);
+        const auto others = std::ranges::count(std::array{equip_id, first_stone_id, second_stone_id}, itemId);
+        if (item && fits(*item) && others < item->count) *slot = itemId;
     }
 }
 

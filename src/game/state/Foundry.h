@@ -72,6 +72,8 @@ struct FoundryBench {
     /// placed: an item that the foundry does not take, or none of it left free.
     bool placeFoundryItem(std::int64_t itemId);
     void takeOutFoundryItems(std::int64_t itemId);
+    /// Empties each slot whose item the foundry takes no more: gone, recast, or fewer of it left than lie on the bench.
+    void dropWhatNoLongerFits();
 
     int getFoundryStoneValue() const;
     /// Nothing without equipment or without a stone.

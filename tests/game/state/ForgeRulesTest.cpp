@@ -100,6 +100,29 @@ TEST_F(ForgeRules, ListsStonesFirstAndKeepsTheFirstStone) {
     EXPECT_THAT(slots(), ElementsAre(1, 2, 0));
 }
 
+// What a recast has changed or used up leaves the bench; of a stack now too small for both stone slots, slot 1 keeps
+// its stone.
+TEST_F(ForgeRules, TheBenchDropsWhatTheFoundryTakesNoMore) {
+    allEquipments = {{.id = 1, .model_id = SWORD, .count = 1},
+                     {.id = 2, .model_id = CRYSTAL, .count = 2},
+                     {.id = 3, .model_id = SWORD, .count = 1}};
+    FoundryBench bench;
+    const auto slots = [&bench] { return std::array{bench.equip_id, bench.first_stone_id, bench.second_stone_id}; };
+    for (const int id : {1, 2, 2}) bench.placeFoundryItem(id);
+    bench.dropWhatNoLongerFits();
+    EXPECT_THAT(slots(), ElementsAre(1, 2, 2));
+
+    allEquipments[0].qnt_type = 2;
+    setCurrentItemCount(2, -1);
+    bench.dropWhatNoLongerFits();
+    EXPECT_THAT(slots(), ElementsAre(0, 2, 0));
+
+    bench.placeFoundryItem(3);
+    setCurrentItemCount(2, -1);
+    bench.dropWhatNoLongerFits();
+    EXPECT_THAT(slots(), ElementsAre(3, 0, 0));
+}
+
 TEST_F(ForgeRules, FoundryIconsTellTheCountOfTheirPartOfTheStack) {
     constexpr int SHARD = 402110;
     const int limit = g_items.at(CRYSTAL).stackLimit;

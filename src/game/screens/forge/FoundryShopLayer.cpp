@@ -91,6 +91,7 @@ void FoundryShopLayer::buildFurnace() {
     const auto recast = [this] {
         if (!bench.foundryEquip()) return;
         sentBench = bench;
+        recastWait = WaitingAsker(*this, REPLY_TIMEOUT);
         // The late answer to a recast of other equipment, sent before this one, is not this one's.
         waitUntilDone<Packet_S2C_GetFoundEquipResult>(
             [equip = bench.equip_id](const Packet_S2C_GetFoundEquipResult& reply) { return reply.equip_id == equip; });
@@ -173,16 +174,17 @@ void FoundryShopLayer::showOutcome() {
     lowerLine->setRuns({chance(100 - odds->percent, odds->quality - 1)});
 }
 
-// An answer that comes after its time-out, once the player has laid other things on the bench or has come back to the
-// foundry since, leaves the bench as the player laid it and opens no result: it only shows what the store now holds. So
+// An answer that comes after its time-out opens no result: the player has given up waiting for it. Over the bench as
+// it was sent, it clears the bench, which it has used up; once the player has laid other things on the bench or has
+// come back to the foundry since, it leaves the bench as the player laid it, but for what it recast or used up. So
 // does the late answer to an earlier recast of other equipment, while the page waits for the answer to its own.
 void FoundryShopLayer::recastAnswered() {
     const bool forWhatWasSent = sentBench && sentBench->equip_id == recastItem;
     const bool forWhatLies = forWhatWasSent && *std::exchange(sentBench, std::nullopt) == bench;
-    if (forWhatLies) return showRecast(recastItem);
+    if (forWhatLies && recastWait.stillWaitsOn(*this)) return showRecast(recastItem);
 
-    for (std::int64_t* placed : {&bench.equip_id, &bench.first_stone_id, &bench.second_stone_id})
-        if (!findOwnedItem(*placed)) *placed = FoundryBench::EMPTY;
+    if (forWhatLies) bench = {};
+    bench.dropWhatNoLongerFits();
     loadFoundryEquipsAndStones();
     updateFoundryItemsSettled();
 }

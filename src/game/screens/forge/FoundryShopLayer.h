@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/screens/frame/FramePage.h"
+#include "game/state/Asker.h"
 #include "game/state/Foundry.h"
 
 namespace ink {
@@ -42,8 +43,9 @@ private:
     Handle<Node> sources, result;
 
     FoundryBench bench;
-    /// What lay on the bench when this page sent its recast, until the answer comes.
+    /// What lay on the bench when this page sent its recast, until the answer comes, and the wait for it.
     std::optional<FoundryBench> sentBench;
+    WaitingAsker recastWait;
 };
 
 }  // namespace ink
