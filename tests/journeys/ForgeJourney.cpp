@@ -107,6 +107,21 @@ protected:
         doubleTap(owned(modelId));
     }
 
+    /// Sends the recast of a white sword with a crystal, and gives up waiting for its answer, which is held.
+    void recastAndGiveUpWaiting() {
+        enterWithPage(Page::Foundry);
+        placeInFoundry(WHITE_SWORD);
+        placeInFoundry(CRYSTAL);
+        server.holdReplies();
+        tap(picture("UI/forge_recast.png"));
+        jump(REPLY_TIMEOUT + 1);
+    }
+
+    /// What lies on the foundry's bench: its cells beside those of its item list.
+    int itemsOnBench() {
+        return countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>()));
+    }
+
     /// The client has booked exactly what the server has.
     void expectSameBooks() {
         expectSamePurse();
@@ -670,42 +685,31 @@ TEST_F(Forge, ALateDemotionIsToldNotOnAPageOpenedSince) {
 // A recast answered after its time-out books what it used up, but a foundry opened since, on which the player has
 // laid a stone of their own, keeps its bench and opens no result.
 TEST_F(Forge, ALateRecastLeavesAFoundryOpenedSinceAsThePlayerLaidIt) {
-    enterWithPage(Page::Foundry);
-    placeInFoundry(WHITE_SWORD);
-    placeInFoundry(CRYSTAL);
-    server.holdReplies();
-    tap(picture("UI/forge_recast.png"));
-    jump(REPLY_TIMEOUT + 1);
+    recastAndGiveUpWaiting();
     tapClose();
 
     open(Page::Foundry);
     placeInFoundry(CRYSTAL);
-    const int onBench = countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>()));
-    ASSERT_EQ(onBench, 1);
+    ASSERT_EQ(itemsOnBench(), 1);
     server.releaseReplies();
     settle();
 
     EXPECT_FALSE(shows(a<EquipmentDetailInfoLayer>()));
     EXPECT_TRUE(shows("foundry.challenge.boss"));
-    EXPECT_EQ(countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>())), 1);
+    EXPECT_EQ(itemsOnBench(), 1);
     expectSameBooks();
 }
 
 // A recast answered after its time-out, over the foundry that stayed as it sent it, books what it used up and clears
 // the bench, but opens no result: the player has given up waiting for it.
 TEST_F(Forge, ALateRecastOpensNoResultOverTheFoundryThatStayed) {
-    enterWithPage(Page::Foundry);
-    placeInFoundry(WHITE_SWORD);
-    placeInFoundry(CRYSTAL);
-    server.holdReplies();
-    tap(picture("UI/forge_recast.png"));
-    jump(REPLY_TIMEOUT + 1);
+    recastAndGiveUpWaiting();
     server.releaseReplies();
     settle();
 
     EXPECT_FALSE(shows(a<EquipmentDetailInfoLayer>()));
     EXPECT_TRUE(shows("foundry.challenge.boss"));
-    EXPECT_EQ(countOf(a<WorkCell>().in(a<FoundryShopLayer>())) - countOf(a<WorkCell>().in(a<ItemPager>())), 0);
+    EXPECT_EQ(itemsOnBench(), 0);
     EXPECT_TRUE(shows("inpup.enquip.stone"));
     expectSameBooks();
 }
