@@ -18,6 +18,7 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Ornaments.h"
 #include "game/toolkit/ScrollViewGenerator.h"
+#include "game/toolkit/Stacking.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
@@ -130,6 +131,8 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, WorshipsBeatsTheEliteClaimsABoxAndWatchesA
     StrategyPopup& strategies = waitFor<StrategyPopup>();
     EXPECT_THAT(server.last<Packet_C2S_PkElite_QueryReport>(), FieldsAre(1, 6));
     ASSERT_EQ(strategies.viewButtons().size(), 3U);
+    // The list lies in front of the windows of the scene, as the other lists of fights do.
+    EXPECT_EQ(strategies.zOrder(), Z_POPUP);
     screenshot("halloffame/strategies");
     tap(*strategies.viewButtons().front());
     watchFight();

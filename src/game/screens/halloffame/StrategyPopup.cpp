@@ -6,6 +6,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
+#include "game/toolkit/Stacking.h"
 #include "platform/engine/ScrollView.h"
 
 namespace ink {
@@ -26,7 +27,7 @@ void StrategyPopup::show(const Packet_s2c_PkElite_QueryReport& reports, const st
 }
 
 StrategyPopup::StrategyPopup(const Packet_s2c_PkElite_QueryReport& reports, const std::string& eliteName)
-    : Dialog(SIZE, "UI/ui_13_58.png") {
+    : Dialog(SIZE, "UI/ui_13_58.png", Z_POPUP) {
     setTitle(commonText("boss.label.fightMethod"));
     panel()
         .add<Label>(commonText("halloffame.strategyTitle", "", eliteName), 9, TEXT_PLAIN)
