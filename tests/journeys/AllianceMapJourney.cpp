@@ -400,10 +400,15 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, AFightWonLeavesThePlayerWhereHeStruck) {
     bringIntoView(*map().findAvatar(ROBBER));
     tap(*map().findAvatar(ROBBER));
     waitUntil([&] { return struckFrom.has_value(); }, 20);
-    advance(1.5);
+    advance(0.1);
+    // The winner's figure keeps its attack pause, which the map's second counts down.
+    EXPECT_GT(own().info.attac_cd, 0);
+    advance(1.4);
     EXPECT_TRUE(tipped("battle.label.fightSuccessed"));
     ASSERT_GT((*struckFrom - arrival).length(), 40) << "the robber stands away from where the player came";
     EXPECT_LT((own().position() - *struckFrom).length(), 2) << "the player does not jump back to where he came";
+    advance(2);
+    EXPECT_EQ(own().info.attac_cd, 0);
 }
 
 // A role that logged out on a base starts there, without asking to enter.

@@ -40,6 +40,7 @@ void AllianceLayer::updateCD(int seconds) {
     for (const auto& [id, handle] : g_role_list()) {
         MapAvatar& figure = *handle;
         AvatarInfo& role = figure.info;
+        lowerCount(role.attac_cd, seconds);
         if (lowerCount(role.hr_cd, seconds)) figure.setHpPercent(FULL_LIFE);
         if (role.fh_cd > 0) {
             figure.setHpPercent(climbed(role.hpPercent, FULL_LIFE, role.fh_cd, seconds));
@@ -181,6 +182,7 @@ void AllianceLayer::pveNTF(const Packet_s2c_AlliPkNpcNtf& fight) {
     const bool won = fight.pkResult == AlliFightOutcome::Won;
     if (won) {
         guard.state = GuardState::Down;
+        figure->info.attac_cd = WINNER_ATTACK_CD;
         figure->info.hr_cd = WINNER_RESTORE;
         showOwnClocks(*figure, WINNER_ATTACK_CD);
     } else {
@@ -272,6 +274,7 @@ void AllianceLayer::pvpNTF(const AlliPkPlayerNotice& fight) {
     const Point loserPlace = attackerWon ? defPlace : atkPlace;
     loser.info.state = AvatarState::Dead;
     loser.info.fh_cd = LOSER_REVIVAL;
+    winner.info.attac_cd = WINNER_ATTACK_CD;
     winner.info.hr_cd = WINNER_RESTORE;
     showOwnClocks(winner, WINNER_ATTACK_CD);
     showOwnClocks(loser);
