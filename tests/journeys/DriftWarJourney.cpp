@@ -688,6 +688,8 @@ TEST_F(DriftWarJourney, TheSideMenuSlidesFromUnderItsToggleAndItsExitEndsTheRunA
         return area;
     };
     const Rect toggle = waitFor(picture("UI/ui_7_7_1.png").in(raft)).screenBounds();
+    EXPECT_NEAR(toggle.right(), SCREEN.width - 10, 0.5) << "its foot keeps 10 from the window's corner";
+    EXPECT_NEAR(toggle.y, 10, 0.5);
     tap(picture("UI/ui_7_7_1.png").in(raft));
     // The first frame where the heart methods' button has come whole into the window.
     waitUntil(
