@@ -395,6 +395,15 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     EXPECT_NEAR(body.x + body.width / 2, name.x + name.width / 2, 1);
     EXPECT_NEAR(body.y, figure.screenBounds().y - 65, 1)
         << "its frame's foot lies as far below its feet as it draws them";
+    // The figures lie over the paid buttons and under the auto-fight box.
+    const auto place = [&raft](const Node& node) {
+        const Node* child = &node;
+        while (child->parent() != &raft) child = child->parent();
+        const std::vector<Node*> children = raft.children();
+        return std::ranges::find(children, child) - children.begin();
+    };
+    EXPECT_GT(place(figure), place(*picture("UI/ui_7_85_1.png").in(raft).find()));
+    EXPECT_LT(place(figure), place(*picture("UI/ui_15_1.png").in(raft).find()));
 }
 
 // A fall shows the life that the fight left on the member's bar until the restore's first second, and the bandit that
@@ -688,6 +697,8 @@ TEST_F(DriftWarJourney, TheSideMenuSlidesFromUnderItsToggleAndItsExitEndsTheRunA
         return area;
     };
     const Rect toggle = waitFor(picture("UI/ui_7_7_1.png").in(raft)).screenBounds();
+    EXPECT_NEAR(toggle.right(), SCREEN.width - 10, 0.5) << "its foot keeps 10 from the window's corner";
+    EXPECT_NEAR(toggle.y, 10, 0.5);
     tap(picture("UI/ui_7_7_1.png").in(raft));
     // The first frame where the heart methods' button has come whole into the window.
     waitUntil(

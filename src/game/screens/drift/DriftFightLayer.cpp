@@ -143,13 +143,14 @@ DriftFightLayer::DriftFightLayer() {
     raft = Handle<DynamicActionSprite>(
         add<DynamicActionSprite>(std::string(RAFT_EFFECT), AnimationOptions{.delay = RAFT_FRAME}).at(SCREEN_CENTER));
     raft->setScale(SCREEN.width / RAFT_FRAME_SIZE.width, SCREEN.height / RAFT_FRAME_SIZE.height);
-    heroMenu = add();
     addCurrencyBar();
     addTitle();
     addTeamPanel();
     addReportPanel();
     addCoolDownPanel();
     addPaidButtons();
+    // The figures are drawn over the panels and the paid buttons, and under the auto-fight box and the side menu.
+    heroMenu = add();
     addAutoFight();
     addSideMenu();
     // The ready count steps once a second; a stall takes all its seconds off, so that the count keeps to the clock on

@@ -89,7 +89,7 @@ private:
     Handle<Node> riverStrips[3];
     Handle<DynamicActionSprite> raft;
     Handle<Node> shore;
-    /// Holds the members and the NPCs, ordered by depth among themselves, under the panels.
+    /// Holds the members and the NPCs, ordered by depth among themselves, over the panels and the paid buttons.
     Handle<Node> heroMenu;
     Handle<PictureNumber> distanceNumber, killScoreNumber;
     Handle<Label> moneyLabel, goldLabel;

@@ -34,6 +34,8 @@ constexpr Size REPORTS{138, 47}, REPORT_VIEW{130, 44}, COOL_DOWNS{138, 35}, WORD
 /// The team panel's left edge.
 constexpr double TEAM_LEFT = 4;
 constexpr double MENU_SECONDS = 0.3;
+/// The side menu's toggle keeps this far from the window's bottom-right corner.
+constexpr double OFFSET_X = 10, OFFSET_Y = 10;
 constexpr double PANEL_RIGHT = 476, PANEL_TOP = 316;
 
 /// The middle of the j-th member's row in the larger panel, from 1: the row's foot stands at 187 - 53 j.
@@ -243,7 +245,7 @@ void DriftFightLayer::addAutoFight() {
 /// The toggle at the foot opens a row with the heart methods and the hero window, and a column with the exit. Each
 /// slides out from under the toggle: the row shows only left of it, the column only above it.
 void DriftFightLayer::addSideMenu() {
-    const Point toggleAt{SCREEN.width - 10 - 20, 10 + 20};
+    const Point toggleAt{SCREEN.width - OFFSET_X - 20, OFFSET_Y + 20};
     const Rect toggle{toggleAt.x - 20, toggleAt.y - 20, 40, 40};
     menuRow = add<InkScissorLayer>(Rect{0, 0, toggle.x, SCREEN.height}).z(5).add().at(SCREEN.width, 0);
     menuRow->add<PictureButton>(buttonPair("UI/ui_4_47"), Size{43.5, 44.5}, [] { XinfaLayer::addToRunningLayer(); })
