@@ -36,7 +36,7 @@ HttpRequest serversRequest(AccountType service, bool recommendedOnly) {
 std::string makerRolesPath(const std::string& serverID, const std::string& userID) {
     if (g_platform.isSingleUser) {
         return "/restnew/getRoleInfoFromServerIdByLoginName?" +
-               urlQuery({{"game", "ink"}, {"serverid", serverID}, {"loginname", userID}});
+               urlQuery({{"game", g_platform.game}, {"serverid", serverID}, {"loginname", userID}});
     }
     return "/restnew/getRoleInfoFromServerIdEx?" +
            urlQuery({{"game", g_platform.game}, {"serverid", serverID}, {"username", userID}});
