@@ -39,5 +39,29 @@ TEST_F(BattlePanels, TheLevelStandsFiveRightOfTheName) {
     }
 }
 
+// The buff box hangs over the panel, or under it at the top of the window, and stays whole as the panel is dragged.
+TEST_F(BattlePanels, TheBuffBoxStaysInTheWindowAsThePanelMoves) {
+    start();
+    BattleFigure fighter({.pk_hero = {{1, PKHero{.hero_id = 200001, .life = 60, .max_life = 100}}}}, 1);
+    fighter.buff[7] = {.count = 2, .icon = 3, .name = "poison", .info = std::vector<std::string>(4, "x")};
+    NPCInfoNode& panel = runningScene().add<NPCInfoNode>();
+    // The panel's frame and the box's.
+    const auto boxInWindow = [&] {
+        const std::vector<Node*> frames = picture("UI/ui_13_107.png").in(panel).all();
+        return frames.size() == 2 && std::ranges::all_of(frames, [](const Node* frame) {
+                   const Rect shown = frame->screenBounds();
+                   return shown.y >= 0 && shown.top() <= SCREEN.height;
+               });
+    };
+    panel.moveTo({240, SCREEN.height});
+    panel.update(fighter);
+    EXPECT_TRUE(boxInWindow());
+    for (const Point place : {Point{240, 0}, Point{100, 150}, Point{240, SCREEN.height}, Point{240, 0}}) {
+        SCOPED_TRACE(place.y);
+        panel.moveTo(place);
+        EXPECT_TRUE(boxInWindow());
+    }
+}
+
 }  // namespace
 }  // namespace ink::test

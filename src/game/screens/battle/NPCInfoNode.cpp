@@ -34,6 +34,7 @@ InfoPanel::InfoPanel(double panelHeight) : Node({WIDTH, panelHeight}) {
 void InfoPanel::moveTo(Point place) {
     setPosition(
         {std::clamp(place.x, WIDTH / 2, SCREEN.width - WIDTH / 2), std::clamp(place.y, 0.0, SCREEN.height - height())});
+    onMoved();
 }
 
 void InfoPanel::showHeading(const std::string& name, Color color, int level, std::string_view levelMark) {
@@ -94,6 +95,7 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
     // it, and then grows to their height and 18 more.
     constexpr double TOP_MARGIN = 12, GROWN_MARGINS = 18, LINE_GAP = 2;
     buffBox->removeAllChildren();
+    buffBoxHeight = 0;
     auto& lines = buffBox->add().z(1);
     double y = 0;
     const auto stack = [&](Label& line) {
@@ -121,10 +123,16 @@ void NPCInfoNode::listBuffs(const BattleFigure& fighter) {
         .anchored(Anchor::BottomLeft)
         .setStretchedPart({2, 2, 130, 52});
     lines.setY(boxHeight - TOP_MARGIN);
-    // Over the panel's top left corner; a panel dragged to the top of the window, where the box would be cut off,
-    // has it below instead.
-    const bool fitsAbove = position().y + height() + boxHeight <= SCREEN.height;
-    buffBox->setY(fitsAbove || boxHeight > position().y ? height() : -boxHeight);
+    buffBoxHeight = boxHeight;
+    onMoved();
+}
+
+void NPCInfoNode::onMoved() {
+    // Over the panel's top left corner; a panel at the top of the window, where the box would be cut off, has it below
+    // instead. The box follows the panel as it is dragged.
+    if (buffBoxHeight == 0) return;
+    const bool fitsAbove = position().y + height() + buffBoxHeight <= SCREEN.height;
+    buffBox->setY(fitsAbove || buffBoxHeight > position().y ? height() : -buffBoxHeight);
 }
 
 PetInfoNode::PetInfoNode() : InfoPanel(72) {

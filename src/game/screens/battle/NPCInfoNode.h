@@ -26,6 +26,9 @@ protected:
 
     explicit InfoPanel(double height);
 
+    /// After each move, for what hangs outside the panel.
+    virtual void onMoved() {}
+
     void showHeading(const std::string& name, Color color, int level, std::string_view levelMark = "Lv");
     Label& addLine(double y);
     Meter addMeter(std::string_view key, const std::string& fill, double y);
@@ -48,8 +51,11 @@ public:
 
 private:
     void listBuffs(const BattleFigure& fighter);
+    void onMoved() override;
 
     bool switched = false;
+    /// 0 while the box is empty.
+    double buffBoxHeight = 0;
     Meter life, anger;
     Handle<Node> buffBox;
 };
