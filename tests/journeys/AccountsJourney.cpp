@@ -613,6 +613,50 @@ TEST_F(AccountsJourney, AMakerRoleListWithAnErrorStatusIsToldAsNoneFetched) {
     EXPECT_FALSE(shows(text("柳如烟").in(a<ServerRoleLayer>())));
 }
 
+// The chooser's waits give up before the services answer, and then they fail: a bind, a role list and the list of
+// servers each tell nothing over the chooser that the player has had back, while a failure that he waits for is told.
+TEST_F(AccountsJourney, TheChoosersFailuresAfterTheWaitGaveUpTellNothingOverIt) {
+    sandbox::MakerAccount& account = addMakerAccount();
+    account.bindings.push_back({serverId(), LOGIN_NAME});
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    openSettings("UI/315_1.png");
+    tap(picture("UI/325.png"));
+    const Target createCard = picture("UI/ui_7_221_1.png").in(a<ServerRoleLayer>());
+    waitFor(createCard);
+    const auto failLate = [this](const char* route, const char* path, double patience,
+                                 const std::function<void()>& ask) {
+        server.web.route(
+            route, [](const sandbox::WebRequest&) { return sandbox::WebReply("", sandbox::WebReply::SERVER_ERROR); });
+        const int before = server.web.count(path);
+        server.web.hold(path);
+        ask();
+        waitUntil([this, path, before] { return server.web.count(path) > before; });
+        advance(patience + 1);
+        server.web.release();
+        advance(1);
+        EXPECT_FALSE(shows(a<InkAlertLayer>())) << path;
+        EXPECT_TRUE(shows(a<ServerRoleLayer>())) << path;
+    };
+
+    failLate("/restnew/serverEx/*", "serverEx/", 20, [&] { tap(createCard); });
+    EXPECT_EQ(storedLoginID(), LOGIN_NAME);
+    tap(createCard);
+    waitFor("network.tip.error1");
+    tap("common.label.ok");
+
+    failLate("/restnew/getRoleInfoFromServerIdEx", "getRoleInfoFromServerIdEx", 30, [&] { tap(NEW_SERVER); });
+    tap(NEW_SERVER);
+    waitFor("server.tip.noRole");
+    tap("common.label.ok");
+
+    tapClose(a<ServerRoleLayer>());
+    waitUntilGone(a<ServerRoleLayer>());
+    failLate("/restnew/mobileserverex", "mobileserverex", 30, [&] { tap(picture("UI/325.png")); });
+    tap("common.label.allCmdServer");
+    waitFor("server.tip.noServer");
+}
+
 // The phone form's waits give up before the service answers: the answers tell nothing over the form that the player
 // has back, and what they bring is kept, as the code that a late answer sent.
 TEST_F(AccountsJourney, ThePhoneFormsLateAnswersTellNothingAndKeepTheirCode) {

@@ -4,6 +4,7 @@
 
 #include "game/protocol/Dispatch.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/base/Clock.h"
 
 namespace ink {
 
@@ -135,6 +136,16 @@ auto busyUntilDone(Wait wait, Done done) {
         if (indicator) ProgressHUD::closeQuietly();
         done(results...);
     };
+}
+
+/// The same, and `done` learns whether the player still waited for the reply when it came: once the wait has given
+/// up the screen is the player's again, and a failure that comes then tells nothing over it.
+template <typename Done>
+auto busyUntilAnswered(Wait wait, Done done) {
+    const double until = Clock::now() + wait.timeout;
+    return busyUntilDone(std::move(wait), [until, done = std::move(done)](const auto&... results) {
+        done(results..., Clock::now() < until);
+    });
 }
 
 }  // namespace ink

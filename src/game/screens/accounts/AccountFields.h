@@ -7,7 +7,6 @@
 
 #include "game/channel/AccountReply.h"
 #include "game/toolkit/Requests.h"
-#include "platform/base/Clock.h"
 #include "platform/engine/EditBox.h"
 
 namespace ink {
@@ -40,9 +39,7 @@ public:
     /// waited for it then.
     template <typename Done>
     static auto whileWaiting(Done done) {
-        const double until = Clock::now() + PATIENCE;
-        return busyUntilDone({.timeout = PATIENCE},
-                             [until, done = std::move(done)](const auto& reply) { done(reply, Clock::now() < until); });
+        return busyUntilAnswered({.timeout = PATIENCE}, std::move(done));
     }
 
     /// Shows the failure of a reply, if it is one.

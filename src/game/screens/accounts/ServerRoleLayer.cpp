@@ -167,28 +167,33 @@ const ServerEntry* ServerRoleLayer::inFocus(std::span<const ServerEntry> row) co
     return kept || row.empty() ? kept : &row.front();
 }
 
-void ServerRoleLayer::takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply) {
-    if (!reply) return showError(commonText("server.tip.noServer"));
+void ServerRoleLayer::takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply, bool waited) {
+    if (!reply) {
+        if (waited) showError(commonText("server.tip.noServer"));
+        return;
+    }
     list = reply;
     if (recommendedPane->isVisible()) return showRecommended(&list == &recentServers);
     showAllServers();
 }
 
 void ServerRoleLayer::fetchServers() {
-    curl_server_list(
-        requests, busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& reply) { takeList(servers, reply); }));
+    curl_server_list(requests, busyUntilAnswered({.timeout = LIST_PATIENCE}, [this](const auto& reply, bool waited) {
+                         takeList(servers, reply, waited);
+                     }));
 }
 
 void ServerRoleLayer::fetchRecentServers() {
     if (accountType == AccountType::Maker) {
         return curl_get_recent_logined_servers(
-            requests, busyUntilDone({.timeout = LIST_PATIENCE}, [this](bool answered) {
-                takeList(recentServers, answered ? std::optional(recentOfMakerAccount(*servers)) : std::nullopt);
+            requests, busyUntilAnswered({.timeout = LIST_PATIENCE}, [this](bool answered, bool waited) {
+                takeList(recentServers, answered ? std::optional(recentOfMakerAccount(*servers)) : std::nullopt,
+                         waited);
             }));
     }
     curl_dromel_login(requests, storedUserID(), readCredential(),
-                      busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& reply) {
-                          takeList(recentServers, reply ? std::optional(reply->servers) : std::nullopt);
+                      busyUntilAnswered({.timeout = LIST_PATIENCE}, [this](const auto& reply, bool waited) {
+                          takeList(recentServers, reply ? std::optional(reply->servers) : std::nullopt, waited);
                       }));
 }
 
@@ -199,13 +204,17 @@ void ServerRoleLayer::select(Place place, const ServerEntry& server) {
 
     const std::string userID = g_platform.isSingleUser ? storedLoginID() : storedUserID();
     const int query = ++latestRoleQuery;
-    curl_role_list(requests, server.id, userID, server.host,
-                   busyUntilDone({.timeout = LIST_PATIENCE}, [this, place, server, query](const auto& reply) {
-                       if (query != latestRoleQuery) return;
-                       // A list that came with an error status is not the account's, whatever its body holds.
-                       if (!reply || !reply->cameThrough) return showError(commonText("server.tip.noRole"));
-                       showRoles(place, server, reply->roles);
-                   }));
+    curl_role_list(
+        requests, server.id, userID, server.host,
+        busyUntilAnswered({.timeout = LIST_PATIENCE}, [this, place, server, query](const auto& reply, bool waited) {
+            if (query != latestRoleQuery) return;
+            // A list that came with an error status is not the account's, whatever its body holds.
+            if (!reply || !reply->cameThrough) {
+                if (waited) showError(commonText("server.tip.noRole"));
+                return;
+            }
+            showRoles(place, server, reply->roles);
+        }));
 }
 
 void ServerRoleLayer::showRoles(Place place, const ServerEntry& server, const std::vector<RoleEntry>& roles) {
@@ -244,9 +253,12 @@ void ServerRoleLayer::createRoleOn(const ServerEntry& server) {
     const std::string loginID = ink_makeUUID();
     const int bind = ++latestBind;
     curl_vesk_bind(requests, storedUserID(), readCredential(), loginID, server.id,
-                   busyUntilDone({.timeout = BIND_PATIENCE}, [=, this](const auto& reply) {
+                   busyUntilAnswered({.timeout = BIND_PATIENCE}, [=, this](const auto& reply, bool waited) {
                        if (bind != latestBind) return;
-                       if (const auto failure = failureText(reply)) return showError(*failure);
+                       if (const auto failure = failureText(reply)) {
+                           if (waited) showError(*failure);
+                           return;
+                       }
                        enterWithNewRole(server, loginID);
                    }));
 }

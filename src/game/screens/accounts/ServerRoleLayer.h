@@ -36,8 +36,8 @@ private:
     const ServerEntry* inFocus(std::span<const ServerEntry> row) const;
     void fetchServers();
     void fetchRecentServers();
-    /// Keeps a list that has arrived, and goes on with the open tab.
-    void takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply);
+    /// Keeps a list that has arrived, and goes on with the open tab. A failure is told only while the player waits.
+    void takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply, bool waited);
 
     void select(Place place, const ServerEntry& server);
     void showRoles(Place place, const ServerEntry& server, const std::vector<RoleEntry>& roles);
