@@ -216,6 +216,23 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     settle();
     EXPECT_NEAR(EstateInfo.forceRemoveCooldown.left(), forceLeft - 100, 2);
 
+    // While the cooldown runs, driving out the booth set up since asks for a gold for each minute begun; "no" sends
+    // nothing, "yes" buys the cooldown off and drives out nothing until the host taps again.
+    const int forced = server.count<Packet_c2s_EstateBoothForceRemove>();
+    for (const char* answer : {"common.label.no", "common.label.yes"}) {
+        tap(picture("Effect/1320089"));
+        tap(text("estate.label.boothForce").in(a<BoothInfoLayer>()));
+        const int price = (EstateInfo.forceRemoveCooldown.left() + 59) / 60;
+        EXPECT_TRUE(shows(commonText("MOUNTAIN_VILLA_133", price))) << price;
+        tap(answer);
+        waitWhileBusy();
+    }
+    EXPECT_EQ(server.count<Packet_c2s_EstateBoothForceRemoveCdKill>(), 1);
+    EXPECT_EQ(server.count<Packet_c2s_EstateBoothForceRemove>(), forced);
+    EXPECT_FALSE(EstateInfo.forceRemoveCooldown.isRunning());
+    EXPECT_TRUE(shows(picture("Effect/1320089")));
+    expectSamePurse();
+
     tap(picture("UI/132.png"));
     auto& manage = waitFor<ManageLayer>();
     waitWhileBusy();
