@@ -84,7 +84,8 @@ void addByName(Session& session, const Packet_C2S_Friends_Search_Friend& request
     }
 
     const FriendInfo player = listedPlayer(*named, session.edition);
-    session.send(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OwnRequest, request.relation, player});
+    session.send(
+        Packet_S2C_Friends_Add_Friend{FriendResult::RET_OK, RelationCause::OwnRequest, request.relation, player});
     if (request.relation != Relation::Application) {
         Relations::remove(held.friends, player.charac_id);
         held.of(request.relation).push_back(player);
@@ -110,19 +111,19 @@ void applyAfterWhisper(Session& session, const Packet_C2S_ChatMsg& said) {
         auto& held = later.state<Relations>();
         if (isListed(held, applicant.charac_id)) return;
         held.applicants.push_back(applicant);
-        later.send(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OtherPlayer, Relation::Application,
-                                                 applicant});
+        later.send(Packet_S2C_Friends_Add_Friend{FriendResult::RET_OK, RelationCause::OtherPlayer,
+                                                 Relation::Application, applicant});
     });
 }
 
 void deleteRelation(Session& session, const Packet_C2S_Friends_Del_Friend& request) {
     const bool wasListed = Relations::remove(session.state<Relations>().of(request.relation), request.charac_id);
-    session.send(Packet_S2C_Friends_Del_Friend{wasListed ? FriendResult::Ok : FriendResult::Failed, request.relation,
-                                               request.charac_id});
+    session.send(Packet_S2C_Friends_Del_Friend{wasListed ? FriendResult::RET_OK : FriendResult::Failed,
+                                               request.relation, request.charac_id});
 }
 
 FriendResult dropApplicant(Session& session, std::int64_t id) {
-    return Relations::remove(session.state<Relations>().applicants, id) ? FriendResult::Ok : FriendResult::Failed;
+    return Relations::remove(session.state<Relations>().applicants, id) ? FriendResult::RET_OK : FriendResult::Failed;
 }
 
 void agree(Session& session, const Packet_C2S_Friend_Agree& request) {

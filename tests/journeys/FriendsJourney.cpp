@@ -64,7 +64,7 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     tap(text("common.text.agree").nth(2));
     const FriendInfo newcomer{.charac_id = 1, .charac_name = "新人"};
     push(Packet_S2C_Friends_Info_Applyeds{.info = {newcomer, AllApplyeds[0], AllApplyeds[1], AllApplyeds[2]}});
-    push(Packet_S2C_Friends_Agree{FriendResult::Ok});
+    push(Packet_S2C_Friends_Agree{FriendResult::RET_OK});
     EXPECT_TRUE(shows(townsName("陆长风")));
     EXPECT_FALSE(shows(townsName("莫问天")));
     server.restore<Packet_C2S_Friend_Agree>();
@@ -73,7 +73,8 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
     tap("friend.label.allDisagree");
     EXPECT_FALSE(shows(a<FriendNoticeLayer>()));
     EXPECT_FALSE(shows(a<FriendNoticeButton>()));
-    push(Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OtherPlayer, Relation::Application, newcomer});
+    push(Packet_S2C_Friends_Add_Friend{FriendResult::RET_OK, RelationCause::OtherPlayer, Relation::Application,
+                                       newcomer});
     EXPECT_TRUE(tipped("新人" + commonText("friend.label.applyAdd")));
     EXPECT_TRUE(shows(a<FriendNoticeButton>()));
 
@@ -136,7 +137,7 @@ TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
     FriendLayer::show();
     waitFor<FriendLayer>();
     settle();
-    Packet_S2C_Friends_Add_Friend yes{.result = FriendResult::Ok, .relation = Relation::Application};
+    Packet_S2C_Friends_Add_Friend yes{.result = FriendResult::RET_OK, .relation = Relation::Application};
     answerAfterThePlayerWentOn<Packet_C2S_Friends_Search_Friend>(
         [&] {
             tap("friend.label.add");
@@ -457,7 +458,7 @@ TEST_F(FriendsJourney, ADeletionGivenUpOnLeavesThePanelOfTheNextScreenOpen) {
             ASSERT_TRUE(shows(a<OperatePanel>()));
         },
         Packet_S2C_Friends_Del_Friend{
-            .result = FriendResult::Ok, .relation = Relation::Friend, .charac_id = deleted.charac_id});
+            .result = FriendResult::RET_OK, .relation = Relation::Friend, .charac_id = deleted.charac_id});
     EXPECT_TRUE(tipped("friend.label.deleteSuccess"));
     EXPECT_TRUE(shows(a<OperatePanel>()));
 }

@@ -465,7 +465,7 @@ protected:
             }
             // The veteran's enemy is one already.
             if (reply.result == FriendResult::Repeated) continue;
-            ASSERT_EQ(reply.result, FriendResult::Ok) << name;
+            ASSERT_EQ(reply.result, FriendResult::RET_OK) << name;
             sightings.push_back({.answer = "request by name",
                                  .name = reply.player.charac_name,
                                  .id = reply.player.charac_id,

@@ -27,7 +27,7 @@ inline constexpr MessageType S2C_FRIENDS_DEL_FRIEND_NTF = S2C_FRIENDS_SEGMENT + 
 
 enum class FriendResult : std::int8_t {
     Failed = 0,
-    Ok = 1,
+    RET_OK = 1,
     ListFull = 2,
     NoSuchUser = 3,
     Oneself = 4,
@@ -94,7 +94,7 @@ struct Packet_S2C_Friends_Add_Friend {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result != FriendResult::Ok) return;
+        if (result != FriendResult::RET_OK) return;
         wire(action, relation);
         player.boundedFields(wire);
     }
@@ -108,7 +108,7 @@ struct Packet_S2C_Friends_Del_Friend {
 
     void fields(Wire& wire) {
         wire(result);
-        if (result == FriendResult::Ok) wire(relation, charac_id);
+        if (result == FriendResult::RET_OK) wire(relation, charac_id);
     }
 };
 

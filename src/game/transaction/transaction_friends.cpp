@@ -55,7 +55,7 @@ void tipAddResult(FriendResult result, Relation relation) {
         case FriendResult::Repeated: return showTip("friend.label.addRepeat");
         case FriendResult::NotFound: return showTip("friend.label.notFound");
         case FriendResult::InBlacklist: return showTip("friend.label.InBlack");
-        case FriendResult::Ok:
+        case FriendResult::RET_OK:
             if (relation == Relation::Enemy) return showTip("friend.label.addEnemySuc");
             if (relation == Relation::Blacklist) return showTip("friend.label.addBlackSuc");
             return showTip("friend.label.addSuccess");
@@ -74,7 +74,7 @@ void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) 
         asker = *asked;
         if (waitedFor || !isStillOpen(asker)) tipAddResult(reply.result, reply.relation);
     }
-    if (reply.result != FriendResult::Ok) return;
+    if (reply.result != FriendResult::RET_OK) return;
     // Another player's application leaves the add panel to the name the player is typing: only the answer to a name
     // sent closes it.
     if (!isNotice) relationGranted.emit(asker);
@@ -98,7 +98,7 @@ void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) 
         if (told) showTip("friend.label.deleteFail");
         return;
     }
-    if (reply.result != FriendResult::Ok) {
+    if (reply.result != FriendResult::RET_OK) {
         if (told) showTip("common.label.unknowError");
         return;
     }
@@ -113,7 +113,7 @@ void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) 
 template <typename Reply>
 void transaction_Friends_AnswerOne(const Reply& reply) {
     const std::optional<ApplicantAnswer> answer = answeredApplicants.take();
-    if (!answer || reply.result != FriendResult::Ok) return;
+    if (!answer || reply.result != FriendResult::RET_OK) return;
 
     removeRelation(AllApplyeds, answer->applicant);
     applicantsChanged.emit();

@@ -37,10 +37,11 @@ std::vector<std::string> namesIn(const RelationList& list) {
 TEST(SocialLayouts, ArePinned) {
     EXPECT_EQ(hexOf(Packet_C2S_Friends_Search_Friend{Relation::Application, "ab"}), hex("04 0200 6162") + zeros(28));
     EXPECT_EQ(hexOf(Packet_S2C_Friends_Add_Friend{FriendResult::Repeated}), "05");
-    EXPECT_EQ(
-        hexOf(Packet_S2C_Friends_Add_Friend{
-            FriendResult::Ok, RelationCause::OtherPlayer, Relation::Blacklist, {3, "a", 4, 5, 6, "b", 7, 8, 9, 10}}),
-        hex("01 01 02 0300000000000000 0100 61 04000000 05000000 06000000 0100 62 07000000 08 0900 0a000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_Friends_Add_Friend{FriendResult::RET_OK,
+                                                  RelationCause::OtherPlayer,
+                                                  Relation::Blacklist,
+                                                  {3, "a", 4, 5, 6, "b", 7, 8, 9, 10}}),
+              hex("01 01 02 0300000000000000 0100 61 04000000 05000000 06000000 0100 62 07000000 08 0900 0a000000"));
     // The search's answer has the same rows, but holds them whatever its result.
     EXPECT_EQ(
         hexOf(Packet_S2C_Friends_Search_Friend{
@@ -164,9 +165,9 @@ TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
         Relation relation;
         const char* tip;
     } cases[]{{FriendResult::Failed, Relation::Friend, "friend.label.addFailed"},
-              {FriendResult::Ok, Relation::Application, "friend.label.addSuccess"},
-              {FriendResult::Ok, Relation::Enemy, "friend.label.addEnemySuc"},
-              {FriendResult::Ok, Relation::Blacklist, "friend.label.addBlackSuc"},
+              {FriendResult::RET_OK, Relation::Application, "friend.label.addSuccess"},
+              {FriendResult::RET_OK, Relation::Enemy, "friend.label.addEnemySuc"},
+              {FriendResult::RET_OK, Relation::Blacklist, "friend.label.addBlackSuc"},
               {FriendResult::ListFull, Relation::Friend, "friend.label.full"},
               {FriendResult::NoSuchUser, Relation::Friend, "friend.label.userNotExist"},
               {FriendResult::Oneself, Relation::Friend, "friend.label.cannotAddSelf"},
@@ -184,7 +185,7 @@ TEST_F(StateTest, AnAddResultTellsItsCodeUnlessAnotherPlayerCausedIt) {
         s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{FriendResult(code)});
     }
     s2c_dispatch_all.deliver(
-        Packet_S2C_Friends_Add_Friend{FriendResult::Ok, RelationCause::OtherPlayer, Relation::Blacklist, {9, "x"}});
+        Packet_S2C_Friends_Add_Friend{FriendResult::RET_OK, RelationCause::OtherPlayer, Relation::Blacklist, {9, "x"}});
     EXPECT_THAT(tips, testing::IsEmpty());
 }
 
@@ -193,8 +194,8 @@ TEST_F(StateTest, ResultsChangeTheListsOnlyWhileTheFriendsScreenShowsThem) {
         relationRequests.queue(Asker{});
         relationDeletions.queue(Asker{});
         s2c_dispatch_all.deliver(Packet_S2C_Friends_Add_Friend{
-            FriendResult::Ok, RelationCause::OwnRequest, Relation::Enemy, {.charac_id = 2, .charac_name = "b"}});
-        s2c_dispatch_all.deliver(Packet_S2C_Friends_Del_Friend{FriendResult::Ok, Relation::Friend, 1});
+            FriendResult::RET_OK, RelationCause::OwnRequest, Relation::Enemy, {.charac_id = 2, .charac_name = "b"}});
+        s2c_dispatch_all.deliver(Packet_S2C_Friends_Del_Friend{FriendResult::RET_OK, Relation::Friend, 1});
     };
     AllFriends = {{1, "a"}, {2, "b"}};
     deliverBoth();
@@ -219,8 +220,9 @@ TEST_F(StateTest, ResultsChangeTheListsOnlyWhileTheFriendsScreenShowsThem) {
 TEST_F(StateTest, EachAnswerToAnApplicantIsBookedByItsOwnRequest) {
     const SentAgain sent{"agree, then refuse", [](bool later) { return answeredApplicants.begin({later ? 2 : 1}); },
                          [](bool later) {
-                             if (later) return s2c_dispatch_all.deliver(Packet_S2C_Friends_Disagree{FriendResult::Ok});
-                             s2c_dispatch_all.deliver(Packet_S2C_Friends_Agree{FriendResult::Ok});
+                             if (later)
+                                 return s2c_dispatch_all.deliver(Packet_S2C_Friends_Disagree{FriendResult::RET_OK});
+                             s2c_dispatch_all.deliver(Packet_S2C_Friends_Agree{FriendResult::RET_OK});
                          },
                          [] { EXPECT_THAT(namesIn(AllApplyeds), ElementsAre("c")); }};
     AllApplyeds = {{1, "a"}, {2, "b"}, {3, "c"}};

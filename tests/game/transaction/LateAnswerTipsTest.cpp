@@ -177,7 +177,7 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
         {"a friend deleted",
          [](Asker asker) { return relationDeletions.begin(asker); },
          [] {
-             s2c_dispatch_all.deliver(Packet_S2C_Friends_Del_Friend{FriendResult::Ok, Relation::Friend, 2});
+             s2c_dispatch_all.deliver(Packet_S2C_Friends_Del_Friend{FriendResult::RET_OK, Relation::Friend, 2});
          },
          {},
          true},

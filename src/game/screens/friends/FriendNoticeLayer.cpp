@@ -20,7 +20,7 @@ constexpr Size FRAME{300, 274};
 /// Another player's request to become a friend fetches the applicants again and raises their button.
 const ReplyListener<Packet_S2C_Friends_Add_Friend> applied{[](const Packet_S2C_Friends_Add_Friend& reply) {
     const bool isNotice = reply.action == RelationCause::OtherPlayer;
-    if (!isNotice || reply.result != FriendResult::Ok) return;
+    if (!isNotice || reply.result != FriendResult::RET_OK) return;
     if (reply.relation == Relation::Enemy || reply.relation == Relation::Blacklist) return;
     FriendNoticeLayer::qurryApplieds();
     FriendNoticeLayer::showNotice();
