@@ -1106,6 +1106,18 @@ TEST_BOTH_EDITIONS(BagJourney, ViewsAnotherPlayersHeroes) {
     waitFor<TargetHeroInfoLayer>();
     settle();
     screenshot("bag/other");
+    // The gang line and the arena line stand a row of 12 units apart under the name, in that order.
+    const OtherPlayerHeroes& viewed = *g_otherHeroInfo;
+    ASSERT_FALSE(viewed.gang_name.empty());
+    ASSERT_NE(viewed.arena_rank, 0);
+    const auto middleOf = [](const auto& shown) {
+        return shown.in(a<HeroFigureBox>()).find()->screenBounds().center();
+    };
+    const Point nameMiddle = middleOf(text(viewed.charac_name));
+    const Point gangMiddle = middleOf(text(joinWords({commonText("estate.gang.title"), "[", viewed.gang_name, "]"})));
+    const Point arenaMiddle = middleOf(text(commonText("tip.area.lvl", viewed.arena_rank)));
+    EXPECT_NEAR(nameMiddle.y - gangMiddle.y, 12, 0.01);
+    EXPECT_NEAR(gangMiddle.y - arenaMiddle.y, 12, 0.01);
     tapAt(slot(0));
     waitFor<TargetEquipDetailInfoLayer>();
     screenshot("bag/other-item");

@@ -103,7 +103,8 @@ void HeroFigureBox::showName(const HeroSummary& hero, const RoleBadges& badges) 
             .at(end, 0);
     }
 
-    double y = -2;
+    // Each line one row of 12 units under the one before, the first under the name.
+    double y = 0;
     const auto addLine = [&](const std::string& text) {
         nameLines->add<Label>(text, 9, TEXT_PLAIN).at(0, y -= 12).fitted(room);
     };
