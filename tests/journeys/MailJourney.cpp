@@ -29,7 +29,10 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     EXPECT_TRUE(shows(commonText("mail.label.unreadTips", 2)));
     screenshot("mail/list");
 
+    auto& mailbox = waitFor<MailLayer>();
+    EXPECT_EQ(mailbox.state(), MailLayer::MailState::MAIL_STATE_LIST);
     tap(compensation);
+    EXPECT_EQ(mailbox.state(), MailLayer::MailState::MAIL_STATE_CONTENT);
     tap(a<ItemButton>().nth(0));
     EXPECT_TRUE(shows(commonText("common.label.gold") + " × 50"));
     // The letter's prestige has no icon: the cultivation follows the two currencies.
@@ -58,6 +61,7 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     tap("common.label.conform");
 
     tap("mail.label.cancel");
+    EXPECT_EQ(mailbox.state(), MailLayer::MailState::MAIL_STATE_LIST);
     tap(compensation);
     EXPECT_EQ(server.count<Packet_C2S_Mail_Read>(), 2);
     tap("common.label.delete");

@@ -63,7 +63,9 @@ void MailLayer::followReplies() {
     // the same.
     mailDeleted.connect(*this, [this](const MailDeletion& deleted) {
         if (!deleted.asker.stillOn(*this)) return;
-        if (!reading || std::ranges::find(deleted.mailIds, *reading) != deleted.mailIds.end()) createMailListLayer();
+        if (state() == MailState::MAIL_STATE_LIST ||
+            std::ranges::find(deleted.mailIds, *reading) != deleted.mailIds.end())
+            createMailListLayer();
     });
     mailRewardClaimed.connect(*this, [this](int mailId) { showGetRewardResult(mailId); });
 }
@@ -95,7 +97,7 @@ void MailLayer::showPageNumber() {
 }
 
 void MailLayer::showQueryResult() {
-    if (reading) return;
+    if (state() != MailState::MAIL_STATE_LIST) return;
     showPageNumber();
     rows->removeAllChildren();
     double y = contentTop() - 4 - ROW_PITCH / 2;

@@ -11,9 +11,14 @@ struct Mail;
 /// The mailbox: a page of mails, or one of them opened.
 class MailLayer : public BaseDialog {
 public:
+    /// Whether the page of mails shows, or one of them.
+    enum class MailState { MAIL_STATE_LIST = 1, MAIL_STATE_CONTENT = 2 };
+
     static void show();
 
     MailLayer();
+
+    MailState state() const { return reading ? MailState::MAIL_STATE_CONTENT : MailState::MAIL_STATE_LIST; }
 
 private:
     void onExit() override;
