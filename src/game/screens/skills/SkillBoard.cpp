@@ -41,6 +41,9 @@ SkillBoard::SkillBoard(bool isUnlock) : Node(SIZE), isUnlock(isUnlock) {
     grid = add<Node>();
     previous = add<PictureButton>(buttonPair("UI/kungfu_previous"), Size{24, 24}, [this] { turn(-1); }).at(58, 80);
     next = add<PictureButton>(buttonPair("UI/kungfu_next"), Size{24, 24}, [this] { turn(1); }).at(106, 80);
+    // Shown only beside a hero's more than nine skills.
+    previous->setVisible(false);
+    next->setVisible(false);
     addSlotRow();
 }
 
