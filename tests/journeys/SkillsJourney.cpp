@@ -327,6 +327,24 @@ TEST_F(SkillsJourney, TheTabOpensOnTheFirstSlottedSkillOrElseOnTheGridsFirst) {
     EXPECT_TRUE(shows(g_skillconfig.find(EARLIER)->name));
 }
 
+// A skill that fills two slots is highlighted in the first of them alone: the row marks the first icon that it lays.
+TEST_F(SkillsJourney, ASkillInTwoSlotsIsHighlightedInItsFirstSlotOnly) {
+    enterGame();
+    const KungfuLayer& tab = openTab();
+    findLearntSkill(LEAD, OWN_SKILL)->pos.add(THIRD);
+    skillsChanged.emit(SkillChange::Slots);
+    ASSERT_EQ(tab.board().config()[2], OWN_SKILL);
+    const auto highlightedIn = [&](SkillSlot which) {
+        const Point middle = slot(which);
+        return countOf({"highlighted slotted skill", [middle](const Node& node) {
+                            const auto* badge = dynamic_cast<const SkillBadge*>(&node);
+                            return badge && badge->isHighlighted() && badge->screenBounds().contains(middle);
+                        }});
+    };
+    EXPECT_EQ(highlightedIn(FIRST), 1);
+    EXPECT_EQ(highlightedIn(THIRD), 0);
+}
+
 // A skill, in the grid, in its slot and in the detail, stands in the one frame of its quality: an item's front frame is
 // not drawn over it.
 TEST_F(SkillsJourney, ASkillStandsInTheOneFrameOfItsQuality) {

@@ -41,6 +41,9 @@ SkillBoard::SkillBoard(bool isUnlock) : Node(SIZE), isUnlock(isUnlock) {
     grid = add<Node>();
     previous = add<PictureButton>(buttonPair("UI/kungfu_previous"), Size{24, 24}, [this] { turn(-1); }).at(58, 80);
     next = add<PictureButton>(buttonPair("UI/kungfu_next"), Size{24, 24}, [this] { turn(1); }).at(106, 80);
+    // Shown only beside a hero's more than nine skills.
+    previous->setVisible(false);
+    next->setVisible(false);
     addSlotRow();
 }
 
@@ -96,13 +99,15 @@ std::optional<int> SkillBoard::showSlots(int hero) {
         if (skill.hero_id != hero || skill.pos.isEmpty()) continue;
         for (const SkillSlot slot : ALL_SKILL_SLOTS) {
             if (!skill.pos.has(slot)) continue;
-            slotIcons->add<SkillBadge>(skill.model_id).at(slotPlace(slot));
+            SkillBadge& badge = slotIcons->add<SkillBadge>(skill.model_id).at(slotPlace(slot));
             shown[static_cast<int>(slot)] = skill.model_id;
-            if (!first) first = skill.model_id;
+            // Only the first icon laid is marked, not the same skill's icon in a later slot; and only the slot shows
+            // it: the grid keeps the highlight of whatever was picked there.
+            if (first) continue;
+            badge.setHighlighted(true);
+            first = skill.model_id;
         }
     }
-    // Only the slot shows it: the grid keeps the highlight of whatever was picked there.
-    highlightAll(*slotIcons, first);
     return first;
 }
 
