@@ -427,6 +427,19 @@ TEST_F(BattlefieldJourney, ATapOnAFigureOfTheTreasureFieldWalksNowhere) {
     EXPECT_GT(marker.zOrder(), layer.ownAvatar()->parent()->zOrder());
 }
 
+// The server's units lie over a ground of two screens by one: x scales by `RATE_X`, and y counts down from the top.
+TEST_F(BattlefieldJourney, TheFieldsUnitsLieOverTwoScreensByOne) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    EXPECT_DOUBLE_EQ(RATE_X * FIELD_UNITS.width, 2 * SCREEN.width);
+    EXPECT_DOUBLE_EQ(M_HEIGHT, SCREEN.height);
+    EXPECT_EQ(layer.ground().size(), (Size{FIELD_UNITS.width * RATE_X, M_HEIGHT}));
+    for (const Point web : {Point{0, 0}, Point{2560, 768}, Point{412, 460}, Point{2065, 705}}) {
+        const Point mobile{web.x * RATE_X, M_HEIGHT - web.y * M_HEIGHT / FIELD_UNITS.height};
+        EXPECT_EQ(layer.geometry.pointToMobile(web), mobile) << web.x << "," << web.y;
+        EXPECT_EQ(layer.geometry.pointToWeb(mobile), web) << web.x << "," << web.y;
+    }
+}
+
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.
 TEST_F(BattlefieldJourney, AMatesWalkStartsWhereTheServerSays) {
     BattlefieldLayer& layer = joinTheTreasureField();
