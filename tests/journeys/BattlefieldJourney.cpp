@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,7 +47,10 @@
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
+#include "platform/shell/Folders.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Session.h"
@@ -438,6 +442,35 @@ TEST_F(BattlefieldJourney, TheFieldsUnitsLieOverTwoScreensByOne) {
         EXPECT_EQ(layer.geometry.pointToMobile(web), mobile) << web.x << "," << web.y;
         EXPECT_EQ(layer.geometry.pointToWeb(mobile), web) << web.x << "," << web.y;
     }
+}
+
+// A copy of the field's background in the app package shows at once, and the host's is fetched all the same and takes
+// its place.
+TEST_F(BattlefieldJourney, APackagedBackgroundStandsInForTheHostsCopy) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    const std::string BACKGROUND = "Map/1260010.jpg";
+    const std::filesystem::path package = cachePath().parent_path() / "package";
+    std::filesystem::create_directories(package / "Map");
+    std::filesystem::copy_file(appPackageFolder() / "UI/478.jpg", package / BACKGROUND);
+    assets().setSearchFolders({cachePath(), package, appPackageFolder()});
+    const TexturePtr packaged = assets().texture(BACKGROUND);
+    ASSERT_TRUE(packaged);
+
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    server.web.hold(BACKGROUND);
+    BattlefieldLayer::show(FieldWar::Treasure, {.state = WAR_READY, .count_down = 300});
+    const auto& backdrop = dynamic_cast<const Sprite&>(waitFor(picture(BACKGROUND).in(a<BattlefieldLayer>())));
+    EXPECT_EQ(backdrop.frame().texture, packaged) << "the package's copy shows at once";
+    server.web.release();
+    advance(1);
+    EXPECT_EQ(server.web.count(BACKGROUND), 1);
+    EXPECT_TRUE(std::filesystem::exists(cachePath() / BACKGROUND));
+    ASSERT_TRUE(backdrop.frame().texture);
+    EXPECT_NE(backdrop.frame().texture, packaged);
+    EXPECT_EQ(backdrop.size(), (Size{2 * SCREEN.width, SCREEN.height}));
 }
 
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.
