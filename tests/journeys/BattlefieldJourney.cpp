@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,7 +47,10 @@
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Director.h"
+#include "platform/shell/Folders.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/GangWars.h"
 #include "sandbox/Session.h"
@@ -425,6 +429,48 @@ TEST_F(BattlefieldJourney, ATapOnAFigureOfTheTreasureFieldWalksNowhere) {
     // The destination's marker is drawn over the figures that stand there.
     const Node& marker = waitFor(picture("Effect/1320046"));
     EXPECT_GT(marker.zOrder(), layer.ownAvatar()->parent()->zOrder());
+}
+
+// The server's units lie over a ground of two screens by one: x scales by `RATE_X`, and y counts down from the top.
+TEST_F(BattlefieldJourney, TheFieldsUnitsLieOverTwoScreensByOne) {
+    BattlefieldLayer& layer = joinTheTreasureField();
+    EXPECT_DOUBLE_EQ(RATE_X * FIELD_UNITS.width, 2 * SCREEN.width);
+    EXPECT_DOUBLE_EQ(M_HEIGHT, SCREEN.height);
+    EXPECT_EQ(layer.ground().size(), (Size{FIELD_UNITS.width * RATE_X, M_HEIGHT}));
+    for (const Point web : {Point{0, 0}, Point{2560, 768}, Point{412, 460}, Point{2065, 705}}) {
+        const Point mobile{web.x * RATE_X, M_HEIGHT - web.y * M_HEIGHT / FIELD_UNITS.height};
+        EXPECT_EQ(layer.geometry.pointToMobile(web), mobile) << web.x << "," << web.y;
+        EXPECT_EQ(layer.geometry.pointToWeb(mobile), web) << web.x << "," << web.y;
+    }
+}
+
+// A copy of the field's background in the app package shows at once, and the host's is fetched all the same and takes
+// its place.
+TEST_F(BattlefieldJourney, APackagedBackgroundStandsInForTheHostsCopy) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    const std::string BACKGROUND = "Map/1260010.jpg";
+    const std::filesystem::path package = cachePath().parent_path() / "package";
+    std::filesystem::create_directories(package / "Map");
+    std::filesystem::copy_file(appPackageFolder() / "UI/478.jpg", package / BACKGROUND);
+    assets().setSearchFolders({cachePath(), package, appPackageFolder()});
+    const TexturePtr packaged = assets().texture(BACKGROUND);
+    ASSERT_TRUE(packaged);
+
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_READY;
+    g_treasureWarInfo->apply_id = 3;
+    server.web.hold(BACKGROUND);
+    BattlefieldLayer::show(FieldWar::Treasure, {.state = WAR_READY, .count_down = 300});
+    const auto& backdrop = dynamic_cast<const Sprite&>(waitFor(picture(BACKGROUND).in(a<BattlefieldLayer>())));
+    EXPECT_EQ(backdrop.frame().texture, packaged) << "the package's copy shows at once";
+    server.web.release();
+    advance(1);
+    EXPECT_EQ(server.web.count(BACKGROUND), 1);
+    EXPECT_TRUE(std::filesystem::exists(cachePath() / BACKGROUND));
+    ASSERT_TRUE(backdrop.frame().texture);
+    EXPECT_NE(backdrop.frame().texture, packaged);
+    EXPECT_EQ(backdrop.size(), (Size{2 * SCREEN.width, SCREEN.height}));
 }
 
 // A mate's walk that the server tells starts where it says, wherever the figure stood on this screen.

@@ -129,7 +129,12 @@ void BattlefieldLayer::show(FieldWar war, const SingleFieldSnapshot& joined) {
 BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& joined)
     : WarField(joined.rank, joined.player), war(war) {
     setTag(war == FieldWar::Treasure ? TREASUREWAR_LAYER_TAG : WRESTWAR_LAYER_TAG);
-    ground().add<DynamicSprite>(background(), Size{2, 2}).sized(geometry.ground).anchored(Anchor::BottomLeft).z(-1);
+    // A copy in the app package only stands in for the host's, which is fetched into the cache.
+    ground()
+        .add<DynamicSprite>(background(), Size{2, 2}, PackageCopy::StandsIn)
+        .sized(geometry.ground)
+        .anchored(Anchor::BottomLeft)
+        .z(-1);
     buildFrame(war == FieldWar::Treasure ? 8.0 : 10.0);
     if (const BattlefieldAreas* field = areas()) bounds = field->player_origin;
     updateCDSate();
