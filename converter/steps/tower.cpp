@@ -10,12 +10,12 @@ TableValue readEnemy(const Element& enemy) {
         .set("modelID", enemy.text("modelID").replace(0, BODY_MODEL_PREFIX.size(), BODY_MODEL_PREFIX));
 }
 
-/// Each `rewards` element of an enemy names a reward and its chance. The enemies of a floor share one map: the last
-/// chance given for a reward counts.
+/// Each child of an enemy's `rewards` element names a reward and its chance. The enemies of a floor share one map: the
+/// last chance given for a reward counts.
 TableValue readRewardChances(const Elements& enemies) {
     TableValue chances = TableValue::table();
     for (const Element& enemy : enemies) {
-        for (const Element& reward : enemy.children("rewards")) {
+        for (const Element& reward : enemy.child("rewards").children()) {
             chances.set(reward.integer("id"), reward.number("probability"));
         }
     }

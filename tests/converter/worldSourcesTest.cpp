@@ -152,18 +152,27 @@ TEST_F(WorldSources, TheLastChanceOfATowerRewardCounts) {
         converted("towerScene", R"(<rule>a&lt;br>b</rule><rewards><reward id="3"><item id="8" count="1"/>
         <item id="8" count="2"/></reward></rewards><costs><cost type="0"><price value="5" bound="2"/></cost></costs>
         <tower><floor id="1"><teleporter/><box/><enemies>
-        <enemy modelID="1020194"><rewards id="51" probability="0.5"/><rewards id="52" probability="1"/></enemy>
-        <enemy modelID="7"><rewards id="51" probability="1"/><rewards id="52" probability="none"/></enemy>
-        <enemy modelID="8"/><enemy modelID="9"><rewards id="53" probability="0.25"/></enemy>
+        <enemy modelID="1020194"><rewards><r id="51" probability="0.5"/><reward id="52" probability="1"/></rewards>
+        </enemy><enemy modelID="7"><rewards><reward id="51" probability="1"/><reward id="52" probability="none"/>
+        </rewards></enemy><enemy modelID="8"><rewards/></enemy>
+        <enemy modelID="9"><rewards><reward id="53" probability="0.25"/></rewards><rewards id="54"/></enemy>
         </enemies></floor></tower>)");
     const TableValue& floor = table["floorList"][1];
-    // Each of an enemy's own `rewards` elements is one chance; an enemy may have none.
+    // Each child of an enemy's one `rewards` element is a chance, whatever its name.
     EXPECT_EQ(floor["proReward"], TableValue::table().set(51, 1).set(53, 0.25));
+    EXPECT_TRUE(floor["enemies"][1]["rewards"].isNothing());
     EXPECT_EQ(floor["enemies"][1]["modelID"], "1010194");
     EXPECT_EQ(floor["enemies"][2]["modelID"], "101");
     EXPECT_EQ(table["rule"], "a<br>b");
     EXPECT_EQ(table["rewardList"][3]["item"][8]["count"], 2) << "the later item of an id stays";
     EXPECT_EQ(table["cost"][0][1]["bound"], 2) << "a cost type may be 0";
+    EXPECT_THAT(
+        [&] {
+            converted("towerScene",
+                      "<rule/><rewards/><costs/><tower><floor id='1'><teleporter/><box/>"
+                      "<enemies><enemy/></enemies></floor></tower>");
+        },
+        failsWith("<rewards> is missing"));
 }
 
 TEST_F(WorldSources, ABossJoinsItsRewardGroupsAndMustStandAtItsId) {
