@@ -19,6 +19,7 @@
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/base/Digest.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
@@ -950,6 +951,30 @@ TEST_F(StartJourney, ALogoutInsideTheSdkEndsThePlay) {
     report(BridgeEvent::NotLogin);
     EXPECT_TRUE(shows("server.tip.noServer"));
     EXPECT_FALSE(shows(a<NativeProgress>()));
+}
+
+// The builds whose SDK can end the account during play hear of it as a failed login: what the role left to come later
+// goes with it. The others hear of a failed login only before play, and keep what the role left.
+TEST_F(StartJourney, AFailedSdkLoginEndsTheRolesDelaysInTheBuildsWhoseSdkEndsPlay) {
+    constexpr int TBT = 10009, PPHELP = 10007;
+    const struct {
+        int channelId;
+        bool ends;
+    } cases[] = {{TBT, true}, {PPHELP, true}, {CHANNEL_XY, true}, {CHANNEL_91, true}, {CHANNEL_360, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channelId);
+        channel = c.channelId;
+        launchBare();
+        settings().set("bridge.account", std::string());
+        AppStartLayer::show();
+        waitFor(loginButton());
+        bool came = false;
+        runFunctionAfeterDelay([&came] { came = true; }, 5);
+        report(BridgeEvent::NotLogin);
+        waitFor(loginButton());
+        advance(6);
+        EXPECT_EQ(came, !c.ends);
+    }
 }
 
 TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {

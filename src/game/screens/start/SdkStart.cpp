@@ -5,6 +5,7 @@
 #include "game/state/LoginChecks.h"
 #include "game/state/ServerChoice.h"
 #include "game/state/StoredAccount.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -39,6 +40,8 @@ enum Trait : unsigned {
     REPORTS_LOGOUT = 1U << 5,
     /// It enters only an open, compatible server, and lets the server pick the role.
     CHECKS_SERVER = 1U << 6,
+    /// Its SDK can end the account during play: the news comes as a failed login, and ends what the role left behind.
+    ENDS_ROLE_ON_NOT_LOGIN = 1U << 7,
 };
 
 constexpr SdkStart::Member MEMBERS[] = {
@@ -47,10 +50,14 @@ constexpr SdkStart::Member MEMBERS[] = {
     {StartScreen::Xiaomi, LoginTest::NoLoginID, Welcome::GuestsOnly},
     {StartScreen::Dianjin, LoginTest::SignedOutOrNoLoginData, Welcome::ByLoginID},
     {StartScreen::Mengbaogu, LoginTest::NoLoginData, Welcome::GuestsOnly, SHOWS_TOOL_BAR},
-    {StartScreen::TBT, LoginTest::SignedOutOrNoLoginData, Welcome::AlwaysGuest, HIDES_TOOL_BAR},
-    {StartScreen::PPHelp, LoginTest::SignedOutOrNoLoginData, Welcome::AlwaysGuest, HIDES_TOOL_BAR | TAPS_USE_MODE_1},
-    {StartScreen::XY, LoginTest::SignedOutOrNoLoginData, Welcome::ByUserID, HIDES_TOOL_BAR | REPORTS_LOGOUT},
-    {StartScreen::Sdk91, LoginTest::SignedOutOrNoLoginData, Welcome::None, HIDES_TOOL_BAR | CHECKS_SERVER},
+    {StartScreen::TBT, LoginTest::SignedOutOrNoLoginData, Welcome::AlwaysGuest,
+     HIDES_TOOL_BAR | ENDS_ROLE_ON_NOT_LOGIN},
+    {StartScreen::PPHelp, LoginTest::SignedOutOrNoLoginData, Welcome::AlwaysGuest,
+     HIDES_TOOL_BAR | TAPS_USE_MODE_1 | ENDS_ROLE_ON_NOT_LOGIN},
+    {StartScreen::XY, LoginTest::SignedOutOrNoLoginData, Welcome::ByUserID,
+     HIDES_TOOL_BAR | REPORTS_LOGOUT | ENDS_ROLE_ON_NOT_LOGIN},
+    {StartScreen::Sdk91, LoginTest::SignedOutOrNoLoginData, Welcome::None,
+     HIDES_TOOL_BAR | CHECKS_SERVER | ENDS_ROLE_ON_NOT_LOGIN},
 };
 
 void showToolBar(bool shown) {
@@ -73,7 +80,7 @@ void SdkStart::show(bool isNotLogin) {
     recommended.reset();
     InkChannel_Help& bridge = InkChannel_Help::sharedInstance();
     bridge.insertFuncForKey(*this, BridgeEvent::LoginSuccessed, [this] { onAccountStored(); });
-    bridge.insertFuncForKey(*this, BridgeEvent::NotLogin, [this] { buildScene(); });
+    bridge.insertFuncForKey(*this, BridgeEvent::NotLogin, [this] { onNotLogin(); });
     if (has(REPORTS_LOGOUT)) {
         bridge.insertFuncForKey(*this, BridgeEvent::XyClearUserDataForLogOut, AccountInfoLayer::cleanUserData);
     }
@@ -90,6 +97,12 @@ void SdkStart::onAccountStored() {
     const auto retry = [this] { has(CHECKS_SERVER) ? buildScene() : show(false); };
     checkAccountAndServerIsInvalid(requests(), busyUntilDone({.timeout = CHECK_PATIENCE}, connectOr(retry)),
                                    {.account = false});
+}
+
+void SdkStart::onNotLogin() {
+    // What the role's delays would still show, such as the notice board, must not come up over the start screen.
+    if (has(ENDS_ROLE_ON_NOT_LOGIN)) endTheRolesDelays();
+    buildScene();
 }
 
 void SdkStart::buildScene() {

@@ -21,6 +21,7 @@ private:
     void onServerName() override;
     void onServerStored(const ServerEntry&) override;
 
+    void onNotLogin();
     void buildScene();
     void applyWelcomeRule();
     void onSceneEntered();
