@@ -278,12 +278,20 @@ TEST_BOTH_EDITIONS(AccountsJourney, AGuestBindsAnAccountSecuresItSendsFeedbackAn
     EXPECT_THAT(server.web.requests("feedback").at(2).body, testing::StartsWith("group=1&"));
     tap("common.label.close");
 
+    preferences().setFloat(pref::MUSIC_VOLUME, 0.5);
     openSettings("UI/315_1.png");
     tap(picture("UI/322.png"));
     EXPECT_FALSE(g_isLoginInGame);
     EXPECT_FALSE(server.hasClients());
     EXPECT_EQ(storedUserID() + readCredential(), "");
     EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), -1);
+    // The rest of the account and the role go with it, and the volumes stay. The start screen that follows stores the
+    // recommended server at once, in place of the one cleared.
+    for (const std::string_view key :
+         {pref::ORIGINAL_SER_ID, pref::LOGIN_ID, pref::ROLE_NAME, pref::ROLE_LEVEL, pref::SNS_ID}) {
+        EXPECT_EQ(preferences().getString(key), "") << key;
+    }
+    EXPECT_EQ(preferences().getFloat(pref::MUSIC_VOLUME, 1), 0.5);
     waitFor(containing(commonText("login.label.loginAccount")));
 }
 

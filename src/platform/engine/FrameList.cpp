@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -88,7 +89,16 @@ Sheet parseFrameList(std::string_view plist, const TexturePtr& texture) {
 
     const auto named = frames.children("key");
     std::vector<pugi::xml_node> keys(named.begin(), named.end());
-    std::ranges::stable_sort(keys, {}, frameNumber);
+    // By selection: each place from the first takes the smallest number left, exchanged with what stood there. That
+    // fixes the order of names of one number too, which a sheet may hold.
+    std::vector<std::pair<std::size_t, std::string>> numbers;
+    for (const pugi::xml_node key : keys) numbers.push_back(frameNumber(key));
+    for (std::size_t place = 0; place < keys.size(); ++place) {
+        const auto smallest = static_cast<std::size_t>(
+            std::min_element(numbers.begin() + static_cast<std::ptrdiff_t>(place), numbers.end()) - numbers.begin());
+        std::swap(keys[place], keys[smallest]);
+        std::swap(numbers[place], numbers[smallest]);
+    }
 
     Sheet sheet;
     for (const pugi::xml_node key : keys) {

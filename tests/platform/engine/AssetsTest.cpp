@@ -161,6 +161,12 @@ TEST_F(AssetsTest, FramesAreInNumericOrderAndBrokenListsAreRefused) {
     const SheetPtr sheet = sheetOf(frameList(frameEntry("1040084_10.png", whole) + frameEntry("1040084_9.png", whole)));
     ASSERT_TRUE(sheet);
     EXPECT_THAT(sheet->names, ElementsAre("1040084_9.png", "1040084_10.png"));
+    // Each place takes the smallest number left in exchange for what stood there, so names of one number may change
+    // their order.
+    const SheetPtr ties =
+        sheetOf(frameList(frameEntry("b_1.png", whole) + frameEntry("a_1.png", whole) + frameEntry("c_0.png", whole)));
+    ASSERT_TRUE(ties);
+    EXPECT_THAT(ties->names, ElementsAre("c_0.png", "a_1.png", "b_1.png"));
 
     for (const std::string& list :
          {"<plist><dict>"s, "<plist><dict/></plist>"s, frameList("<key>a</key>"),
