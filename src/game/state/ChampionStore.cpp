@@ -2,16 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "game/channel/ChannelRecord.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_champion.h"
 #include "game/state/ChatBus.h"
 #include "game/state/ChatMarkup.h"
 #include "game/state/Notices.h"
-#include "game/state/ReportRequest.h"
 #include "game/state/RequestQueue.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_champion.h"
+#include "platform/net/Url.h"
 
 namespace ink {
 namespace {
@@ -181,7 +182,10 @@ bool buyChampionGood(int row, Asker asker) {
 }
 
 std::optional<std::string> championReportAddress(ReportID report) {
-    return championReportAddress(report, championState.info ? championState.info->serverID : std::string{});
+    if (!g_platform.championHost || g_platform.championHost->empty()) return std::nullopt;
+    // The server id comes from the server: it is encoded so that it cannot add to or change the query.
+    const std::string server = championState.info ? urlEncode(championState.info->serverID) : std::string{};
+    return fmt::format("http://{}{}{}&server_id={}", *g_platform.championHost, BATTLE_QUERY_PATH, report, server);
 }
 
 ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "game/channel/ChannelRecord.h"
 #include "platform/base/Strings.h"
 #include "platform/net/Url.h"
 
@@ -126,7 +128,10 @@ std::optional<ReportRequest> reportOfMailLink(std::string_view href) {
     const std::string_view server = fields[2];
     if (fields.size() > 3 || !isServerId(server)) return std::nullopt;
     // Without the championship's host the report stays without an address, and its download fails.
-    request.reportURL = championReportAddress(*id, server).value_or("");
+    if (g_platform.championHost) {
+        request.reportURL =
+            fmt::format("{}{}{}&server_id={}", *g_platform.championHost, BATTLE_QUERY_PATH, *id, server);
+    }
     request.isChampion = true;
     return request;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/base/Owner.h"
 #include "platform/net/ProtocolPacket.h"
@@ -40,10 +38,5 @@ struct ReportRequest {
     /// After a won team fight.
     std::function<void()> successedCallback;
 };
-
-/// Where a championship fight's report is fetched, whether the championship's screens or a mail ask for it: a whole
-/// address on the championship's own host, naming the server that the fight was fought for. Nothing without that
-/// host.
-std::optional<std::string> championReportAddress(ReportID report, std::string_view serverId);
 
 }  // namespace ink
