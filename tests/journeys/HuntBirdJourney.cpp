@@ -169,6 +169,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
     tapAt(field.fieldToScreen({238, 200}));
     EXPECT_EQ(server.count<Packet_c2s_HuntBird_Shooting>(), shots);
     tap(*field.callButton());
+    EXPECT_TRUE(shows(containing(commonText("HUNT_BIRD_28_text2"))));
+    screenshot("huntbird/callQuestion");
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_Call_Bery>(), 1);

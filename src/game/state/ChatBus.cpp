@@ -42,6 +42,11 @@ Color channelColor(ChatChannel channel) {
     return Color::WHITE;
 }
 
+Color drawnColor(const ChatMessagePart& part, ChatChannel channel) {
+    if (part.color.empty()) return channelColor(channel);
+    return colorToccc3Type(part.color).value_or(channelColor(channel));
+}
+
 std::optional<int> findTitleName(std::string_view name) {
     const auto found = std::ranges::find(g_chatTitle, name, &ChatTitleEntry::name);
     if (found == g_chatTitle.end()) return std::nullopt;

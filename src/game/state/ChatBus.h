@@ -27,6 +27,9 @@ inline auto& g_lastPrivateTalkName = roleStore<std::string>();
 inline auto& g_lastTalkContent = roleStore<std::string>();
 
 Color channelColor(ChatChannel channel);
+/// The colour that the chat draws a run of a line in: its own, or the line's channel colour when it has none or one
+/// that cannot be read.
+Color drawnColor(const ChatMessagePart& part, ChatChannel channel);
 
 /// The rank, from 1, of the title that a player holds.
 std::optional<int> findTitleName(std::string_view name);

@@ -22,7 +22,7 @@ namespace {
 
 // The shops' replies are booked here whether or not their screens are open; a purchase by the request that it answers.
 
-/// A line that comes as rich text: its words keep their own colours instead of taking the channel's.
+/// A line that comes as rich text: the runs that its markup colours keep their colours, the others take the channel's.
 void postRichNotice(ChatChannel channel, const Markup& text) {
     chatMsgNTF({.channel_id = channel, .is_html = true, .message = text.str()});
 }

@@ -163,7 +163,7 @@ TEST_F(HuntBirdFieldTest, TheGoldIsCountedAtTheTap) {
     settle();
     g_leadHero.golds = 0;
     tap(field.killAllButton());
-    // The question names the bare price between its two texts.
+    // The question names the price between its two texts.
     EXPECT_TRUE(shows(containing(formatWhole(g_goldconfig.at(601)) + commonText("HUNT_BIRD_14_text2"))));
     g_leadHero.golds = 1000;
     tap("common.label.yes");

@@ -104,15 +104,19 @@ TEST_F(ShopsReplies, TheMerchantComesAndGoesWithChatLines) {
     EXPECT_TRUE(g_kMerchant.isIn(MAIN_CITY));
     ASSERT_EQ(g_chatMsg.size(), 1u);
     EXPECT_THAT(lastLine(), HasSubstr(fmt::format("event:4_洛川城,{},{}", MAIN_CITY, MERCHANT_NPC)));
-    // The link stands out from the notice around it, as the chat's other links do.
-    const auto& parts = g_chatMsg.back().msg;
+    // The arrival comes as rich text: its words are drawn in the system channel's red, and the link in a green of its
+    // own, as the chat's other links are.
+    const ChatMessage& arrival = g_chatMsg.back();
+    EXPECT_TRUE(arrival.is_html);
+    const auto& parts = arrival.msg;
     const auto link = std::ranges::find_if(parts, [](const auto& part) { return part.href.starts_with("event:4_"); });
     ASSERT_NE(link, parts.end());
     EXPECT_EQ(link->text, "洛川城");
-    EXPECT_NE(link->color, parts.front().color);
-    // The arrival comes as rich text, so its words are not all in the system channel's red; the leaving is plain.
-    EXPECT_TRUE(g_chatMsg.back().is_html);
-    EXPECT_NE(parts.front().color, colorToHex(channelColor(ChatChannel::CC_SYSTEM)));
+    EXPECT_EQ(drawnColor(*link, arrival.channel_id), Color(102, 255, 51));
+    for (const ChatMessagePart& words : {parts.front(), parts.back()}) {
+        EXPECT_TRUE(words.href.empty());
+        EXPECT_EQ(drawnColor(words, arrival.channel_id), channelColor(ChatChannel::CC_SYSTEM)) << words.text;
+    }
 
     s2c_dispatch_all.deliver(Packet_S2C_MerchantDisappearNtf{});
     ASSERT_EQ(moves.size(), 2u);

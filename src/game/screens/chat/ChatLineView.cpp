@@ -94,7 +94,7 @@ void ChatLineView::addSender(const ChatMessage& line) {
 
 void ChatLineView::addBody(const ChatMessage& line) {
     for (const ChatMessagePart& part : line.msg) {
-        const Color color = part.color.empty() ? channel : colorToccc3Type(part.color).value_or(channel);
+        const Color color = drawnColor(part, line.channel_id);
         for (const TextOrFace& piece : splitAtFaces(part.text)) {
             if (piece.isFace) {
                 addFace(piece.text);

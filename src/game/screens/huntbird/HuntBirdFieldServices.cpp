@@ -50,8 +50,7 @@ HuntBirdInfo& info() {
     return *huntBirdState.info;
 }
 
-/// The question before gold is spent on the flock: the two texts round the bare price, the button having told that it
-/// is gold.
+/// The question before gold is spent on the flock: the two texts round the price, the second naming the gold.
 std::unique_ptr<Label> goldFlockQuestion(std::string_view before, double price, std::string_view after) {
     return createMulColorLabel(
         {{commonText(before), Color::WHITE}, {formatWhole(price), Color::YELLOW}, {commonText(after), Color::WHITE}},
