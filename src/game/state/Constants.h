@@ -23,7 +23,8 @@ inline constexpr int FOLLOW_INTERVAL_TIME = 10;
 
 /// A figure's move action.
 inline constexpr int HERO_MV_ACTION_TAG = 6;
-/// A figure's idle pose and its walking pose.
+/// A figure's lying pose, its idle pose and its walking pose.
+inline constexpr int HERO_G_ACTION_TAG = 5;
 inline constexpr int HERO_DJ_ACTION_TAG = 7;
 inline constexpr int HERO_PD_ACTION_TAG = 8;
 /// The ring on a marked button.

@@ -98,6 +98,7 @@ void MapAvatar::revive() {
 // revive never stays the stand-in picture.
 void MapAvatar::lieFallen(bool forever, double barHeight, double frameSeconds) {
     playPose("_g", {.delay = frameSeconds, .forever = forever});
+    pose = HERO_G_ACTION_TAG;
     placeOverhead(barHeight);
 }
 
@@ -109,6 +110,7 @@ void MapAvatar::fallOnce() {
                   // As far over the fallen figure's top as over a standing one's.
                   placeOverhead(body->position().y + frame.trimmed.y + frame.trimmed.height + SOLES_BELOW_POSITION);
               }});
+    pose = HERO_G_ACTION_TAG;
 }
 
 void MapAvatar::playPose(std::string_view suffix, AnimationOptions options) {

@@ -96,7 +96,7 @@ private:
     std::string lookAlike;
     bool barShown;
     double stepSeconds = USUAL_STEP_SECONDS;
-    /// The pose's tag while the body idles or walks; 0 for any other pose.
+    /// The pose's tag while the body lies, idles or walks; 0 for any other pose.
     int pose = 0;
     Handle<DynamicActionSprite> body, petSP, suitEffect;
     /// Carries the name and the titles.
