@@ -382,7 +382,7 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, UploadsATeamAndFollowsTheBracketToTheFin
     PairingPopup& pairing = waitFor<PairingPopup>();
     EXPECT_EQ(server.last<Packet_c2s_ChampionQueryPromotionReport>().nodeID, 1);
     EXPECT_EQ(countOf(text("TRAVEL_7_1").in(a<PairingPopup>())), 4);
-    EXPECT_NE(pairing.markedSide(), 0) << "three wins take the final";
+    EXPECT_TRUE(pairing.winMarks().left || pairing.winMarks().right) << "three wins take the final";
     EXPECT_FALSE(pairing.closeButton().isVisible()) << "the labelled button alone closes it";
     screenshot("championship/final");
 

@@ -188,6 +188,25 @@ std::optional<std::string> championReportAddress(ReportID report) {
     return fmt::format("http://{}{}{}&server_id={}", *g_platform.championHost, BATTLE_QUERY_PATH, report, server);
 }
 
+bool leftWonPairingFight(const Packet_S2C_ChampionQueryPromotionReport& fights, const ChampionPromotionReport& fight) {
+    return fight.attackerWon() == (fight.atkIndex == fights.atkIndex);
+}
+
+PairingMarks pairingMarks(const Packet_S2C_ChampionQueryPromotionReport& fights) {
+    constexpr int WINS_NEEDED = 3;
+    PairingMarks marks;
+    int leftWins = 0, rightWins = 0;
+    for (const ChampionPromotionReport& fight : fights.reports) {
+        ++(leftWonPairingFight(fights, fight) ? leftWins : rightWins);
+        if (leftWins >= WINS_NEEDED) {
+            marks.left = true;
+        } else if (rightWins >= WINS_NEEDED) {
+            marks.right = true;
+        }
+    }
+    return marks;
+}
+
 ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId) {
     if (!state.info) return {};
     const ChampionBracket* bracket = state.bracket(state.info->applyedMatchID);

@@ -222,6 +222,18 @@ bool buyChampionGood(int row, Asker asker = {});
 /// Nothing without that host.
 std::optional<std::string> championReportAddress(ReportID report);
 
+/// The cards of a pairing's fights that carry the win mark: the left one's once the left player has won three, else the
+/// right one's once the right player has. Read fight by fight, so a right player who reached three before the left one
+/// keeps the mark that he had.
+struct PairingMarks {
+    bool left = false;
+    bool right = false;
+};
+PairingMarks pairingMarks(const Packet_S2C_ChampionQueryPromotionReport& fights);
+
+/// Whether the fight went to the pairing's left player, the one that the pairing names as its attacker.
+bool leftWonPairingFight(const Packet_S2C_ChampionQueryPromotionReport& fights, const ChampionPromotionReport& fight);
+
 /// The player's standing in the applied match, found by climbing the player's wins through the bracket.
 ChampionGrade findSelfGrade(const ChampionState& state, std::int64_t roleId);
 /// The player's run is over: the upload cooldown ends with it.

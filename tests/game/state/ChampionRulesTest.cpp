@@ -499,5 +499,36 @@ TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
     EXPECT_EQ(link->href.find("S<1>"), std::string::npos) << "the card is asked by the name alone: " << link->href;
 }
 
+TEST(ChampionPairingMarks, EachCardIsMarkedOnceItsPlayerHasThreeWinsAlongTheFights) {
+    constexpr std::int8_t LEFT = 32, RIGHT = 33;
+    // A fight of the left player's (L) or the right player's (R) won (w) or lost (l) by its attacker.
+    const auto fights = [](std::string_view steps) {
+        Packet_S2C_ChampionQueryPromotionReport pairing{.atkIndex = LEFT, .tarIndex = RIGHT};
+        for (std::size_t at = 0; at + 1 < steps.size(); at += 2) {
+            pairing.reports.push_back({.atkIndex = steps[at] == 'L' ? LEFT : RIGHT,
+                                       .pk_result = static_cast<std::int8_t>(steps[at + 1] == 'w' ? 2 : 1)});
+        }
+        return pairing;
+    };
+    struct Case {
+        const char* what;
+        const char* steps;
+        bool left, right;
+    };
+    const Case cases[]{
+        {"left, right, left, left", "LwRwLwLw", true, false},
+        {"right, right, left, right", "RwRwLwRw", false, true},
+        {"a right attacker who loses scores for the left", "RlRlRl", true, false},
+        {"two wins each", "LwRwLwRw", false, false},
+        {"the right reaches three first, the left later", "RwRwRwLwLwLw", true, true},
+        {"the left reaches three first", "LwLwLwRwRwRw", true, false},
+    };
+    for (const Case& c : cases) {
+        const PairingMarks marks = pairingMarks(fights(c.steps));
+        EXPECT_EQ(marks.left, c.left) << c.what;
+        EXPECT_EQ(marks.right, c.right) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ink::test

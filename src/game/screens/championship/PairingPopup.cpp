@@ -14,7 +14,6 @@ namespace {
 constexpr Size WINDOW{340, 250};
 constexpr double LEFT_CARD = 80, RIGHT_CARD = 260, CARD_Y = 190;
 constexpr double LINE_PITCH = 16, FIRST_LINE = 128;
-constexpr int WINS_NEEDED = 3;
 
 const ChampionPlayer* playerOf(int matchID, int place) {
     const ChampionBracket* bracket = championState.bracket(matchID);
@@ -39,12 +38,10 @@ PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights
     addCard(fights.tarIndex, RIGHT_CARD);
     panel().add<DynamicSprite>("UI/ui_4_238.png", Size{30, 24}).at(WINDOW.width / 2, CARD_Y);
 
-    int leftWins = 0, rightWins = 0, line = 0;
+    int line = 0;
     for (std::size_t index = 0; index < fights.reports.size(); ++index) {
         const ChampionPromotionReport& fight = fights.reports[index];
-        const bool attackerIsLeft = fight.atkIndex == fights.atkIndex;
-        const bool leftWon = fight.attackerWon() == attackerIsLeft;
-        ++(leftWon ? leftWins : rightWins);
+        const bool leftWon = leftWonPairingFight(fights, fight);
         const ChampionPlayer* winner = playerOf(matchID, leftWon ? fights.atkIndex : fights.tarIndex);
         if (!winner) continue;
         const std::string turn = commonText(fmt::format("champion.number.turn{}", index + 1));
@@ -60,11 +57,9 @@ PairingPopup::PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights
             .anchored(Anchor::Left)
             .at(text.bounds().right() + 6, y);
     }
-    if (leftWins >= WINS_NEEDED || rightWins >= WINS_NEEDED) {
-        marked = leftWins >= WINS_NEEDED ? -1 : 1;
-        panel()
-            .add<DynamicSprite>("UI/536.png", Size{36, 36})
-            .at(marked < 0 ? LEFT_CARD + 44 : RIGHT_CARD + 44, CARD_Y + 16);
+    marks = pairingMarks(fights);
+    for (const auto& [marked, x] : {std::pair{marks.left, LEFT_CARD}, std::pair{marks.right, RIGHT_CARD}}) {
+        if (marked) panel().add<DynamicSprite>("UI/536.png", Size{36, 36}).at(x + 44, CARD_Y + 16);
     }
     panel()
         .add<TextButton>(buttonPair("UI/ui_7_65"), commonText("common.label.close"), [this] { close(); })

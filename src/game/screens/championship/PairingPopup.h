@@ -6,7 +6,7 @@
 namespace ink {
 
 /// The fights of one pairing of the bracket: the two players' cards, and a line for each fight with its winner and
-/// its replay. The first to three wins gets the mark.
+/// its replay. A player who wins three gets the mark.
 class PairingPopup : public Dialog {
 public:
     /// Shows the fights that the store last received.
@@ -15,14 +15,14 @@ public:
     /// The cards and the winners are the players of the match that the fights were asked for.
     PairingPopup(const Packet_S2C_ChampionQueryPromotionReport& fights, int matchID);
 
-    /// The side that reached three wins: -1 the left, 1 the right, 0 neither.
-    int markedSide() const { return marked; }
+    /// The cards that carry the win mark.
+    PairingMarks winMarks() const { return marks; }
 
 private:
     void addCard(int place, double x);
 
     int matchID{};
-    int marked = 0;
+    PairingMarks marks;
 };
 
 }  // namespace ink
