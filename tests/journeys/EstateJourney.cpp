@@ -829,11 +829,14 @@ TEST_F(EstateJourney, SettingOutMutesTheMapAndARoomOpensInItsOwnWindow) {
         ASSERT_TRUE(findOpen<BaseLayer>());
         EXPECT_EQ(findOpen<BaseLayer>()->page(), page) << kind << "/" << tab;
     }
-    rememberedEstateRoom = EstateRoom{2, 9};
-    EstateLayer::show();
-    waitFor<SelfEstateLayer>();
-    settle();
-    EXPECT_FALSE(shows(a<BaseLayer>())) << "no such tab";
+    // The equipment's window opens on strengthening only, not straight on refining.
+    for (const int tab : {9, 4}) {
+        rememberedEstateRoom = EstateRoom{2, tab};
+        EstateLayer::show();
+        waitFor<SelfEstateLayer>();
+        settle();
+        EXPECT_FALSE(shows(a<BaseLayer>())) << "no page of its own: " << tab;
+    }
 }
 
 // The player lists hear of the last booth that a visited estate draws, whoever set it up: a stranger's booth still

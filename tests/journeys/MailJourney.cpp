@@ -231,6 +231,32 @@ TEST_F(MailJourney, ALateDeletionClosesOnlyALetterThatItDeleted) {
     EXPECT_FALSE(shows(a<MailLetter>()));
 }
 
+// A late deletion takes the store back to the first page while the player reads a letter of the second that it
+// spared: previous and next step from the place where that letter stood, not from the store's end.
+TEST_F(MailJourney, PreviousFromALetterThatTheStoreNoLongerHoldsStepsFromItsPlace) {
+    enterGameAsVeteran();
+    MailLayer::show();
+    settle();
+    tap(picture("UI/pager_next_1.png"));
+    EXPECT_TRUE(shows("2/2"));
+    const std::string firstOfPage = sandbox::inLanguageOf(edition, "江湖快报第2期", "Tin Nhanh Giang Hồ số 2");
+    answerAfterThePlayerWentOn<Packet_C2S_Mail_Del>(
+        [&] {
+            tap(picture("UI/mail_delete_1.png").nth(2));
+            tap("common.label.ok");
+        },
+        REPLY_TIMEOUT + 1, [&] { tap(firstOfPage); }, Packet_S2C_Mail_Del{.result = MailResult::Ok});
+    settle();
+    ASSERT_TRUE(shows(a<MailLetter>()));
+    ASSERT_TRUE(std::ranges::none_of(g_kAllMail, [&](const Mail& mail) { return mail.title == firstOfPage; }))
+        << "the store holds the first page again";
+    const int reads = server.count<Packet_C2S_Mail_Read>();
+    tap("mail.label.last");
+    EXPECT_TRUE(tipped("mail.label.first")) << "the letter stood first on its page";
+    EXPECT_EQ(server.count<Packet_C2S_Mail_Read>(), reads);
+    EXPECT_TRUE(shows(firstOfPage));
+}
+
 TEST_F(MailJourney, ThePageLastShownOutlastsALogin) {
     enterGameAsVeteran();
     MailLayer::show();

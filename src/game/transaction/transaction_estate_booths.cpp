@@ -111,6 +111,11 @@ void transaction_EstateBoothRemove(const Packet_s2c_EstateBoothRemove& reply) {
     if (EstateInfo.hasArrived()) {
         if (auto* booth = findBooth(EstateInfo.ownnerBooths, reply.boothID, sent->masterID))
             booth->status = BoothStatus::Ended;
+        // A booth that the player set up in his own estate stands in its list too, where the ground draws it.
+        if (isMe(sent->masterID)) {
+            if (auto* own = findBooth(EstateInfo.targetBooths, reply.boothID); own && isMe(own->targetID))
+                own->status = BoothStatus::Ended;
+        }
     }
     if (auto* shown = visitedBooth(sent->masterID, reply.boothID)) shown->status = BoothStatus::Ended;
     boothsChanged();

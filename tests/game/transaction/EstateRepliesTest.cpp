@@ -149,6 +149,17 @@ TEST_F(EstateReplies, ATakeBackAndACleanMarkTheBoothThatTheirReplyNames) {
     s2c_dispatch_all.deliver(Packet_s2c_EstateBoothClean{EstateResult::ESTATE_OK, 30, SELLER, HOST_A, 2});
     EXPECT_EQ(shown[0].status, BoothStatus::Standing);
     EXPECT_EQ(shown[1].status, BoothStatus::Cleaned);
+
+    // A booth of the player's own in his own estate ends in both lists; another's at that place in the estate's list
+    // stays.
+    const std::int64_t me = g_leadHero.roleid;
+    EstateInfo.ownnerBooths = {booth(3, me)};
+    EstateInfo.targetBooths = {booth(1, SELLER), booth(3, me)};
+    ASSERT_TRUE(boothRequests.remove.begin({{me, 3}}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateBoothRemove{EstateResult::ESTATE_OK, 1, 3, 1});
+    EXPECT_EQ(EstateInfo.ownnerBooths[0].status, BoothStatus::Ended);
+    EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Standing);
+    EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Ended) << "the own estate no longer draws it selling";
 }
 
 // A take-back answered once the wait gave up is booked with its rewards, without a word over the ground that asked,

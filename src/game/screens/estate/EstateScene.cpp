@@ -55,12 +55,12 @@ void placeGround(Node& scene, bool visit) {
 }
 
 /// The tabbed window's page by the window's kind and the tab's number: the hero's, the estate's production and the
-/// equipment's window.
+/// equipment's window. The equipment's window opens on strengthening alone: its other pages are reached by their tabs.
 std::optional<Page> framePage(int kind, int tab) {
     static const std::map<std::pair<int, int>, Page> PAGES{
-        {{0, 1}, Page::GeneralInfo}, {{0, 2}, Page::Kungfu},    {{0, 5}, Page::Formation},    {{0, 7}, Page::Meridian},
-        {{0, 8}, Page::Title},       {{1, 1}, Page::Workshop},  {{1, 2}, Page::Blacksmith},   {{1, 3}, Page::Foundry},
-        {{2, 1}, Page::Strengthen},  {{2, 2}, Page::SuitStone}, {{2, 3}, Page::UpgradeStone}, {{2, 4}, Page::Refine}};
+        {{0, 1}, Page::GeneralInfo}, {{0, 2}, Page::Kungfu},  {{0, 5}, Page::Formation},
+        {{0, 7}, Page::Meridian},    {{0, 8}, Page::Title},   {{1, 1}, Page::Workshop},
+        {{1, 2}, Page::Blacksmith},  {{1, 3}, Page::Foundry}, {{2, 1}, Page::Strengthen}};
     const auto found = PAGES.find({kind, tab});
     return found != PAGES.end() ? std::optional{found->second} : std::nullopt;
 }

@@ -147,6 +147,7 @@ void MailLayer::showGetRewardResult(int mailId) {
 
 void MailLayer::createMailContentLayer(Mail& mail) {
     reading = mail.mail_id;
+    readingPlace = std::ranges::find(g_kAllMail, reading, &Mail::mail_id) - g_kAllMail.begin();
     markMailOpened(mail);
     updateMailTips();
     content->removeAllChildren();
@@ -171,7 +172,9 @@ void MailLayer::createMailContentLayer(Mail& mail) {
 
 void MailLayer::lastOrNextLetter(int step) {
     const auto shown = std::ranges::find(g_kAllMail, reading, &Mail::mail_id);
-    const auto wanted = shown - g_kAllMail.begin() + step;
+    if (shown != g_kAllMail.end()) readingPlace = shown - g_kAllMail.begin();
+    // A place beyond the store's end has the store's last mail before it.
+    const auto wanted = std::min(readingPlace + step, std::ssize(g_kAllMail) - (step < 0 ? 1 : 0));
     if (wanted < 0) return showTip("mail.label.first");
     if (wanted >= std::ssize(g_kAllMail)) return showTip("mail.label.final");
     openMail(g_kAllMail[wanted].mail_id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/state/Asker.h"
 #include "game/toolkit/Window.h"
 
@@ -45,6 +47,9 @@ private:
     Handle<Node> content, rows;
     /// The id of the mail being read; nothing while the list shows.
     std::optional<int> reading;
+    /// Where in the store the mail being read stood when it was opened: previous and next step from there once a new
+    /// page has taken its place in the store.
+    std::ptrdiff_t readingPlace = 0;
     /// The mail whose text this mailbox asked for last, until it comes or the player turns to something else, and
     /// the wait that holds the player for it.
     struct AwaitedRead {
