@@ -26,7 +26,7 @@ namespace {
 /// walk's marker stands over the figures of the field.
 constexpr WalkRules FIELD_WALKING{
     .speed = 200, .frameSeconds = 0.03, .startsAtSource = true, .reportsEveryStop = true, .marksOverFigures = true};
-constexpr MapGeometry FIELD{FIELD_UNITS, {FIELD_UNITS.width * RATE_X, M_HEIGHT}};
+constexpr MapGeometry FIELD{FIELD_UNITS, {FIELD_UNITS.width * WarFieldGeometry::RATE_X, WarFieldGeometry::M_HEIGHT}};
 constexpr double FRAME_Z = 20;
 constexpr double FRAME_STRIKE = 0.05;
 /// Where the outcomes of fights float up: above the figures and the alerts.

@@ -43,7 +43,6 @@ namespace ink {
 namespace {
 
 constexpr WalkRules OPEN_MAP_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
-constexpr MapGeometry TWO_SCREENS_WIDE{{2 * WEB_SIZE_W, WEB_SIZE_H}, {MOBILE_RATE_X * SCREEN.width, SCREEN.height}};
 /// Where the boss's bar stands, with the floor's sign under it, or the sign alone. Nearer the top, and centred, they
 /// would lie on the notice board and on the row of the friends', chest and mail buttons; here they keep the order, the
 /// boss's bar above the sign and the sign above its condition, in the free space under the status bar.
@@ -96,9 +95,7 @@ void OpenInstanceLayer::loadOpenInstance(int floorID) {
 }
 
 OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloor& floor)
-    : WalkableMap(OPEN_MAP_WALKING, map.id == GANG_BOSS_MAP ? MapGeometry{} : TWO_SCREENS_WIDE),
-      openCopy(map),
-      floor(floor) {
+    : WalkableMap(OPEN_MAP_WALKING, OpenMapGeometry::of(map.id).map()), openCopy(map), floor(floor) {
     setTag(OPEN_INSTANCE_LAYER_TAG);
     ground()
         .add<DynamicSprite>(fmt::format("Map/{}.jpg", floor.background))
