@@ -1292,6 +1292,31 @@ TEST_F(AccountsJourney, APasswordChangeAnsweredLateIsToldOnlyOnceTheFormHasGone)
     EXPECT_EQ(server.state<sandbox::MakerAccounts>().byName.at("li").password, "second2");
 }
 
+// A publisher account's change is told in the publisher's own words; its digest, never the password itself, is kept,
+// and only once the player confirms. A refusal gives the boxes back and keeps the old one.
+TEST_F(AccountsJourney, APublisherPasswordChangeKeepsTheNewDigestOnceConfirmed) {
+    channel = PUBLISHER_CHANNEL;
+    launchBare();
+    sandbox::PublisherAccount& account = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD));
+    storePublisherAccount({.uid = std::to_string(account.uid), .username = "li"}, PASSWORD);
+    ChangePasswordLayer::show();
+    fill<ChangePasswordLayer>({"wrong12", "second2", "second2"});
+    tap(picture("UI/323.png"));
+    EXPECT_TRUE(shows(a<InkAlertLayer>()));
+    tap("common.label.ok");
+    EXPECT_TRUE(waitFor<EditBox>().isVisible());
+    EXPECT_EQ(readCredential(), md5(PASSWORD));
+
+    fill<ChangePasswordLayer>({PASSWORD, "second2", "second2"});
+    tap(picture("UI/323.png"));
+    EXPECT_TRUE(shows("密码已修改"));
+    EXPECT_EQ(readCredential(), md5(PASSWORD)) << "nothing is kept before the player confirms";
+    tap("common.label.ok");
+    waitUntilGone(a<ChangePasswordLayer>());
+    EXPECT_EQ(readCredential(), md5("second2"));
+    EXPECT_EQ(account.passwordDigest, md5("second2"));
+}
+
 // A social button tapped twice is answered twice; the start screen hears of the account once.
 TEST_F(AccountsJourney, ASocialLoginAnsweredTwiceTellsTheStartScreenOnce) {
     channel = MAKER_CHANNEL;
