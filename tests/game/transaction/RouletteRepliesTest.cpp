@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_roulette.h"
 #include "game/state/ChatBus.h"
@@ -33,7 +36,7 @@ RouletteInfo wheel() {
 }
 
 RouletteGlobalLog winBy(std::string name, std::int8_t reward) {
-    return {.log_time = 1, .name = std::move(name), .if_lvl = 3, .rwd_id = reward};
+    return {.log_time = 1, .name = std::move(name), .if_lvl = 3, .rwd_id = reward, .innerForceRound = 7};
 }
 
 TEST(RouletteLayouts, ConditionalFieldsAndMaskedPrices) {
@@ -101,8 +104,26 @@ TEST_F(RouletteReplies, TheGlobalLogKeepsItsNewestWinsAndTellsThemInTheChat) {
     const std::string& line = g_chatMsg.back().message;
     EXPECT_THAT(line, HasSubstr("event:3__itemInfo"));
     EXPECT_THAT(line, Not(HasSubstr("<a href=\"event:18")));
+    // A line of all the server, from nobody, that carries the winner's inner force; the item's name, an asterisk and
+    // the count in the item's quality colour.
+    const ChatMessage& told = g_chatMsg.back();
+    EXPECT_EQ(told.channel_id, ChatChannel::CC_ALL_SERVER);
+    EXPECT_TRUE(told.is_html);
+    EXPECT_EQ(told.sender_type, ChatSender::Nobody);
+    EXPECT_EQ(told.if_lvl, 3);
+    EXPECT_EQ(told.innerForceRound, 7);
+    EXPECT_THAT(line, HasSubstr(fmt::format("'m_stoneID':-1,'m_PropertyList':{{}},'m_ModelID':{},'m_Level':1,"
+                                            "'m_Quality':{}}}",
+                                            PILL, g_items.at(PILL).quality)));
+    const auto shownAs = [](const std::string& text) {
+        const auto& parts = g_chatMsg.back().msg;
+        const auto part = std::ranges::find(parts, text, &ChatMessagePart::text);
+        return part == parts.end() ? std::string("absent") : part->color;
+    };
+    EXPECT_EQ(shownAs(g_items.at(PILL).itemName + "*500"), colorToHex(qualityColor(g_items.at(PILL).quality), true));
     s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("d", 0)});
     EXPECT_THAT(g_chatMsg.back().message, HasSubstr(commonText("common.label.money") + "*500"));
+    EXPECT_EQ(shownAs(commonText("common.label.money") + "*500"), colorToHex(Color::WHITE, true));
 
     s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("e", 1)});
     s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("f", 1)});
