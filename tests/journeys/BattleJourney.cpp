@@ -635,6 +635,35 @@ TEST_F(BattleJourney, AChargeIsCountedDownAndGivesWayToTheSkillsName) {
     EXPECT_FALSE(shows(text("1").in(charging)));
 }
 
+// A fighter's state follows its animations: an attack holds until the next one, so a blow taken meanwhile does not
+// make it reel, and a counter-attack does.
+TEST_F(BattleJourney, AFightersActionFollowsItsAnimations) {
+    enterGame();
+    constexpr int PLAIN = 600120, FOE = FIRST_DEFENDER;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    SingleReport report{.head = {.bg_id = 1220001},
+                        .pk_hero = {{1, fighter}, {FOE, fighter}},
+                        .steps = {{.attacker = positionBit(1),
+                                   .target = positionBit(FOE),
+                                   .skill_id = PLAIN,
+                                   .reaction_value = 5,
+                                   .effects = {{.damage = {.value = {{FOE, 10}}}}}}}};
+    const BattleField& field = watch(requestFor(record(report)));
+    std::vector<ACTION> attacker{field.fighter(1)->action()}, target{field.fighter(FOE)->action()};
+    const auto follow = [](std::vector<ACTION>& seen, const FighterFigure& figure) {
+        if (seen.back() != figure.action()) seen.push_back(figure.action());
+    };
+    for (double start = Clock::now(); !shows(a<ResultPopup>()) && Clock::now() < start + LONG_FIGHT;) {
+        advance(1.0 / 60);
+        follow(attacker, *field.fighter(1));
+        follow(target, *field.fighter(FOE));
+    }
+    using enum ACTION;
+    EXPECT_THAT(attacker, testing::ElementsAre(NONE, CY, GJ, SJ, CY, DJ));
+    EXPECT_THAT(target, testing::ElementsAre(NONE, SJ, DJ));
+    EXPECT_EQ(field.fighter(1)->state().life, 95);
+}
+
 TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {
     enterGame();
     constexpr int PLAIN = 600120, UNKNOWN = 999'999;

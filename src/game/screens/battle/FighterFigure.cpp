@@ -65,6 +65,7 @@ void FighterFigure::showSkillName(int skillId) {
 void FighterFigure::approach(const FighterFigure& target, Then then) {
     const Point place = target.position() + Point{facing(target.side()) * REACH, 0};
     setZOrder(target.zOrder());
+    doing = ACTION::CY;
     runWith(ease(Ease::ExponentialOut, moveTo(RUN_SECONDS, place)), std::move(then));
 }
 
@@ -73,14 +74,12 @@ void FighterFigure::attack(int angerSpent, Then then) {
     if (chargeLabel) chargeLabel->removeFromParent();
     fighter.anger -= angerSpent;
     changed.emit();
-    attacking = true;
-    swing([this, then = std::move(then)] {
-        attacking = false;
-        then();
-    });
+    doing = ACTION::GJ;
+    swing(std::move(then));
 }
 
 void FighterFigure::takeCounterAttack(int damage, Then then) {
+    doing = ACTION::FJ;
     changeLife(damage, 0);
     reel([this, then = std::move(then)] { isAlive() ? then() : fall(then); });
 }
@@ -91,17 +90,23 @@ void FighterFigure::returnBack(bool running, Then then) {
         standIdle();
         if (then) then();
     };
-    if (running) return runWith(moveTo(RUN_SECONDS, home), std::move(arrive));
+    if (running) {
+        doing = ACTION::CY;
+        return runWith(moveTo(RUN_SECONDS, home), std::move(arrive));
+    }
     stopAllActions();
     setPosition(home);
     run(sequence(delay(RUN_SECONDS), call(std::move(arrive))));
 }
 
 void FighterFigure::standIdle() {
+    if (!isAlive()) return;
+    doing = ACTION::DJ;
     idleUnderPlate(fighter.innerForceRound > 0 ? SLOW_FRAME_SECONDS : 0.1);
 }
 
 void FighterFigure::fall(Then then) {
+    doing = ACTION::SW;
     perform(Pose::FALL, SLOW_FRAME_SECONDS, [this, then = std::move(then)] {
         setVisible(false);
         if (then) then();
@@ -109,7 +114,7 @@ void FighterFigure::fall(Then then) {
 }
 
 void FighterFigure::showHurt(std::int64_t loss, double numberDelay) {
-    if (changeLife(loss, numberDelay) && loss > 0 && !attacking) reel([this] { recover(); });
+    if (changeLife(loss, numberDelay) && loss > 0 && doing != ACTION::GJ) reel([this] { recover(); });
 }
 
 bool FighterFigure::changeLife(std::int64_t loss, double numberDelay) {
@@ -128,6 +133,7 @@ bool FighterFigure::changeLife(std::int64_t loss, double numberDelay) {
 
 void FighterFigure::reel(Then then) {
     const Point back{-facing(side()), 0};
+    doing = ACTION::SJ;
     perform(Pose::HURT, SLOW_FRAME_SECONDS, std::move(then));
     setPosition(position() + back * 5);
     run(moveBy(0.2, back * 10));
@@ -159,7 +165,8 @@ void FighterFigure::dodge() {
     showState(StatePicture::Dodge);
     // A fighter named among the dodgers of its own blow stays put: the move would cut the blow short, and with it
     // the rest of the fight, which goes on from the blow's end. The fallen have nowhere to go.
-    if (!isAlive() || attacking) return;
+    if (!isAlive() || doing == ACTION::GJ) return;
+    doing = ACTION::CY;
     runWith(moveBy(0.4, {-facing(side()) * 30, 0}), [this] { returnBack(false, {}); });
 }
 

@@ -10,6 +10,9 @@ class Label;
 
 enum class StatePicture { Critical, Dodge, Counter };
 
+/// What a fighter is doing, as its last animation set it. A figure that has played none yet is `NONE`.
+enum class ACTION { NONE = -1, NR = 0, GJ = 1, CY = 2, DJ = 3, SJ = 4, SW = 5, FJ = 6 };
+
 /// A fighter on the field. It shows what happens to it, and reels, recovers or falls by itself.
 class FighterFigure : public Combatant {
 public:
@@ -17,6 +20,7 @@ public:
 
     const BattleFigure& state() const { return fighter; }
     bool isAlive() const { return fighter.isAlive(); }
+    ACTION action() const { return doing; }
 
     // Its own turn
 
@@ -52,7 +56,8 @@ private:
     Point overhead() const;
 
     BattleFigure fighter;
-    bool attacking = false;
+    /// An attacking fighter (GJ) takes blows without reeling, until its next animation.
+    ACTION doing = ACTION::NONE;
     Handle<FighterPlate> plate;
     Handle<Label> chargeLabel;
 };
