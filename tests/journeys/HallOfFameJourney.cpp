@@ -152,6 +152,11 @@ TEST_BOTH_EDITIONS(HallOfFameJourney, TheCelebritiesArrowsNameTheGroupOfTheFirst
     waitWhileBusy();
     advance(1);
     ASSERT_EQ(panel.cardCount(), 32);
+    // The row of four stands in the middle of the window, between its arrows.
+    ASSERT_NE(panel.row(), nullptr);
+    EXPECT_EQ(panel.row()->screenBounds().center(), SCREEN.center());
+    EXPECT_EQ(panel.backArrow()->screenBounds().center().y, SCREEN.center().y);
+    EXPECT_EQ(panel.onArrow()->screenBounds().center().y, SCREEN.center().y);
     screenshot("halloffame/celebrities");
     std::vector<std::string> titles;
     for (int press = 0; press < 7; ++press) {

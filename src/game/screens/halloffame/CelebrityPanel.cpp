@@ -88,7 +88,7 @@ void CelebrityPanel::initCelebrityViews() {
                                                     .cellSize = CELL,
                                                     .spacing = CARD_SPACING});
     const double width = CARDS_SHOWN * CELL.width + (CARDS_SHOWN - 1) * CARD_SPACING;
-    row.at((SCREEN.width - width) / 2, SCREEN.height / 2 + CELL.height / 2 + 8);
+    row.at((SCREEN.width - width) / 2, SCREEN.height / 2 + CELL.height / 2);
     row.passData([&elites](Node& cell, int index) {
         addCard(cell, elites.at(static_cast<std::size_t>(index - 1)));
         return true;
@@ -98,8 +98,9 @@ void CelebrityPanel::initCelebrityViews() {
     // row itself, also while it glides to rest.
     row.scrolled.connect(*this, [this] { showTitle(); });
 
-    back = add<PictureButton>(buttonTrio("UI/ui_7_208"), Size{22, 40}, [this] { move(CARDS_SHOWN); }).at(20, 168);
-    on = add<PictureButton>(buttonTrio("UI/ui_7_209"), Size{22, 40}, [this] { move(-CARDS_SHOWN); }).at(460, 168);
+    const Point middle = SCREEN.center();
+    back = add<PictureButton>(buttonTrio("UI/ui_7_208"), Size{22, 40}, [this] { move(CARDS_SHOWN); }).at(20, middle.y);
+    on = add<PictureButton>(buttonTrio("UI/ui_7_209"), Size{22, 40}, [this] { move(-CARDS_SHOWN); }).at(460, middle.y);
 }
 
 void CelebrityPanel::move(int step) {
