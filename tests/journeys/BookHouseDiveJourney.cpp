@@ -204,6 +204,21 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, WalksOnlyInsideTheHouseAndLeavesWithNot
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
 }
 
+// The end of the dive overtakes auto-fight's walk to the nearest guardian: the hero arrives behind the result panel
+// and fights nobody.
+TEST_F(BookHouseDiveJourney, AWalkThatTheEndOfTheDiveOvertakesFightsNobody) {
+    enterGameAsVeteran();
+    DiveBookshouseLayer& dive = diveIn();
+    ASSERT_TRUE(dive.ownAvatar()->isWalking());
+    ASSERT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
+    push(Packet_s2c_BooksHouse_TotalTimeOver{});
+    waitFor<DiveResultPanel>();
+    advance(3);
+    EXPECT_FALSE(dive.ownAvatar()->isWalking());
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
+    EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Exit_House>(), 1);
+}
+
 // The life countdown that a fight the hero survived starts ends while he walks to the guardian tapped next: he walks
 // on and fights it on arrival.
 TEST_F(BookHouseDiveJourney, TheEndOfTheLifeCountdownLeavesAWalkToAGuardianGoing) {

@@ -32,6 +32,8 @@ constexpr double REPORT_FONT = 9;
 }  // namespace
 
 void DiveBookshouseLayer::fight() {
+    // A walk toward a guardian that the end of the dive overtook arrives behind the result panel: no fight follows.
+    if (!bookHouseDive || !bookHouseDive->hasHero()) return;
     if (!m_iCurNpc || !bookHouseRequests.fight.begin(*m_iCurNpc)) return;
     // Every touch waits for the answer, with nothing shown.
     sendAndWait<Packet_s2c_BooksHouse_Fight>(Packet_c2s_BooksHouse_Fight{*m_iCurNpc},
