@@ -433,8 +433,8 @@ TEST_F(BattlefieldJourney, ATapOnAFigureOfTheTreasureFieldWalksNowhere) {
 
 // The server's units lie over a ground of two screens by one: x scales by `RATE_X`, and y counts down from the top.
 TEST_F(BattlefieldJourney, TheFieldsUnitsLieOverTwoScreensByOne) {
-    constexpr double RATE_X = WarFieldGeometry::RATE_X;
-    constexpr double M_HEIGHT = WarFieldGeometry::M_HEIGHT;
+    constexpr double RATE_X = WAR_FIELD.RATE_X();
+    constexpr double M_HEIGHT = WAR_FIELD.M_HEIGHT();
     BattlefieldLayer& layer = joinTheTreasureField();
     EXPECT_DOUBLE_EQ(RATE_X * FIELD_UNITS.width, 2 * SCREEN.width);
     EXPECT_DOUBLE_EQ(M_HEIGHT, SCREEN.height);

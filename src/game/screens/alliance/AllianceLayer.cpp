@@ -46,10 +46,6 @@ namespace {
 
 const Entrance toAllianceSeal{Destination::AllianceSeal, AllianceLayer::readForSeal};
 
-/// The bases are two screens wide and one high, counted 2560 by 768; the border land is 640 by 512 units, counted
-/// 1920 by 1536.
-constexpr MapGeometry BASE_GEOMETRY{{2560, 768}, {MOBILE_RATE_X * SCREEN.width, SCREEN.height}};
-constexpr MapGeometry BORDER_GEOMETRY{{1920, 1536}, {640, 512}};
 constexpr WalkRules BASE_WALKING{.speed = 200, .frameSeconds = 0.03};
 constexpr WalkRules BORDER_WALKING{.speed = 250, .frameSeconds = 0.03};
 
@@ -124,7 +120,7 @@ void AllianceLayer::backToCity() {
 
 AllianceLayer::AllianceLayer(int sceneID, bool isAlliSeal)
     : WalkableMap(sceneID == ALLIANCE_BORDER_SCENE ? BORDER_WALKING : BASE_WALKING,
-                  sceneID == ALLIANCE_BORDER_SCENE ? BORDER_GEOMETRY : BASE_GEOMETRY),
+                  sceneID == ALLIANCE_BORDER_SCENE ? ALLIANCE_BORDER_MAP : ALLIANCE_BASE_MAP),
       sceneID(sceneID),
       isAlliSeal(isAlliSeal && sceneID == ALLIANCE_BORDER_SCENE) {
     setTag(ALLIANCE_LAYER_TAG);

@@ -18,6 +18,11 @@ class RobBar;
 class WalkingNpcFigure;
 struct AllianceSceneConfig;
 
+/// The bases are two screens wide and one high, counted 2560 by 768; the border land is 640 by 512 units, counted
+/// 1920 by 1536.
+inline constexpr MapGeometry ALLIANCE_BASE_MAP = MapGeometry::screensAcross(MOBILE_RATE_X, {2560, 768});
+inline constexpr MapGeometry ALLIANCE_BORDER_MAP{{1920, 1536}, {640, 512}};
+
 /// One of the alliance maps: the three alliances' bases and the border land between them. Players rob material at
 /// other alliances' piles and hand it in at their own, the bases' guards fight intruders, players of different
 /// alliances fight one another, and during the seal event the border land's statue is sealed. The server decides

@@ -26,7 +26,6 @@ namespace {
 /// walk's marker stands over the figures of the field.
 constexpr WalkRules FIELD_WALKING{
     .speed = 200, .frameSeconds = 0.03, .startsAtSource = true, .reportsEveryStop = true, .marksOverFigures = true};
-constexpr MapGeometry FIELD{FIELD_UNITS, {FIELD_UNITS.width * WarFieldGeometry::RATE_X, WarFieldGeometry::M_HEIGHT}};
 constexpr double FRAME_Z = 20;
 constexpr double FRAME_STRIKE = 0.05;
 /// Where the outcomes of fights float up: above the figures and the alerts.
@@ -58,7 +57,7 @@ void showFighterRevivals(WarMapFrame& frame, FieldFighter& fighter) {
 }
 
 WarField::WarField(std::vector<RankInfo> ranking, std::vector<PlayerInfo> players)
-    : WalkableMap(FIELD_WALKING, FIELD), ranks(std::move(ranking)), known(std::move(players)) {
+    : WalkableMap(FIELD_WALKING, WAR_FIELD), ranks(std::move(ranking)), known(std::move(players)) {
     // Drawn behind the players.
     npcLayer = ground().add().z(Z_FIGURES - 1);
 }

@@ -18,13 +18,9 @@ class SecondReading;
 class WalkingNpcFigure;
 class WarMapFrame;
 
-/// The server counts 2560 by 768 on a war field, whose ground lies over two screens across and one down: `RATE_X`
-/// ground points to a unit across, and `M_HEIGHT` points from the ground's foot to its top.
+/// The server counts 2560 by 768 on a war field, whose ground lies over two screens across and one down.
 inline constexpr Size FIELD_UNITS{2560, 768};
-struct WarFieldGeometry {
-    static constexpr double RATE_X = MOBILE_RATE_X * SCREEN.width / FIELD_UNITS.width;
-    static constexpr double M_HEIGHT = SCREEN.height;
-};
+inline constexpr MapGeometry WAR_FIELD = MapGeometry::screensAcross(MOBILE_RATE_X, FIELD_UNITS);
 
 /// A war map's frame with the usual ways out: the hero window, and strengthening and inner force where they are open.
 WarMapFrameSetup warMapFrameSetup(std::function<void()> onClose);

@@ -39,7 +39,7 @@ const Entrance toIntruders{Destination::IntruderDefence, IntruderLayer::loadIntr
 
 constexpr WalkRules INTRUDER_WALKING{.speed = 200, .frameSeconds = 0.03, .startsAtSource = true};
 /// The map is two screens wide and one high; the server counts 2560 by 768 on it.
-constexpr MapGeometry INTRUDER_MAP{{2560, 768}, {MOBILE_RATE_X * SCREEN.width, SCREEN.height}};
+constexpr MapGeometry INTRUDER_MAP = MapGeometry::screensAcross(MOBILE_RATE_X, {2560, 768});
 constexpr const char* BACKGROUND = "Map/1260015.jpg";
 constexpr int FRAME_Z = 20;
 constexpr Size DEFENCE_PANEL{109.5, 26}, DEFENCE_BAR{80, 9}, BEACON{36, 36};

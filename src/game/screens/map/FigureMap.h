@@ -18,11 +18,23 @@ struct MapGeometry {
     /// In design units. A ground larger than the screen scrolls.
     Size ground = SCREEN;
 
-    Point pointToMobile(Point web) const {
-        return {web.x * ground.width / units.width, ground.height - web.y * ground.height / units.height};
+    /// A ground this many screens across and one down, over which the server counts `units`.
+    static constexpr MapGeometry screensAcross(double screens, Size units) {
+        return {units, {screens * SCREEN.width, SCREEN.height}};
     }
-    Point pointToWeb(Point point) const {
-        return {point.x * units.width / ground.width, units.height - point.y * units.height / ground.height};
+
+    /// The ground's width and height, in design units.
+    constexpr double M_WIDTH() const { return ground.width; }
+    constexpr double M_HEIGHT() const { return ground.height; }
+    /// Design units to a map unit, across and down.
+    constexpr double RATE_X() const { return M_WIDTH() / units.width; }
+    constexpr double RATE_Y() const { return M_HEIGHT() / units.height; }
+
+    constexpr Point pointToMobile(Point web) const {
+        return {web.x * M_WIDTH() / units.width, M_HEIGHT() - web.y * M_HEIGHT() / units.height};
+    }
+    constexpr Point pointToWeb(Point point) const {
+        return {point.x * units.width / M_WIDTH(), units.height - point.y * units.height / M_HEIGHT()};
     }
 };
 

@@ -40,8 +40,6 @@ constexpr WalkRules ESCAPE_WALKING{.speed = 280,
                                    .walksToRelease = true,
                                    .reportsEveryStop = true,
                                    .marksDestination = false};
-/// The map is one and a half screens wide and one high; the server counts 1920 by 768 on it.
-constexpr MapGeometry ESCAPE_MAP{{1920, 768}, {1.5 * SCREEN.width, SCREEN.height}};
 constexpr const char* BACKGROUND = "Map/1210027.jpg";
 constexpr const char* LOOK = "NPCModel/1060234";
 constexpr Size LEFT_PANEL{110, 54}, RIGHT_PANEL{140, 90};

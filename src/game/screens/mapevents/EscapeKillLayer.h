@@ -18,6 +18,9 @@ class InkColorLabel;
 class Label;
 class ScrollView;
 
+/// The map is one and a half screens wide and one high; the server counts 1920 by 768 on it.
+inline constexpr MapGeometry ESCAPE_MAP = MapGeometry::screensAcross(1.5, {1920, 768});
+
 /// The escape kill's map: every player who joined walks it in the same black figure with a life bar and no name, and
 /// once the fight has begun any may attack any other. Names show only in the fight log, tips and chat lines.
 class EscapeKillLayer : public WalkableMap {

@@ -95,7 +95,7 @@ void OpenInstanceLayer::loadOpenInstance(int floorID) {
 }
 
 OpenInstanceLayer::OpenInstanceLayer(const OpenMapConfig& map, const OpenMapFloor& floor)
-    : WalkableMap(OPEN_MAP_WALKING, OpenMapGeometry::of(map.id).map()), openCopy(map), floor(floor) {
+    : WalkableMap(OPEN_MAP_WALKING, openMapGeometry(map.id)), openCopy(map), floor(floor) {
     setTag(OPEN_INSTANCE_LAYER_TAG);
     ground()
         .add<DynamicSprite>(fmt::format("Map/{}.jpg", floor.background))

@@ -17,21 +17,10 @@ struct OpenMapFloor;
 
 /// An open map's ground on screen. The gang's station counts 1280 by 768 over one window; every other open map counts
 /// 2560 by 768 over two windows across, and scrolls.
-struct OpenMapGeometry {
-    Size units;
-    /// The ground's width and height, in design units.
-    double M_WIDTH, M_HEIGHT;
-    /// Design units to a map unit, across and down.
-    double RATE_X, RATE_Y;
-
-    static constexpr OpenMapGeometry of(int mapId) {
-        const bool oneWindow = mapId == GANG_BOSS_MAP;
-        const Size counted{oneWindow ? WEB_SIZE_W : 2.0 * WEB_SIZE_W, WEB_SIZE_H};
-        const double width = oneWindow ? SCREEN.width : MOBILE_RATE_X * SCREEN.width;
-        return {counted, width, SCREEN.height, width / counted.width, SCREEN.height / counted.height};
-    }
-    constexpr MapGeometry map() const { return {units, {M_WIDTH, M_HEIGHT}}; }
-};
+constexpr MapGeometry openMapGeometry(int mapId) {
+    return mapId == GANG_BOSS_MAP ? MapGeometry::screensAcross(1, {WEB_SIZE_W, WEB_SIZE_H})
+                                  : MapGeometry::screensAcross(MOBILE_RATE_X, {2.0 * WEB_SIZE_W, WEB_SIZE_H});
+}
 
 /// One floor of an open map: a dungeon that players share, with monsters, bosses and transport points to other floors.
 /// The server decides every fight, and tells it to all on the floor.
