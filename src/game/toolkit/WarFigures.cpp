@@ -33,7 +33,8 @@ WalkingNpcFigure::WalkingNpcFigure(std::string name, std::string model, double l
     setAnchor(Anchor::Bottom);
     body = add<DynamicActionSprite>().anchored({0.5, 0.3}).at(ITEM.width / 2, 0);
     body->setPicture("NPCModel/npc.png");
-    lifeBar = add<LifeBarNode>().anchored(Anchor::Bottom);
+    // The bar's middle stands at its place over the figure, and the name's middle 10 units above it.
+    lifeBar = add<LifeBarNode>();
     lifeBar->setPercent(lifeFraction);
     nameLabel = add<Label>(this->name, 8);
     overheadY = ITEM.height;
@@ -201,7 +202,7 @@ void WalkingNpcFigure::fitTo(const SpriteFrame& frame) {
 
 void WalkingNpcFigure::placeOverhead() {
     if (underName) {
-        lifeBar->at(UNDER_NAME_ITEM.width / 2, UNDER_NAME_BAR_Y - LifeBarNode::SIZE.height / 2);
+        lifeBar->at(UNDER_NAME_ITEM.width / 2, UNDER_NAME_BAR_Y);
         nameLabel->at(UNDER_NAME_ITEM.width / 2, UNDER_NAME_TEXT_Y);
         return;
     }
@@ -209,7 +210,7 @@ void WalkingNpcFigure::placeOverhead() {
     // The name stands over the bar while the bar shows and in its place while it is hidden, whatever the bars showed
     // when the figure came: one met while they were hidden would otherwise keep its name a bar's height too high from
     // then on, through every switch.
-    nameLabel->at(overheadX, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0) + 4);
+    nameLabel->at(overheadX, overheadY + (lifeBar->isVisible() ? NAME_ABOVE_BAR : 0));
 }
 
 FortFigure::FortFigure(const std::string& model, Size size, const std::string& name, bool facesRight,

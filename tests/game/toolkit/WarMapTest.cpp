@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/formulas/Formatting.h"
 #include "game/tables/Texts.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "platform/engine/Director.h"
@@ -128,6 +131,36 @@ TEST_F(Toolkit, AWarNpcStandsUnderItsLifeBarAndNameWhicheverWayItFaces) {
         EXPECT_NEAR(bodyMiddle, nameMiddle, 12);
         EXPECT_NEAR(bodyMiddle, npc.screenBounds().center().x, 8) << "and it takes the taps on it";
     }
+}
+
+TEST_F(Toolkit, AWarNpcWearsItsLifeBarAndItsNameTenUnitsOverIt) {
+    start();
+    auto& npc = runningScene().add<WalkingNpcFigure>("guard", "1060191", 1.0).at(300, 100);
+    const Point corner = npc.screenBounds().origin();
+    const auto expectAt = [&](const Node& part, Point at) {
+        const Point middle = part.screenBounds().center() - corner;
+        EXPECT_NEAR(middle.x, at.x, 1e-9);
+        EXPECT_NEAR(middle.y, at.y, 1e-9);
+    };
+    const std::vector<Node*> parts = npc.children();
+    const Node& bar = **std::ranges::find_if(
+        parts, [](const Node* part) { return dynamic_cast<const LifeBarNode*>(part) != nullptr; });
+    const Node& name = *text("guard").find();
+
+    // Over the middle of its box until its frames come; then 20 units in, at 0.4 of the frame's height.
+    expectAt(bar, {15, 80});
+    expectAt(name, {15, 90});
+    advance(1);
+    const auto& body = dynamic_cast<const Sprite&>(*npc.children().front());
+    ASSERT_EQ(body.picturePath(), "NPCModel/1060191_dj");
+    const double h = body.frame().size.height * 0.4;
+    expectAt(bar, {20, h});
+    expectAt(name, {20, h + 10});
+    // With the bar hidden the name comes down into its place, and goes up again with it.
+    npc.showLifeBar(false);
+    expectAt(name, {20, h});
+    npc.showLifeBar(true);
+    expectAt(name, {20, h + 10});
 }
 
 }  // namespace
