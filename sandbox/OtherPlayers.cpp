@@ -250,6 +250,11 @@ const ScriptedPlayer* findScripted(std::int64_t id) {
     return found == players.end() ? nullptr : &*found;
 }
 
+int figureOf(std::int64_t id) {
+    const ScriptedPlayer* player = findScripted(id);
+    return player ? player->heroId : FIRST_ROLE_HERO_ID;
+}
+
 const ScriptedPlayer* scriptedNamed(const std::string& name) {
     const auto& players = scriptedPlayers();
     const auto found =

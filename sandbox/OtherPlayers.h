@@ -75,6 +75,8 @@ struct ScriptedPlayer {
 /// those who apply to the veteran's gang.
 const std::vector<ScriptedPlayer>& scriptedPlayers();
 const ScriptedPlayer* findScripted(std::int64_t id);
+/// His figure, wherever a list or a hall shows him; the first role type for someone who is none of them.
+int figureOf(std::int64_t id);
 /// By his name in either edition.
 const ScriptedPlayer* scriptedNamed(const std::string& name);
 /// Everyone of that part, in the roster's order.

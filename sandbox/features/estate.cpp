@@ -301,7 +301,7 @@ void sendPage(Session& session, const std::vector<FriendInfo>& players, const Es
             return b.targetID == player.charac_id && b.status == BoothStatus::Standing;
         });
         page.members.push_back({.charac_id = player.charac_id,
-                                .hero_model_id = FIRST_ROLE_HERO_ID + 1 + static_cast<int>(at % 4),
+                                .hero_model_id = figureOf(player.charac_id),
                                 .charac_name = player.charac_name,
                                 .is_online = player.status,
                                 .is_boothable = static_cast<std::int8_t>(booth)});

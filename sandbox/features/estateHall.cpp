@@ -35,7 +35,6 @@ constexpr int DAILY_FREE_DRAWS = 10;
 constexpr int FREE_DRAWS_SAVED = 30;
 constexpr int SECONDS_TO_THEFT = 20;
 constexpr int STOLEN_GOOD = 400241;
-constexpr int FIRST_GUEST_HERO = FIRST_ROLE_HERO_ID + 1;
 constexpr int STEWARD_SHARE = 1000;
 constexpr double INVITATION_ACCEPTED_AFTER = 20;
 
@@ -61,7 +60,7 @@ Hall::Hall(Role& role) {
     const auto relation = [&](std::size_t index, GuestPost post) {
         const FriendInfo& player = others[index];
         return HallRelation{.roleId = player.charac_id,
-                            .hero_model_id = FIRST_GUEST_HERO + static_cast<int>(index % 3),
+                            .hero_model_id = figureOf(player.charac_id),
                             .position_type = post,
                             .name = player.charac_name};
     };
@@ -186,7 +185,7 @@ void invite(Session& session, const Packet_C2S_CreateVisitorRelation& request) {
         const auto player = std::ranges::find(others, invitee, &FriendInfo::charac_id);
         const auto limit = static_cast<std::size_t>(g_rulecfg->module.estate.visitor_limit_num);
         if (player == others.end() || hall.guests.size() >= limit) return;
-        hall.guests.push_back({.roleId = invitee, .hero_model_id = FIRST_GUEST_HERO, .name = player->charac_name});
+        hall.guests.push_back({.roleId = invitee, .hero_model_id = figureOf(invitee), .name = player->charac_name});
         tellVisitorMessage(later, {1, VisitorMessageType::GuestMade, invitee, player->charac_name});
         tellGuests(later);
     });

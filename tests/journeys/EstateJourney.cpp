@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -49,6 +50,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Estate.h"
 #include "sandbox/EstateHall.h"
+#include "sandbox/OtherPlayers.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -297,7 +299,7 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     tap(picture("UI/ui_13_461.png"));
     advance(1);
     const FriendInfo member = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[2]];
-    tap(picture("HeroHeads/" + g_heroes.at(FIRST_ROLE_HERO_ID + 3).head + ".png").in(a<MorePlayerLayer>()));
+    tap(a<PictureButton>().in(a<MorePlayerLayer>()).near(text(member.charac_name).in(a<MorePlayerLayer>())));
     tap("friend.label.enterEstate");
     waitUntil([&] { return findOpen<OtherEstateLayer>() && findOpen<OtherEstateLayer>()->host() == member.charac_id; });
     settle();
@@ -924,6 +926,35 @@ TEST_BOTH_EDITIONS(EstateJourney, PagesThroughTheFriendsOnePageAtATime) {
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     for (const EstateList list : ESTATE_LISTS) EXPECT_FALSE(membersOf(list).held) << static_cast<int>(list);
+}
+
+// A player has one figure wherever he is shown: in the friends' and the gang's strips, in the hall's slots and in the
+// invitation list alike. One who is both a friend and a gang member shows the same head in both strips.
+TEST_F(EstateJourney, APlayerShowsTheSameHeadInEveryListAndInTheHall) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("UI/ui_13_461.png"));
+    waitFor<MorePlayerLayer>();
+    advance(1);
+    const auto figure = [](std::int64_t id) {
+        const sandbox::ScriptedPlayer* player = sandbox::findScripted(id);
+        return player ? player->heroId : 0;
+    };
+    std::map<std::int64_t, int> shown;
+    for (const EstateList list : ESTATE_LISTS) {
+        ASSERT_TRUE(membersOf(list).held) << static_cast<int>(list);
+        for (const EstateMember& member : membersOf(list).held->members) {
+            EXPECT_EQ(member.hero_model_id, figure(member.charac_id)) << member.charac_name;
+            const auto [first, isNew] = shown.emplace(member.charac_id, member.hero_model_id);
+            EXPECT_EQ(first->second, member.hero_model_id) << member.charac_name;
+        }
+    }
+    ASSERT_FALSE(Hall_visitor.empty());
+    ASSERT_FALSE(Hall_master.empty());
+    for (const auto* hall : {&Hall_visitor, &Hall_master}) {
+        for (const HallRelation& relation : *hall)
+            EXPECT_EQ(relation.hero_model_id, figure(relation.roleId)) << relation.name;
+    }
 }
 
 // The friends' next page, answered once the player gave up its wait and went on to the gang's tab, leaves the gang's
