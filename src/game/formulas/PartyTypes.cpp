@@ -8,8 +8,10 @@ namespace ink {
 
 std::vector<int> getPartyrestrictArray(int mask) {
     if (mask == ALL_PARTY_TYPES) return {ALL_PARTY_TYPES};
+    // Unsigned, so that a mask with its top bit set still gives every bit it holds, that one last.
     std::vector<int> bits;
-    for (int rest = mask; rest > 0; rest &= rest - 1) bits.push_back(rest & -rest);
+    for (auto rest = static_cast<unsigned>(mask); rest != 0; rest &= rest - 1)
+        bits.push_back(static_cast<int>(rest & (~rest + 1)));
     return bits;
 }
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -277,6 +278,11 @@ TEST(Formatting, ColoursGoToTextAndBack) {
 TEST(Formatting, PartyRestrictions) {
     EXPECT_THAT(getPartyrestrictArray(2 + 8 + 2048), ElementsAre(2, 8, 2048));
     EXPECT_THAT(getPartyrestrictArray(0), ElementsAre());
+    // A mask below 0 other than -1 still holds its bits.
+    constexpr int TOP_BIT = std::numeric_limits<int>::min();
+    EXPECT_THAT(getPartyrestrictArray(TOP_BIT + 6), ElementsAre(2, 4, TOP_BIT));
+    EXPECT_EQ(getPartyNameString(getPartyrestrictArray(TOP_BIT + 6)),
+              " " + g_kPartyTypeName.at(1) + " " + g_kPartyTypeName.at(2));
     EXPECT_EQ(getPartyNameString({1, 1 << 30, 4}), " " + g_kPartyTypeName.at(0) + " " + g_kPartyTypeName.at(2));
     EXPECT_EQ(getPartyNameString(getPartyrestrictArray(-1)), " " + g_kPartyTypeName.at(-1));
 }
