@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "game/entry/Connection.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/config.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_hero.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_hero.h"
@@ -530,6 +532,33 @@ TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
         advance(pass == 2 ? 10.5 : 10);
         EXPECT_TRUE(board.isVisible()) << "pass " << pass;
     }
+}
+
+// A new connection ends the showings of the old one: the board goes at once, and neither it nor the chat hears of the
+// old notices again while the login on the new one is under way.
+TEST_F(BarsJourney, ANewConnectionEndsTheNoticesOfTheOldOne) {
+    enterGameAsVeteran();
+    const auto chatNotices = [] {
+        return std::ranges::count_if(
+            g_chatMsg, [](const ChatMessage& line) { return !line.msg.empty() && line.msg.front().text == "chat"; });
+    };
+    push(Packet_S2C_SystemNoticeNtf{
+        .notices = {{SystemNoticeType::Scrolling, 1, 5, 600, "board"},
+                    {SystemNoticeType::ChatLink, 2, 12, 600, "<a href='http://b.test/'>chat</a>"}}});
+    advance(3);
+    const Node& board = waitFor(a<ColorLayer>().in(a<NoticeMarquee>()));
+    EXPECT_TRUE(board.isVisible());
+    EXPECT_EQ(chatNotices(), 1);
+
+    server.ignore<Packet_C2S_Login>();
+    connectServer();
+    settle();
+    EXPECT_FALSE(board.isVisible());
+    for (int second = 0; second < 30; ++second) {
+        advance(1);
+        EXPECT_FALSE(board.isVisible()) << second;
+    }
+    EXPECT_EQ(chatNotices(), 1);
 }
 
 // The visitor's button over the city stands clear of the notice board, though both are up together.

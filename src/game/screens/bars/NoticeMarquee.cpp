@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/entry/Connection.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/screens/bars/HeroInfoLayer.h"
@@ -59,14 +60,22 @@ NoticeMarquee::NoticeMarquee(double right) : boardWidth(std::max(right - BOARD_L
     roleValueChanged.connect(*this, [this](RoleValue value) {
         if (value == RoleValue::SystemNotice) updateNoticeLayer();
     });
+    // A new connection, such as the one that a lost one is replaced by, leaves the notices of the old one behind: the
+    // board goes, and only a list that comes after it starts the showings again.
+    connectionBegun.connect(*this, [this] { stop(); });
     updateNoticeLayer();
 }
 
-void NoticeMarquee::updateNoticeLayer() {
+void NoticeMarquee::stop() {
     boardTimer.cancel();
     chatTimer.cancel();
-    board->setVisible(false);
     strip->stopAllActions();
+    strip->setX(0);
+    board->setVisible(false);
+}
+
+void NoticeMarquee::updateNoticeLayer() {
+    stop();
     strip->removeAllChildren();
     lines.clear();
 

@@ -16,6 +16,8 @@ public:
 
 private:
     void updateNoticeLayer();
+    /// Stops both showings and hides the board; the strip keeps its notices.
+    void stop();
     void addToStrip(const SystemNotice& notice, double& x);
     void scroll();
     void postChatNotices();
