@@ -179,6 +179,9 @@ inline constexpr MessageType C2S_CHAMPION_SEGMENT_END = C2S_CHAMPION_SEGMENT + 1
 inline constexpr MessageType C2S_FUND_SEGMENT_END = C2S_FUND_SEGMENT + 100;
 inline constexpr MessageType C2S_GOLDEGG_SEGMENT_END = C2S_GOLDEGG_SEGMENT + 100;
 inline constexpr MessageType C2S_HUNTBIRDS_SEGMENT_END = C2S_HUNTBIRDS_SEGMENT + 100;
+inline constexpr MessageType C2S_COMMON_SEGMENT_END = C2S_COMMON_SEGMENT + 10;
+inline constexpr MessageType C2S_COST_SEGMENT_END = C2S_COST_SEGMENT + 10;
+inline constexpr MessageType C2S_UTIL_SEGMENT_END = C2S_UTIL_SEGMENT + 100;
 
 inline constexpr MessageType S2C_LOGIN_SEGMENT_END = S2C_LOGIN_SEGMENT + 100;
 inline constexpr MessageType S2C_MAP_SEGMENT_END = S2C_MAP_SEGMENT + 100;
@@ -189,6 +192,7 @@ inline constexpr MessageType S2C_GANG_SEGMENT_END = S2C_GANG_SEGMENT + 100;
 inline constexpr MessageType S2C_ESTATE_SEGMENT_END = S2C_ESTATE_SEGMENT + 100;
 inline constexpr MessageType S2C_ARENA_SEGMENT_END = S2C_ARENA_SEGMENT + 100;
 inline constexpr MessageType S2C_BOSS_SEGMENT_END = S2C_BOSS_SEGMENT + 100;
+inline constexpr MessageType S2C_REFRESH_SEGMENT_END = S2C_REFRESH_SEGMENT + 100;
 inline constexpr MessageType S2C_FOSSICK_SEGMENT_END = S2C_FOSSICK_SEGMENT + 100;
 inline constexpr MessageType S2C_MERCHANT_SEGMENT_END = S2C_MERCHANT_SEGMENT + 50;
 inline constexpr MessageType S2C_INNERFORCE_SEGMENT_END = S2C_INNERFORCE_SEGMENT + 50;
@@ -215,7 +219,10 @@ inline constexpr MessageType S2C_ACTIVENESS_SEGMENT_END = S2C_ACTIVENESS_SEGMENT
 inline constexpr MessageType S2C_CHAMPION_SEGMENT_END = S2C_CHAMPION_SEGMENT + 100;
 inline constexpr MessageType S2C_FUND_SEGMENT_END = S2C_FUND_SEGMENT + 100;
 inline constexpr MessageType S2C_HUNTBIRD_SEGMENT_END = S2C_HUNTBIRD_SEGMENT + 100;
-inline constexpr MessageType S2C_COMMON_SEGMENT_END = S2C_COMMON_SEGMENT + 100;
+// The anti-addiction and the cost segments are ten numbers wide.
+inline constexpr MessageType S2C_COMMON_SEGMENT_END = S2C_COMMON_SEGMENT + 10;
+inline constexpr MessageType S2C_COST_SEGMENT_END = S2C_COST_SEGMENT + 10;
+inline constexpr MessageType S2C_UTIL_SEGMENT_END = S2C_UTIL_SEGMENT + 100;
 
 /// Segments in the order of their numbers, none running into the next.
 constexpr bool segmentsApart(std::initializer_list<std::pair<MessageType, MessageType>> segments) {
@@ -263,7 +270,10 @@ static_assert(segmentsApart({{C2S_LOGIN_SEGMENT, C2S_LOGIN_SEGMENT_END},
                              {C2S_CHAMPION_SEGMENT, C2S_CHAMPION_SEGMENT_END},
                              {C2S_FUND_SEGMENT, C2S_FUND_SEGMENT_END},
                              {C2S_GOLDEGG_SEGMENT, C2S_GOLDEGG_SEGMENT_END},
-                             {C2S_HUNTBIRDS_SEGMENT, C2S_HUNTBIRDS_SEGMENT_END}}));
+                             {C2S_HUNTBIRDS_SEGMENT, C2S_HUNTBIRDS_SEGMENT_END},
+                             {C2S_COMMON_SEGMENT, C2S_COMMON_SEGMENT_END},
+                             {C2S_COST_SEGMENT, C2S_COST_SEGMENT_END},
+                             {C2S_UTIL_SEGMENT, C2S_UTIL_SEGMENT_END}}));
 // The roulette's replies are given a hundred numbers, over the mall's that follow; they use seven.
 static_assert(segmentsApart({{S2C_LOGIN_SEGMENT, S2C_LOGIN_SEGMENT_END},
                              {S2C_MAP_SEGMENT, S2C_MAP_SEGMENT_END},
@@ -274,6 +284,7 @@ static_assert(segmentsApart({{S2C_LOGIN_SEGMENT, S2C_LOGIN_SEGMENT_END},
                              {S2C_ESTATE_SEGMENT, S2C_ESTATE_SEGMENT_END},
                              {S2C_ARENA_SEGMENT, S2C_ARENA_SEGMENT_END},
                              {S2C_BOSS_SEGMENT, S2C_BOSS_SEGMENT_END},
+                             {S2C_REFRESH_SEGMENT, S2C_REFRESH_SEGMENT_END},
                              {S2C_FOSSICK_SEGMENT, S2C_FOSSICK_SEGMENT_END},
                              {S2C_MERCHANT_SEGMENT, S2C_MERCHANT_SEGMENT_END},
                              {S2C_INNERFORCE_SEGMENT, S2C_INNERFORCE_SEGMENT_END},
@@ -299,7 +310,9 @@ static_assert(segmentsApart({{S2C_LOGIN_SEGMENT, S2C_LOGIN_SEGMENT_END},
                              {S2C_CHAMPION_SEGMENT, S2C_CHAMPION_SEGMENT_END},
                              {S2C_FUND_SEGMENT, S2C_FUND_SEGMENT_END},
                              {S2C_HUNTBIRD_SEGMENT, S2C_HUNTBIRD_SEGMENT_END},
-                             {S2C_COMMON_SEGMENT, S2C_COMMON_SEGMENT_END}}));
+                             {S2C_COMMON_SEGMENT, S2C_COMMON_SEGMENT_END},
+                             {S2C_COST_SEGMENT, S2C_COST_SEGMENT_END},
+                             {S2C_UTIL_SEGMENT, S2C_UTIL_SEGMENT_END}}));
 
 // Bounds of texts in bytes: the width of the field in a request, or the most that is read of it in a reply.
 inline constexpr int MAX_LOGIN_NAME_LEN = 180;

@@ -13,6 +13,21 @@
 namespace ink::test {
 namespace {
 
+// A segment ends where its width does: most hold a hundred numbers, the anti-addiction and the cost ones ten.
+TEST(SharedLayouts, TheSharedSegmentsEndWhereTheirWidthsDo) {
+    using Numbers = std::vector<MessageType>;
+    EXPECT_EQ((Numbers{C_2_S_BASE, S_2_C_BASE, C2S_BATTLE_SEGMENT, S2C_BATTLE_SEGMENT, C2S_CDTIME_SEGMENT,
+                       S2C_CDTIME_SEGMENT, C2S_CDTIME_SEGMENT_END}),
+              (Numbers{64, 2112, 664, 2712, 1664, 3712, 1764}));
+    EXPECT_EQ((Numbers{C2S_COMMON_SEGMENT, C2S_COMMON_SEGMENT_END, C2S_COST_SEGMENT, C2S_COST_SEGMENT_END}),
+              (Numbers{7064, 7074, 7164, 7174}));
+    EXPECT_EQ((Numbers{S2C_COMMON_SEGMENT, S2C_COMMON_SEGMENT_END, S2C_COST_SEGMENT, S2C_COST_SEGMENT_END}),
+              (Numbers{9112, 9122, 9212, 9222}));
+    EXPECT_EQ((Numbers{S2C_REFRESH_SEGMENT, S2C_REFRESH_SEGMENT_END, C2S_UTIL_SEGMENT_END, S2C_UTIL_SEGMENT_END}),
+              (Numbers{4012, 4112, 7364, 9412}));
+    EXPECT_LT(S2C_SEND_SYSTEM_NTF_END, S2C_COMMON_SEGMENT_END);
+}
+
 TEST(SharedLayouts, APlayerRecordHoldsOnlyTheGroupsOfItsMask) {
     EXPECT_EQ(hexOf(BroadcastPlayerInfo{.charac_id = 9, .name = "ab", .gang = {{5, "c"}}}),
               hex("0900000000000000 08200000 0200 6162 05000000 01 63"));
