@@ -394,7 +394,7 @@ TEST_F(AccountsJourney, TheHubFillsItsGridInOrderAndSendsAGuestWhereAnAccountCan
     openHub();
     ASSERT_EQ(countOf(shares), 2);
     tap(picture("UI/264_1.png"));
-    EXPECT_EQ(bridgeRequests().back(), fmt::format("bindSNS({}, false)", static_cast<int>(SnsNetwork::SNS_TENCENT)));
+    EXPECT_EQ(bridgeRequests().back(), "bindSNS(0, false)");
     EXPECT_FALSE(shows(a<ShareSNSLayer>()));
     EXPECT_TRUE(shows(a<SettingLayer>()));
     tapClose();

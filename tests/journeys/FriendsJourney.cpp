@@ -528,8 +528,8 @@ TEST_F(FriendsJourney, BindsANetworkAndSharesADefeat) {
     EXPECT_FALSE(shows(a<ShareSNSLayer>()));
     const auto& bridge = dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance());
     EXPECT_THAT(bridge.requests().back(),
-                testing::ContainsRegex(
-                    "莫以成败.*【甲】对战【乙】 @second 2024/06/1. [0-9:]{8} , UI/sns_[123].jpg, http://example"));
+                testing::ContainsRegex("莫以成败.*【甲】对战【乙】 @second 2024/06/1. [0-9:]{8} , UI/sns_[123].jpg, "
+                                       "http://example.org/\\?sid=1, 1\\)$"));
 }
 
 TEST_F(FriendsJourney, TheFirstBindPaysTheGoldThatTheSocialScreenPromisesAndAShareIsTold) {
@@ -542,6 +542,9 @@ TEST_F(FriendsJourney, TheFirstBindPaysTheGoldThatTheSocialScreenPromisesAndASha
     EXPECT_EQ(record().golds, gold + 50);
     expectSamePurse();
     tap("network.share.sharetotecentweibo");
+    // The bridge counts the networks from 0: the Tencent microblog first, then Sina's.
+    const auto& bridge = dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance());
+    EXPECT_THAT(bridge.requests(), testing::Contains("bindSNS(0, false)"));
     EXPECT_TRUE(tipped("绑定成功"));
     EXPECT_EQ(countOf("sns.label.binded"), 2);
     EXPECT_EQ(record().golds, gold + 50);

@@ -21,7 +21,8 @@ enum class BridgeEvent {
 
 enum class SnsEvent { SNS_BIND_RESULT, SNS_SHARE_RESULT };
 
-enum class SnsNetwork { SNS_SINA = 1, SNS_TENCENT = 2, SNS_360 = 3 };
+/// The SDK counts the networks from 0, the Tencent microblog first; the channel record lists them in that order.
+enum class SnsNetwork { SNS_TENCENT = 0, SNS_SINA = 1, SNS_360 = 2 };
 
 struct SnsResult {
     bool success = false;
