@@ -19,6 +19,8 @@ bool hasLoginReward() {
     const LoginRewardStatus status = loginRewardStatus();
     if (status.index == LoginRewardStatus::UNKNOWN) return false;
     if (g_leadHero.top_vip_expire > 0 && status.daily_reward_status == DAILY_REWARD_UNCLAIMED) return true;
+    // Once every row is claimed none is due, though a player may log in on more days than the stand-in day of 100.
+    if (!g_login_reward->login_reward.find(std::int64_t{status.index} + 1)) return false;
     return status.day_count >= nextLoginRewardDay(status.index);
 }
 

@@ -109,6 +109,8 @@ BaseDialog::BaseDialog(const std::string& titlePicture, const std::vector<std::s
         });
         tab.tagged(position);
         tab.caption().setFontSize(TAB_FONT);
+        // A disabled tab looks chosen, so a window may stand its shown tab disabled.
+        tab.addFace<DynamicScale9Sprite>(Face::Disabled, "UI/ui_7_11_2.png", TAB);
     }
     colourTabs(0);
     panel().add<DynamicSprite>("UI/ui_13_15.png").anchored(Anchor::TopLeft).at(1.5, ROW_BOTTOM);

@@ -17,6 +17,7 @@
 #include "game/tables/xml_exp.h"
 #include "game/tables/xml_fashion.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_login_reward.h"
 #include "game/tables/xml_suitStone.h"
 #include "game/toolkit/Ornaments.h"
 #include "platform/base/Clock.h"
@@ -263,6 +264,12 @@ TEST_F(RoleRules, NoLoginRewardWaitsBeforeItsStateHasArrived) {
     EXPECT_FALSE(hasLoginReward());
     g_kLoginReward->day_count = 7;
     EXPECT_TRUE(hasLoginReward());
+    // With every row claimed nothing is due, however many days go by.
+    g_kLoginReward->index = static_cast<int>(g_login_reward->login_reward.size());
+    for (const int days : {7, 99, 100, 127}) {
+        g_kLoginReward->day_count = days;
+        EXPECT_FALSE(hasLoginReward()) << days;
+    }
 }
 
 }  // namespace

@@ -348,6 +348,16 @@ TEST_F(Toolkit, TheLargeFrameHangsItsPartsFromItsTop) {
     auto* name = dynamic_cast<Label*>(text("乙").find());
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->layout().fontSize, 12);
+
+    // A disabled tab shows the chosen tab's picture, not a greyed one.
+    auto* second = dynamic_cast<Button*>(a<TabButton>().nth(1).find());
+    ASSERT_NE(second, nullptr);
+    second->setEnabled(false);
+    settle();
+    const Node* disabled = second->face(Face::Disabled);
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_TRUE(disabled->isVisible());
+    EXPECT_EQ(disabled->picturePath(), "UI/ui_7_11_2.png");
 }
 
 TEST_F(Toolkit, AGridLeavesNoGapsAndPagesByCells) {
