@@ -660,6 +660,35 @@ TEST_F(TowerJourney, OthersWalkOnTheFloorUntilTheServerStopsThem) {
     waitUntil([&] { return !tower.g_role_list().contains(dropped); }, 1);
 }
 
+// A player who walks off as soon as he has come, before his entrance has ended, sets off from where he has got to and
+// stays where he walked: his landing, whether he came up or dropped in, no longer puts him back.
+TEST_F(TowerJourney, AVisitorWhoWalksOffBeforeHeHasLandedStaysWhereHeWalked) {
+    enterGameAsVeteran();
+    openTower();
+    const TowerLayer& tower = *findOpen<TowerLayer>();
+    const MapRoleInfo like = sandbox::Townsfolk::cast().at(0);
+    constexpr std::int16_t PLACE_X = 400, WALKED_X = 800, Y = 600;
+    std::int64_t visitor = 7'000'001;
+    for (const FloorWay way : {FloorWay::Up, FloorWay::Down}) {
+        ++visitor;
+        push(Packet_S2C_TowerFloorLoginNtf{.flag = way,
+                                           .charac_id = visitor,
+                                           .floor_id = g_towerInfo->floor_id,
+                                           .hero_id = like.hero_id,
+                                           .x = PLACE_X,
+                                           .y = Y,
+                                           .name = "visitor"});
+        waitUntil([&] { return tower.g_role_list().contains(visitor); }, 1);
+        advance(0.2);
+        push(Packet_S2C_MapRoleMove{visitor, PLACE_X, Y, WALKED_X, Y});
+        advance(4);
+        const MapAvatar& figure = *tower.g_role_list().at(visitor);
+        const Point walked{WALKED_X * SCREEN.width / WEB_SIZE_W, SCREEN.height - Y * SCREEN.height / WEB_SIZE_H};
+        EXPECT_LT((figure.position() - walked).length(), 1)
+            << (way == FloorWay::Up ? "up" : "down") << ": at " << figure.position().x << "," << figure.position().y;
+    }
+}
+
 // The players on the floor stand apart, those who come up and drop in among them too: no name meets another's, nor the
 // title over another's head, once each stands in its place.
 TEST_BOTH_EDITIONS(TowerJourney, KeepsTheNamesOnTheFloorApart) {

@@ -163,6 +163,7 @@ void TowerLayer::buildSideButtons() {
 void TowerLayer::enterFloorResult() {
     departure.reset();
     ownPlacedX.reset();
+    entering.clear();
     for (const auto& [roleId, figure] : std::map(g_role_list())) loginOut(roleId);
     send(Packet_C2S_GetScenePlayers{});
     refreshUILayer();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "game/protocol/protocol_s2c_tower.h"
 #include "game/screens/map/WalkableMap.h"
@@ -73,6 +74,7 @@ private:
     // Walking and the other players (TowerLayerPlayers.cpp)
     Point walkTarget(Point aim) const override;
     void createOtherPlayers(const std::vector<const MapFigure*>& listed) override;
+    void mapRoleMove(const MapFigure& walk) override;
     void mapRoleMoveStop(const MapFigure& stop) override;
     // The tower's own notices of players who come onto the floor and leave it, beside the map's.
     using WalkableMap::createLoginInPlayer;
@@ -97,6 +99,8 @@ private:
     std::optional<Point> departure;
     /// Where across the floor the own figure was put when the floor's players were listed: going down, it sinks there.
     std::optional<double> ownPlacedX;
+    /// The other players whose rise or drop onto the floor has not landed yet.
+    std::set<std::int64_t> entering;
 };
 
 }  // namespace ink

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double POSE_FRAME_SECONDS = 0.1;
 constexpr double RISING_SECONDS = 0.7, DROPPING_SECONDS = 0.4, SINKING_SECONDS = 0.5;
+/// A player's rise or drop onto the floor, which a walk of his stops.
+constexpr int ENTRANCE_ACTION_TAG = 9;
 
 /// Where the own figure may walk: on the right of floors of type 0, on the left of the others.
 Rect walkableArea(int floorType) {
@@ -43,6 +45,14 @@ void TowerLayer::createOtherPlayers(const std::vector<const MapFigure*>& listed)
     }
 }
 
+// A walk takes over from an entrance still under way: the figure sets off from where it has got to, and no landing
+// puts it back in its place afterwards.
+void TowerLayer::mapRoleMove(const MapFigure& walk) {
+    if (MapAvatar* figure = findAvatar(walk.roleId); figure && entering.erase(walk.roleId) > 0)
+        figure->stopAction(ENTRANCE_ACTION_TAG);
+    WalkableMap::mapRoleMove(walk);
+}
+
 void TowerLayer::mapRoleMoveStop(const MapFigure& stop) {
     if (MapAvatar* figure = findAvatar(stop.roleId)) figure->stand();
 }
@@ -54,10 +64,11 @@ void TowerLayer::createLoginInPlayer(const Packet_S2C_TowerFloorLoginNtf& notice
     const bool comesUp = notice.flag == FloorWay::Up;
     MapAvatar& figure = addHero(std::move(role), {place.x, comesUp ? 0 : SCREEN.height});
     const Handle<MapAvatar> arriving(figure);
-    // Whichever way it came, the figure idles in its place once it has landed.
-    const auto landing = [arriving, place] {
-        return playedOnce(*arriving, POSE_FRAME_SECONDS, [arriving, place] {
-            if (!arriving) return;
+    entering.insert(notice.charac_id);
+    // Whichever way it came, the figure idles in its place once it has landed, unless it has walked off meanwhile.
+    const auto landing = [arriving, place, layer = Handle<TowerLayer>(*this), id = notice.charac_id] {
+        return playedOnce(*arriving, POSE_FRAME_SECONDS, [arriving, place, layer, id] {
+            if (!arriving || !layer || layer->entering.erase(id) == 0) return;
             arriving->stand();
             arriving->setPosition(place);
         });
@@ -68,16 +79,18 @@ void TowerLayer::createLoginInPlayer(const Packet_S2C_TowerFloorLoginNtf& notice
                                 if (!arriving) return;
                                 arriving->setPosition(place);
                                 arriving->playPose("_lx", landing());
-                            })));
+                            })),
+                   ENTRANCE_ACTION_TAG);
         return;
     }
     figure.playPose("_lx", landing());
-    figure.run(moveTo(DROPPING_SECONDS, place));
+    figure.run(moveTo(DROPPING_SECONDS, place), ENTRANCE_ACTION_TAG);
 }
 
 void TowerLayer::freeLoginOutPlayer(const Packet_S2C_TowerFloorLogoutNtf& notice) {
     MapAvatar* figure = findAvatar(notice.charac_id);
     if (!figure) return;
+    entering.erase(notice.charac_id);
     const auto remove = [this, id = notice.charac_id] { loginOut(id); };
     if (notice.flag == FloorWay::Up) return figure->playPose("_qt", playedOnce(*this, POSE_FRAME_SECONDS, remove));
     figure->playPose("_lx", {.delay = POSE_FRAME_SECONDS, .forever = false});
