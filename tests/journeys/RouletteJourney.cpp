@@ -96,6 +96,14 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     EXPECT_EQ(g_kRoulette->g_log.size(), logged);
     EXPECT_EQ(broadcastLines(), broadcasts);
     screenshot("roulette/spinning");
+    // The prize flies off its slot as a copy of the slot's icon: framed, and at the wheel's size.
+    waitUntil([&roulette] { return !roulette.isSpinning(); });
+    const std::vector<Node*> frames = a<QualityFrame>().all();
+    const auto flying =
+        std::ranges::find_if(frames, [](const Node* frame) { return frame->parent() == &runningScene(); });
+    ASSERT_TRUE(flying != frames.end()) << "no framed icon flies";
+    const Rect slot = a<QualityFrame>().in(a<RouletteLayer>()).all().front()->screenBounds();
+    EXPECT_EQ((*flying)->screenBounds().size(), slot.size());
     watchTheSpin();
     EXPECT_FALSE(roulette.isSpinning());
     ASSERT_EQ(g_kRoulette->g_log.size(), logged + 1);

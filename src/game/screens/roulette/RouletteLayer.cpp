@@ -39,6 +39,8 @@ const int closesAtTheEnd = (rouletteEnded.connect(Owner::forever(), [] { closeSc
 constexpr Size PANEL{460, 300};
 constexpr Point WHEEL{118, 136};
 constexpr double RADIUS = 80, TICK_SECONDS = 0.05, LINE_PITCH = 15;
+/// The rewards stand on the wheel at three quarters of an item's size.
+constexpr double SLOT_SCALE = 0.75;
 constexpr int GLOBAL_LOG_ASKED = 6, MOST_CARDS = 999, USUAL_CARDS = 10;
 constexpr Color ORANGE{255, 165, 0};
 constexpr Size QUESTION_BOX{240, 100};
@@ -50,6 +52,15 @@ int rewardIcon(const RouletteReward& reward) {
     if (reward.rwd_type == RouletteRewardType::Item) return reward.model_id;
     const auto type = static_cast<std::size_t>(reward.rwd_type);
     return type < std::size(CURRENCY_ICONS) ? CURRENCY_ICONS[type] : 0;
+}
+
+/// The reward's icon in the frame of its quality: the slot's, and the copy that flies off it.
+std::unique_ptr<QualityFrame> rewardFrame(const RouletteReward& reward) {
+    const int icon = rewardIcon(reward);
+    const ItemConfig* item = g_items.find(icon);
+    auto frame = std::make_unique<QualityFrame>(item ? item->quality : 0);
+    frame->addPicture(item ? item->iconPath() : currencyPicture(icon));
+    return frame;
 }
 
 std::string rewardWords(int rewardId) {
@@ -142,12 +153,9 @@ void RouletteLayer::buildWheel() {
         // A slot draws the reward at its place in the list; its tip, the logs and the prize name rewards by id.
         const RouletteReward* reward = rouletteSlotReward(k);
         if (!reward) continue;
-        const int icon = rewardIcon(*reward);
-        const ItemConfig* item = g_items.find(icon);
         Button& slot = panel().add<Button>().at(slotPlaces[k - 1]);
-        QualityFrame& frame = slot.addFace<QualityFrame>(Face::Normal, item ? item->quality : 0);
-        frame.addPicture(item ? item->iconPath() : currencyPicture(icon));
-        slot.setScale(0.75);
+        slot.setFace(Face::Normal, rewardFrame(*reward));
+        slot.setScale(SLOT_SCALE);
         slot.setOnTap([&slot, id = k - 1] {
             const RouletteRewardText text = rouletteRewardText(id);
             if (text.empty()) return;
@@ -247,12 +255,12 @@ void RouletteLayer::stopSpin() {
     glow->setVisible(false);
     updateSelfReward();
     // The reward flies to the screen's lower right corner, and is booked when it gets there.
-    // The icon that flies is the one drawn at the slot that the pointer stopped on.
+    // The icon that flies is a copy of the one drawn at the slot that the pointer stopped on: framed, and at its size.
     const RouletteReward* reward = rouletteSlotReward(won + 1);
-    const int icon = reward ? rewardIcon(*reward) : 0;
-    const ItemConfig* item = g_items.find(icon);
-    auto& flying = runningScene().add<DynamicSprite>(item ? item->iconPath() : currencyPicture(icon)).sized(36, 36);
-    flying.at(panel().toScreen(slotPlaces[won % ROULETTE_SLOTS])).z(Z_WINDOW + 1);
+    Node& flying = reward ? static_cast<Node&>(runningScene().addChild(rewardFrame(*reward))) : runningScene().add();
+    flying.setScale(SLOT_SCALE);
+    flying.setPosition(panel().toScreen(slotPlaces[won % ROULETTE_SLOTS]));
+    flying.setZOrder(Z_WINDOW + 1);
     // The icon flies over the running scene, and may arrive after the roulette has closed. A second answer to a spin
     // sent again after a time-out turns the wheel anew while it flies: that turn books its own reward and frees the
     // button when it ends.
