@@ -1352,6 +1352,21 @@ TEST_F(StartJourney, DromelmmysFirstSceneAsksWithTheAccountTypeStoredBefore) {
     waitFor(recommendedServer().name);
 }
 
+// A rebuilding build greets by the login id that is stored as it builds its first scene, before it asks its SDK: with
+// none, that scene asks for no server, so the service of the account type stored before is not asked either.
+TEST_F(StartJourney, ARebuildingBuildsFirstSceneGoesByTheLoginIdStoredBeforeItsSdkIsAsked) {
+    constexpr int DROMEL_MMY = 20018;
+    channel = DROMEL_MMY;
+    launchBare();
+    storeAccountType(AccountType::Maker);
+    preferences().setString(pref::LOGIN_ID, "");
+    AppStartLayer::show();
+    waitFor(recommendedServer().name);
+    settle();
+    EXPECT_EQ(server.web.count(RECOMMENDATION), 0) << "the maker's service";
+    EXPECT_EQ(server.web.count("rows=1"), 1) << "the scene that the SDK's answer built";
+}
+
 TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {
     openStartScreen(CHANNEL_INT);
     screenshot("start/internal");

@@ -107,8 +107,9 @@ void SdkServerStart::buildGuardedScene() {
 }
 
 void SdkServerStart::rebuildScene(std::optional<AccountType> service) {
-    openLayer([this, service] {
-        const std::string loginID = storedLoginID();
+    // The login id of now, not of when the scene has come: `show` asks the SDK before then, and a login that the SDK
+    // stores meanwhile is for the scene that its answer builds.
+    openLayer([this, service, loginID = storedLoginID()] {
         if (loginID.empty()) {
             layer->welcomeGuest([this] { login.insist(); });
         } else {
