@@ -146,6 +146,29 @@ TEST_BOTH_EDITIONS(VipJourney, TheBadgeShowsTheLevelAndBuysTheSeasonCard) {
     expectSamePurse();
 }
 
+// The tab of the page on show and the chosen card take no tap: tapping the cards' tab again keeps the card chosen, and
+// the purchase is of that card.
+TEST_F(VipJourney, TheTabOnShowAndTheChosenCardTakeNoTap) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    openVip();
+    // A card's button holds its title picture, "UI/237.png" for the first.
+    const auto takesTap = [this](int card) {
+        const Node* title = picture(fmt::format("UI/{}.png", 236 + card)).in(a<VipLayer>()).find();
+        return title && dynamic_cast<const Button&>(*title->parent()).isEnabled();
+    };
+    tap("vip.label.privilegeTab");
+    EXPECT_FALSE(takesTap(1)) << "the first card is chosen";
+    tap(picture("UI/239.png").in(a<VipLayer>()));
+    ASSERT_EQ(findOpen<VipLayer>()->chosenCard(), 3);
+    EXPECT_TRUE(takesTap(1));
+    EXPECT_FALSE(takesTap(3));
+    tap("vip.label.privilegeTab");
+    EXPECT_EQ(findOpen<VipLayer>()->chosenCard(), 3) << "the page on show is not drawn again";
+    tap(text("common.label.buy").in(a<VipLayer>()));
+    EXPECT_TRUE(shows(containing("1688").in(a<InkAlertLayer>())));
+}
+
 TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothScreensAndTheBadge) {
     channel = edition == Edition::Vietnamese ? CHANNEL_VI_APPSTORE : TEST_CHANNEL;
     enterGameAsVeteran();

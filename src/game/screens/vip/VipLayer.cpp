@@ -55,8 +55,8 @@ VipLayer::VipLayer() : Dialog(SIZE) {
     setTag(VIP_LAYER_TAG);
     setTitle(commonText("vip.label.title"));
     tabs = panel().add<TabRow>(Size{84, 24}, 90).at(62, SIZE.height - 44);
-    tabs->addTab(commonText("vip.label.levelTab"), [this] { updateVipLvl(); });
-    tabs->addTab(commonText("vip.label.privilegeTab"), [this] { updateVipPrivilege(); });
+    levelTab = tabs->addTab(commonText("vip.label.levelTab"), [this] { updateVipLvl(); });
+    privilegeTab = tabs->addTab(commonText("vip.label.privilegeTab"), [this] { updateVipPrivilege(); });
     content = panel().add<Node>(SIZE);
 
     rechargeButton = panel()
@@ -80,8 +80,14 @@ VipLayer::VipLayer() : Dialog(SIZE) {
     updateVipLvl();
 }
 
+void VipLayer::markTab(int page) {
+    tabs->mark(page);
+    levelTab->setEnabled(page != 0);
+    privilegeTab->setEnabled(page != 1);
+}
+
 void VipLayer::updateVipLvl() {
-    tabs->mark(0);
+    markTab(0);
     rechargeButton->setVisible(true);
     buyButton->setVisible(false);
     content->removeAllChildren();
@@ -127,7 +133,7 @@ void VipLayer::addProgress() {
 }
 
 void VipLayer::updateVipPrivilege() {
-    tabs->mark(1);
+    markTab(1);
     rechargeButton->setVisible(false);
     buyButton->setVisible(true);
     content->removeAllChildren();
@@ -135,14 +141,15 @@ void VipLayer::updateVipPrivilege() {
     auto& cards = content->add<InkSingleMenu>();
     for (int card = 1; card <= TOP_VIP_CARD_COUNT; ++card) {
         const ButtonArt art{"UI/vip_card_1.png", "UI/vip_card_chosen.png"};
-        auto& button = cards.add<PictureButton>(art, TOP_VIP_CARD, [this, card] { m_iCurCard = card; });
+        auto& button =
+            cards.add<PictureButton>(art, TOP_VIP_CARD, [this, card, menu = &cards] { chooseCard(*menu, card); });
+        button.setTag(card);
         // Two to a row.
         const int column = (card - 1) % 2, row = (card - 1) / 2;
         button.at(MIDDLE - 72 + column * 144, 200 - row * 48);
         drawTopVipCard(button, card);
-        if (card == 1) cards.singleSelectItem(button);
     }
-    m_iCurCard = 1;
+    chooseCard(cards, 1);
 
     constexpr double LEFT = 24, TOP = 116, STEP = 13.5, WIDTH = SIZE.width - 2 * LEFT;
     const auto line = [](Label& label, int row) {
@@ -155,6 +162,15 @@ void VipLayer::updateVipPrivilege() {
     line(content->add<Label>(coloredText("vip.label.vipTip2", PALE_YELLOW, highlight), 10), 2);
     line(content->add<Label>(commonText("vip.label.vipTip4"), 10, Color::YELLOW), 3);
     line(content->add<Label>(commonText("vip.label.vipTip5"), 10, Color::YELLOW), 4);
+}
+
+void VipLayer::chooseCard(InkSingleMenu& cards, int card) {
+    m_iCurCard = card;
+    // The chosen card is framed and takes no tap; the others can be chosen.
+    for (Button* item : cards.items()) {
+        item->setEnabled(item->tag() != card);
+        if (item->tag() == card) cards.singleSelectItem(*item);
+    }
 }
 
 void VipLayer::buy() {

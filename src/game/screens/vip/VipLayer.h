@@ -31,10 +31,15 @@ public:
 private:
     void addLevelBadge();
     void addProgress();
+    void chooseCard(InkSingleMenu& cards, int card);
     void buy();
     void showBuyResult(BuyTopVipResult result);
 
+    /// Shows the page's tab framed, and takes no tap on it: the page on show is not drawn again.
+    void markTab(int page);
+
     Handle<TabRow> tabs;
+    Handle<Button> levelTab, privilegeTab;
     /// What each page empties and fills.
     Handle<Node> content;
     Handle<Button> rechargeButton, buyButton;
