@@ -599,6 +599,33 @@ TEST_F(TravelJourney, ALateTreasureClaimOpensTheBoxShownMeanwhile) {
     EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
 }
 
+// A refused claim leaves the box looping and counts it as opened: closing then claims nothing more. Asked for again,
+// the box opens and, accepted, plays its opening and goes.
+TEST_F(TravelJourney, ARefusedTreasureClaimLeavesTheBoxAndClosingClaimsNoMore) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    forceMove(board, 6);
+    ASSERT_EQ(cell(), 10);
+    server.answerWith<Packet_C2S_Travel_GetGridReward>(Packet_S2C_Travel_GetGridReward{static_cast<TravelResult>(1)});
+    tap(waitFor<TravelTreasureLayer>().openButton());
+    waitWhileBusy();
+    advance(2);
+    EXPECT_TRUE(shows(a<TravelTreasureLayer>()));
+    EXPECT_EQ(travelState.info->operate_num, 0);
+    tapClose(a<TravelTreasureLayer>());
+    settle();
+    EXPECT_FALSE(shows(a<TravelTreasureLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridReward>(), 1) << "the box counts as opened";
+
+    server.restore<Packet_C2S_Travel_GetGridReward>();
+    board.objCallback(10);
+    tap(waitFor<TravelTreasureLayer>().openButton());
+    waitWhileBusy();
+    waitUntilGone(a<TravelTreasureLayer>());
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridReward>(), 2);
+    EXPECT_EQ(travelState.info->operate_num, 1);
+}
+
 // A forced move answered only after the player gave up waiting and chose another point has both its answers booked:
 // the die shows the later point, which is the one that the server walks, and the board walks once.
 TEST_F(TravelJourney, AForcedMoveChosenAgainAfterItsWaitShowsThePointWalked) {
