@@ -123,6 +123,14 @@ RoleRecord::RoleRecord(Role& role) {
     exp_upgrade = expToNextLevel(level);
 }
 
+void RoleRecord::countDownTopVip() {
+    const std::int64_t now = Clock::seconds();
+    if (topVipCountedAt != 0 && top_vip_expire > 0) {
+        top_vip_expire = static_cast<std::int32_t>(std::max<std::int64_t>(0, top_vip_expire - (now - topVipCountedAt)));
+    }
+    topVipCountedAt = now;
+}
+
 bool RoleRecord::payGold(double price) {
     if (!pay(golds, price)) return false;
     if (spendingDay != today()) spentToday = 0;

@@ -31,7 +31,13 @@ struct RoleRecord : LeadRole {
     /// The gold that prices have taken since the day began, as the daily consumption event counts it.
     double goldSpentToday() const;
 
+    /// Takes the time since the top VIP card was last counted off its seconds left, so that the card runs out as time
+    /// passes. Call it before the card is read or told.
+    void countDownTopVip();
+
 private:
+    /// When `top_vip_expire` was last counted; 0 before the first count.
+    std::int64_t topVipCountedAt{};
     double spentToday{};
     /// The day, in days of the clock, that `spentToday` counts.
     std::int64_t spendingDay{};

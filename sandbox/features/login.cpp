@@ -137,6 +137,8 @@ void answerRoleInfo(Session& session, const Packet_C2S_GetRoleInfo&) {
     record.potential = formationPotential(session.role());
     // The place that the arena's ladder and the leaderboards give, not one booked only when the arena opens.
     record.areaLvl = session.state<ArenaLadder>().rankingOf(record.roleid);
+    // The card's seconds left as of now.
+    record.countDownTopVip();
     session.send(Packet_S2C_RoleInfoNtf{static_cast<const LeadRole&>(record)});
     // Told once: the next login of the day is not the first.
     record.is_first_login = 0;

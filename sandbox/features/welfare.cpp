@@ -175,8 +175,9 @@ void grantLoginReward(Session& session, const Packet_C2S_GetLoginReward&) {
 
 void grantDailyReward(Session& session, const Packet_C2S_GetDailyReward&) {
     auto& status = session.state<Welfare>().login;
-    const RoleRecord& role = session.state<RoleRecord>();
+    RoleRecord& role = session.state<RoleRecord>();
     if (isStoppedByPlayTime(role)) return session.send(Packet_S2C_GetDailyRewardResult{RET_FCM});
+    role.countDownTopVip();
     if (role.top_vip_expire <= 0 || status.daily_reward_status != 0) {
         return session.send(Packet_S2C_GetDailyRewardResult{RET_ERR});
     }
@@ -198,6 +199,7 @@ void sellTopVipCard(Session& session, const Packet_C2S_BuyTopVip& request) {
     if (!card || !role.payGold(price ? *price : 0)) {
         return session.send(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Failed});
     }
+    role.countDownTopVip();
     role.top_vip_expire = saturatingAdd(role.top_vip_expire, std::int64_t{card->duration} * DAY);
     session.send(Packet_S2C_BuyTopVipResult{.gold = role.golds, .end_time = role.top_vip_expire});
 }

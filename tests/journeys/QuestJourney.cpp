@@ -26,6 +26,7 @@
 #include "game/state/Task.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
@@ -354,6 +355,29 @@ TEST_BOTH_EDITIONS(QuestJourney, TheCardOfARewardedItemLeavesTheBubbleOfTheSerie
     advance(1);
     screenshot("quests/rewarded-item");
     EXPECT_THAT(coverFaults(waitFor<GuideBubble>(), {&runningScene(), &director().overlay()}), IsEmpty());
+}
+
+// The item's name takes the card's full width of 100 before it shrinks.
+TEST_BOTH_EDITIONS(QuestJourney, TheNewItemCardGivesTheNameItsFullWidth) {
+    constexpr double NAME_WIDTH = 100, NAME_SIZE = 9;
+    enterAt({1, 5}, 30, -1);
+    int widest = 0;
+    double natural = 0;
+    for (const auto& [id, item] : g_items) {
+        const bool pointedAt = item.isEquipment() || item.itemType == ItemType::SkillBook ||
+                               item.itemType == ItemType::FixedBox || item.itemType == ItemType::HeroInvitation;
+        if (!pointedAt || item.useLevel > 30) continue;
+        const double width = Label(item.itemName, NAME_SIZE).width();
+        if (width > natural) std::tie(widest, natural) = std::pair(id, width);
+    }
+    ASSERT_NE(widest, 0);
+    sandbox::giveItem(server.session(), widest);
+    settle();
+    const Node& name = waitFor(text(g_items.at(widest).itemName).in(a<NewTipLayer>()));
+    EXPECT_NEAR(name.width(), std::min(natural, NAME_WIDTH), 0.5) << g_items.at(widest).itemName;
+    EXPECT_LE(name.width(), NAME_WIDTH + 0.01);
+    advance(0.6);
+    screenshot("quests/new-item-long-name");
 }
 
 TEST_BOTH_EDITIONS(QuestJourney, APressOnTheNewItemCardsButtonHoldsTheCardUntilItEnds) {

@@ -29,6 +29,7 @@
 #include "game/protocol/protocol_c2s_inherit.h"
 #include "game/protocol/protocol_c2s_intruder.h"
 #include "game/protocol/protocol_c2s_item.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_payment_activity.h"
 #include "game/protocol/protocol_c2s_pkelite.h"
 #include "game/protocol/protocol_c2s_recharge.h"
@@ -51,6 +52,7 @@
 #include "game/protocol/protocol_s2c_intruder.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_notices.h"
+#include "game/protocol/protocol_s2c_login.h"
 #include "game/protocol/protocol_s2c_pkelite.h"
 #include "game/protocol/protocol_s2c_recharge.h"
 #include "game/protocol/protocol_s2c_reward.h"
@@ -809,6 +811,22 @@ TEST_F(RewardsTest, TheTopVipsDailyRewardPaysItsWholeTierOnce) {
     const auto again = play(Packet_C2S_GetDailyReward{});
     EXPECT_NE(only<Packet_S2C_GetDailyRewardResult>(again).result, RewardPackResult::RET_OK);
     EXPECT_EQ(gang.contris, contris + tier.gangcontris);
+}
+
+// The role's record tells the top VIP card's seconds left as of its sending: the card runs out as time passes, and one
+// that has run out pays no daily reward.
+TEST_F(RewardsTest, TheTopVipCardRunsOutAsTimePasses) {
+    const auto secondsLeft = [this] {
+        return only<Packet_S2C_RoleInfoNtf>(play(Packet_C2S_GetRoleInfo{})).role.top_vip_expire;
+    };
+    role().top_vip_expire = 3600;
+    EXPECT_EQ(secondsLeft(), 3600);
+    Clock::advance(600);
+    EXPECT_EQ(secondsLeft(), 3000);
+    Clock::advance(3000);
+    EXPECT_EQ(secondsLeft(), 0);
+    EXPECT_NE(only<Packet_S2C_GetDailyRewardResult>(play(Packet_C2S_GetDailyReward{})).result,
+              RewardPackResult::RET_OK);
 }
 
 // A daily box pays its crystals and its gang's contribution as well, which the client books from the box's row; a task

@@ -27,6 +27,8 @@ const ReplyListener<Packet_S2C_AutoCompositeNtf> composed{[](const Packet_S2C_Au
 constexpr double SHOWN_SECONDS = 2;
 constexpr double MIDDLE = ItemCard::SIZE.width / 2;
 constexpr double GAP_OVER_BUBBLE = 4;
+/// The box that the item's name is centred in.
+constexpr double NAME_WIDTH = 100;
 
 const ItemConfig* modelOf(std::int64_t itemId) {
     return g_items.find(getItemModelId(itemId));
@@ -60,7 +62,7 @@ NewTipLayer::NewTipLayer(std::int64_t itemId)
     const ItemConfig* model = modelOf(itemId);
     if (!item || !model) return;
 
-    add<Label>(model->itemName, 9, TEXT_HEADING).at(MIDDLE, 107).fitted(98);
+    add<Label>(model->itemName, 9, TEXT_HEADING).at(MIDDLE, 107).fitted(NAME_WIDTH);
     add<CommonItemIcon>(item->qnt_type, *model).at(MIDDLE, 76);
     if (!model->isEquipment()) return;
 
