@@ -12,6 +12,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/tables/xml_rank.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/OtherPlayers.h"
@@ -342,5 +343,25 @@ TEST_F(RankingsJourney, AWholeRankingAnsweredAfterAnotherDayWasChosenOpensNothin
     EXPECT_FALSE(shows(a<FightRankList>()));
 }
 
+TEST_F(RankingsJourney, AWholeRankingPastNineRowsHintsAtTheRestBelowItsView) {
+    enterGameAsVeteran();
+    for (const int rows : {9, 10}) {
+        RankActivityDayInfo day{.day_id = 3, .type = 3};
+        for (int place = 1; place <= rows; ++place)
+            day.rankPlayers.push_back(
+                {.rank = static_cast<std::int16_t>(place), .playerName = fmt::format("P{}", place)});
+        auto& list = openScreen<FightRankList>(day);
+        settle();
+        const Target hint = picture("UI/ui_4_113_3.png").in(a<FightRankList>());
+        ASSERT_EQ(shows(hint), rows > 9) << rows << " rows";
+        if (rows > 9) {
+            EXPECT_LE(hint.find()->screenBounds().top(), list.list().screenBounds().y) << "under the view, not on it";
+            EXPECT_FALSE(
+                hint.find()->screenBounds().intersects(text("common.label.close").in(list).find()->screenBounds()));
+        }
+        list.removeFromParent();
+        settle();
+    }
+}
 }  // namespace
 }  // namespace ink::test

@@ -53,7 +53,8 @@ FightRankList::FightRankList(RankActivityDayInfo shown)
     panel().add<Label>(commonText("RANK_HEAD2"), 10, TEXT_HEADING).fitted(80).at(NAME_X + 40, headY);
     if (look) panel().add<Label>(commonText(look->valueHead), 10, TEXT_HEADING).fitted(80).at(VALUE_X, headY);
 
-    view = panel().add<ScrollView>(VIEW).anchored(Anchor::Top).at(PANEL.width / 2, headY - 10);
+    const double viewTop = headY - 10, viewBottom = viewTop - VIEW.height;
+    view = panel().add<ScrollView>(VIEW).anchored(Anchor::Top).at(PANEL.width / 2, viewTop);
     const double height = std::max(VIEW.height, ROW_HEIGHT * static_cast<double>(ranking.rankPlayers.size()));
     view->setContentSize({VIEW.width, height});
     double top = height;
@@ -70,11 +71,9 @@ FightRankList::FightRankList(RankActivityDayInfo shown)
     view->scrollToStart();
     // Further down, the own row opens with its top edge two rows above the bottom of the view.
     if (own && own->rank >= FIRST_PLACE_SCROLLED_TO) view->setOffset({0, -(ownTop - 2 * ROW_HEIGHT)});
+    // The hint lies under the view, clear of its last row, beside the close button.
     if (ranking.rankPlayers.size() > ROWS_WITHOUT_HINT)
-        panel()
-            .add<DynamicSprite>("UI/ui_4_113_3.png")
-            .sized(16, 12)
-            .at(PANEL.width - 14, headY - 10 - VIEW.height + 8);
+        panel().add<DynamicSprite>("UI/ui_4_113_3.png").sized(16, 12).at(PANEL.width - 14, viewBottom - 8);
     panel().add<TextButton>(commonText("common.label.close"), [this] { removeFromParent(); }).at(PANEL.width / 2, 20);
 }
 
