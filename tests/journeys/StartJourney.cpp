@@ -760,8 +760,15 @@ TEST_F(StartJourney, AnSdkScreenCaptionsItsServerWithTheEditionsColon) {
         SCOPED_TRACE(channelId);
         openStartScreen(channelId);
         waitFor(recommendedServer().name);
-        EXPECT_TRUE(shows(withColon(commonText("common.label.cmdServer")) + "  "));
+        const std::string caption = withColon(commonText("common.label.cmdServer")) + "  ";
+        EXPECT_TRUE(shows(caption));
         EXPECT_FALSE(shows(withPlainColon(commonText("common.label.cmdServer")) + "  "));
+        // The caption keeps the size of the server's name, and ends where the name's box begins.
+        const auto& tip = dynamic_cast<const Label&>(waitFor(caption));
+        const auto& name = dynamic_cast<const Label&>(waitFor(recommendedServer().name));
+        EXPECT_EQ(tip.layout().fontSize, 14);
+        EXPECT_EQ(name.layout().fontSize, 14);
+        EXPECT_EQ(tip.screenBounds().right(), SCREEN.width - 150);
         if (channelId == CHANNEL_360) screenshot("start/sdk-recommended-server");
     }
 }

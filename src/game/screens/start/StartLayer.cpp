@@ -17,10 +17,15 @@ constexpr Color SERVER_TIP{152, 47, 1};
 constexpr Color SERVER_NAME{35, 140, 0};
 constexpr Color GREETING{255, 255, 153};
 constexpr double WELCOME_TAP_LEFT = 12;
+constexpr double WELCOME_LEFT = 22;
 constexpr double WELCOME_TAP_HEIGHT = 96;
 
+/// Room for the Chinese caption and its blanks at the full size; a longer one shrinks.
+constexpr double SERVER_TIP_WIDTH = 96;
 /// The plates hang from the top corners: what lies outside the screen hides their other rounded corners.
-constexpr Size PLATE{250, 32};
+constexpr Size PLATE{262, 32};
+constexpr double SERVER_PLATE_LEFT = SCREEN.width - SERVER_NAME_BOX.width - SERVER_TIP_WIDTH - 4;
+constexpr double WELCOME_PLATE_RIGHT = SERVER_PLATE_LEFT - 4;
 constexpr double PLATE_Y = SCREEN.height - 9;
 
 }  // namespace
@@ -36,9 +41,10 @@ StartLayer::StartLayer(const Options& options, Callback onLogin, Callback onServ
 
 void StartLayer::addServerLine(Callback onServerName) {
     const double boxLeft = SCREEN.width - SERVER_NAME_BOX.width;
-    serverPlate = add<RoundedBox>(PLATE, Palette::PAPER).anchored(Anchor::Left).at(242, PLATE_Y).visible(false);
+    serverPlate =
+        add<RoundedBox>(PLATE, Palette::PAPER).anchored(Anchor::Left).at(SERVER_PLATE_LEFT, PLATE_Y).visible(false);
     serverTipLabel = add<Label>("", 14, SERVER_TIP).anchored(Anchor::Right).at(boxLeft, TOP_LINE);
-    serverTipLabel->fitted(82).withoutOutline();
+    serverTipLabel->fitted(SERVER_TIP_WIDTH).withoutOutline();
 
     auto& item = add<Button>(SERVER_NAME_BOX, std::move(onServerName));
     item.anchored(Anchor::Left).at(boxLeft, SCREEN.height - SERVER_NAME_BOX.height / 2);
@@ -48,10 +54,11 @@ void StartLayer::addServerLine(Callback onServerName) {
 void StartLayer::addWelcomeLine(double tapWidth) {
     leastWelcomeWidth = tapWidth;
     welcomeLine = add().visible(false);
-    welcomeLine->add<RoundedBox>(PLATE, Palette::INK_WASH).anchored(Anchor::Right).at(238, PLATE_Y);
+    welcomeLine->add<RoundedBox>(PLATE, Palette::INK_WASH).anchored(Anchor::Right).at(WELCOME_PLATE_RIGHT, PLATE_Y);
     welcomeLine->add<DynamicSprite>("UI/ui_4_69.png").at(12, TOP_LINE);
-    welcomeLabel = welcomeLine->add<InkColorLabel>(std::vector<TextRun>(), 12).anchored(Anchor::Left).at(22, TOP_LINE);
-    welcomeLabel->fitted(210);
+    welcomeLabel =
+        welcomeLine->add<InkColorLabel>(std::vector<TextRun>(), 12).anchored(Anchor::Left).at(WELCOME_LEFT, TOP_LINE);
+    welcomeLabel->fitted(WELCOME_PLATE_RIGHT - 4 - WELCOME_LEFT);
     welcomeItem = welcomeLine->add<Button>(Size{tapWidth, WELCOME_TAP_HEIGHT}, Callback())
                       .anchored(Anchor::TopLeft)
                       .at(WELCOME_TAP_LEFT, SCREEN.height);
