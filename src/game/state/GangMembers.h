@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/state/GangStore.h"
+#include "game/tables/xml_scene.h"
 
 /// The management of the own gang's members: the requests of the members tab and its applicant panel, and the
 /// rules that their replies and the expulsion broadcast book.
@@ -16,8 +17,8 @@ struct GangMemberRequests {
 };
 inline auto& gangMemberRequests = roleStore<GangMemberRequests>();
 
-/// The map of the gang city and of the gang station, which a player without a gang must leave.
-inline constexpr int GANG_CITY_MAP = 700099;
+/// The map of the gang station, which a player without a gang must leave, as he must the gang city's
+/// (`GANG_CITY_MAP`).
 inline constexpr int GANG_STATION_MAP = 910001;
 /// Where a player who has lost his gang walks to.
 inline constexpr int CITY_AFTER_GANG = 700001;
