@@ -696,6 +696,21 @@ TEST_F(AccountsJourney, ThePhoneFormsLateAnswersTellNothingAndKeepTheirCode) {
     EXPECT_TRUE(tipped("verify.tip.error0"));
 }
 
+TEST_F(AccountsJourney, APhoneCheckAnsweredAfterItsWaitGaveUpOpensNoScreen) {
+    addMakerAccount();
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    server.web.hold("restnew/checkBindPhone/");
+    openSettings("UI/476_1.png");
+    advance(6);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows(a<AccountSafeLayer>()));
+    openSettings("UI/476_1.png");
+    EXPECT_TRUE(shows(a<AccountSafeLayer>()));
+}
+
 // The wait for another code starts with the request: the button keeps its words, in red, until its first second.
 TEST_F(AccountsJourney, TheCodeButtonCountsItsWaitFromTheRequest) {
     addMakerAccount();

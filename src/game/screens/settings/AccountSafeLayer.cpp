@@ -80,9 +80,11 @@ void showBindingTip(int status) {
 const ListedScreen<AccountSafeLayer> listed;
 
 void AccountSafeLayer::show() {
+    // The hub that asked has closed: a failure is told whenever it comes, but an answer after the wait gave up opens
+    // nothing over where the player has gone on.
     curl_check_bind_phone(runningScene(), storedUserID(),
-                          busyUntilDone({.timeout = CHECK_PATIENCE}, [](const auto& state) {
-                              if (hasArrived(state)) openScreen<AccountSafeLayer>(*state);
+                          busyUntilAnswered({.timeout = CHECK_PATIENCE}, [](const auto& state, bool waited) {
+                              if (hasArrived(state) && waited) openScreen<AccountSafeLayer>(*state);
                           }));
 }
 
