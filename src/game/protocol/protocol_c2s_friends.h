@@ -18,6 +18,16 @@ enum class FriendListKind : std::int8_t { Friends = 0, Enemies = 1, Blacklist = 
 /// A friend is made by an `Application`, to which the other player must agree.
 enum class Relation : std::int8_t { Friend = 0, Enemy = 1, Blacklist = 2, Application = 4 };
 
+/// The friends screen's tabs by their values.
+inline constexpr int RELATION_FRIEND = 5;
+inline constexpr int RELATION_ENEMY = 2;
+inline constexpr int RELATION_BLACKLIST = 3;
+
+/// The list that a tab shows and deletes from: outside the friends tab, the tab's value less one.
+constexpr Relation relationOfTab(int tab) {
+    return tab == RELATION_FRIEND ? Relation::Friend : static_cast<Relation>(tab - 1);
+}
+
 struct Packet_c2s_Friend_Qurry {
     static constexpr MessageType MESSAGE = C2S_FRIENDS_INFOS;
     FriendListKind qurry_type{};

@@ -328,5 +328,11 @@ TEST(NearbyPlayers, AnEmptyServerPageHidesNobody) {
     }
 }
 
+TEST(FriendTabsTest, EachTabDeletesFromItsOwnList) {
+    EXPECT_EQ(relationOfTab(RELATION_FRIEND), Relation::Friend);
+    EXPECT_EQ(relationOfTab(RELATION_ENEMY), Relation::Enemy);
+    EXPECT_EQ(relationOfTab(RELATION_BLACKLIST), Relation::Blacklist);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -81,9 +81,9 @@ void FriendLayer::addTabs() {
             if (std::exchange(tab, relation) != relation) updateFriendList();
         });
     };
-    addTab(Relation::Friend, "friend.label.friend");
-    addTab(Relation::Enemy, "friend.label.enemy");
-    addTab(Relation::Blacklist, "friend.label.blackList");
+    addTab(relationOfTab(RELATION_FRIEND), "friend.label.friend");
+    addTab(relationOfTab(RELATION_ENEMY), "friend.label.enemy");
+    addTab(relationOfTab(RELATION_BLACKLIST), "friend.label.blackList");
     tabs.mark(0);
 }
 
