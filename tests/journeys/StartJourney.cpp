@@ -1174,6 +1174,28 @@ TEST_F(StartJourney, TheVietnameseChooserSaysWhenTheServiceOffersNoServer) {
     EXPECT_FALSE(g_isLoginInGame);
 }
 
+// As on the other editions' chooser, a list that fails after the wait gave up tells nothing over the chooser the
+// player has back; he closes it or waits for it to be asked again.
+TEST_F(StartJourney, AVietnameseListThatFailsAfterTheWaitGaveUpTellsNothing) {
+    edition = Edition::Vietnamese;
+    launch();
+    settings().set("bridge.account", std::string());
+    waitFor(loginButton());
+    settings().set("bridge.account", std::string(SDK_ACCOUNT));
+    const int before = server.web.count("serverlist.php");
+    server.web.hold("serverlist.php");
+    tap(loginButton());
+    waitUntil([&] { return server.web.count("serverlist.php") > before; });
+    advance(31);
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows(a<ProgressHUD>()));
+    EXPECT_FALSE(shows("server.tip.noServer"));
+    EXPECT_TRUE(shows(a<ServerListLayer>()));
+    const auto& view = dynamic_cast<const ScrollView&>(*a<ScrollView>().in(a<ServerListLayer>()).find());
+    EXPECT_TRUE(view.content().children().empty());
+}
+
 // At the login button, with a server and a login id stored but the SDK signed out, each SDK build that can enter a
 // stored server by itself asks its SDK again only when its own test says so, in its own mode: PPHelp's taps ask in
 // mode 1. The server's name asks the same way; the tool bar hides as the scene is built, or shows while it stands.

@@ -45,9 +45,13 @@ ServerListLayer::ServerListLayer(bool isAnimation, bool isFromMainLayer)
 
 void ServerListLayer::onEnter() {
     curl_server_list_vi(requests, g_platform.type, g_platform.cp.value_or(""),
-                        busyUntilDone({.timeout = LIST_PATIENCE}, [this](const auto& servers) {
-                            // An empty body, and one that is no list of servers, offer nothing to choose from.
-                            if (!servers) return showNotice(commonText("server.tip.noServer"));
+                        busyUntilAnswered({.timeout = LIST_PATIENCE}, [this](const auto& servers, bool waited) {
+                            // An empty body, and one that is no list of servers, offer nothing to choose from. Once
+                            // the wait gave up the window is the player's again, and that tells nothing over it.
+                            if (!servers) {
+                                if (waited) showNotice(commonText("server.tip.noServer"));
+                                return;
+                            }
                             // Only the Vietnamese record reads the publisher's rows; any other lists nothing.
                             showServers(g_platform.isVi() ? *servers : std::vector<ViServerEntry>{});
                         }));
