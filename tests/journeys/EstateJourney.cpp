@@ -92,6 +92,10 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
     EXPECT_EQ(visited.host(), friendly.charac_id);
     EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), 1);
     EXPECT_EQ(server.last<Packet_C2S_VisitWorkshopFinished>().visitor_id, friendly.charac_id);
+    const std::vector<MessageType> asked = server.receivedTypes();
+    EXPECT_LT(std::ranges::find(asked, Packet_C2S_EnterEstateNtf::MESSAGE) - asked.begin(),
+              std::ranges::find(asked, Packet_C2S_VisitWorkshopFinished::MESSAGE) - asked.begin())
+        << "the entry is told before the visited workshop is asked for";
     EXPECT_TRUE(shows(containing(friendly.charac_name)));
     // The estate is named as each edition names a villa: "裴若尘山庄", "Sơn trang Bùi".
     EXPECT_TRUE(

@@ -41,10 +41,11 @@ void transaction_VisitResult(const Packet_S2C_VisitResult& reply) {
 
     VisitedEstate& shown = estateVisits.visited.emplace(VisitedEstate{.record = reply});
     stampBooths(shown.record.targetBooths);
-    // Asked for whatever waits still: the answer to an earlier visit's ask comes first and is booked by it.
+    // Asked for whatever waits still: the answer to an earlier visit's ask comes first and is booked by it. The estate
+    // is shown first, so that the server hears of the entry before the visited workshop is asked for.
     std::ignore = estateVisits.workshop.begin(reply.charac_id, 0);
-    send(Packet_C2S_VisitWorkshopFinished{.visitor_id = reply.charac_id});
     estateVisited.emit();
+    send(Packet_C2S_VisitWorkshopFinished{.visitor_id = reply.charac_id});
 }
 
 void transaction_VisitWorkshopFinishedResult(const Packet_S2C_VisitWorkshopFinishedResult& reply) {
