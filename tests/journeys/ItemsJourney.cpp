@@ -335,13 +335,13 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     EXPECT_FALSE(shows(text(nameOf(FINEST_SWORD)).in(embedded)));
 }
 
-TEST_F(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeepsTheClosingTouch) {
+TEST_BOTH_EDITIONS(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeepsTheClosingTouch) {
     start();
     for (const int level : {1, 1, 2})
         g_otherHeroItemsInfo.push_back({PINE_SWORD, 3, HERO, 2, SWORD_ATTRS, stone(level)});
     runningScene().add<TargetEquipDetailInfoLayer>(g_otherHeroItemsInfo.front()).at(100, 40);
     settle();
-    EXPECT_TRUE(shows(containing("(LV.7)  (3/8)")));
+    EXPECT_TRUE(shows(containing(worded("(LV.7)  (3/8)", " (LV.7) (3/8)"))));
     EXPECT_TRUE(shows("156"));
     // Three stones fill three of four slots; each bonus takes the seventh value of its list, that of 4 stones grey.
     const auto popup = a<TargetEquipDetailInfoLayer>();
