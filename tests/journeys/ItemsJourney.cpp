@@ -335,18 +335,34 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     EXPECT_FALSE(shows(text(nameOf(FINEST_SWORD)).in(embedded)));
 }
 
-TEST_F(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeepsTheClosingTouch) {
+TEST_BOTH_EDITIONS(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeepsTheClosingTouch) {
     start();
     for (const int level : {1, 1, 2})
         g_otherHeroItemsInfo.push_back({PINE_SWORD, 3, HERO, 2, SWORD_ATTRS, stone(level)});
     runningScene().add<TargetEquipDetailInfoLayer>(g_otherHeroItemsInfo.front()).at(100, 40);
     settle();
-    EXPECT_TRUE(shows(containing("(LV.7)  (3/8)")));
+    EXPECT_TRUE(shows(containing(worded("(LV.7)  (3/8)", " (LV.7) (3/8)"))));
     EXPECT_TRUE(shows("156"));
+    // Three stones fill three of four slots; each bonus takes the seventh value of its list, that of 4 stones grey.
+    const auto popup = a<TargetEquipDetailInfoLayer>();
+    EXPECT_EQ(countOf(picture("suitStone/stone_1_18.png").in(popup)), 3);
+    EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png").in(popup)), 1);
+    EXPECT_EQ(colorOf(text("+1185").in(popup)), Color::WHITE);
+    EXPECT_EQ(colorOf(text("+3161").in(popup)), (Color{153, 153, 153}));
+    // The tail always has the need line, against the viewer's own level, the price and the potential: 12 for each
+    // flowing line, the set's title and rows, and 105 for the head and the potential.
+    EXPECT_EQ(colorOf(text(joinWords({commonText("text.need.level"), ":", 30})).in(popup)), Color::WHITE);
+    EXPECT_EQ(countOf(picture("UI/ui_4_17.png").in(popup)), 1);
+    EXPECT_TRUE(shows(containing(commonText("text.equip.potential")).in(popup)));
+    EXPECT_NEAR(waitFor(popup).height(), 12.0 * (2 + 2) + 12 * (2 + 1) + 105, 0.5);
     screenshot("items/other-player");
     tapAt(BUTTON_BENEATH);
     EXPECT_FALSE(shows(a<TargetEquipDetailInfoLayer>()));
     EXPECT_EQ(tapsBeneath, 0);
+
+    g_leadHero.level = 29;
+    runningScene().add<TargetEquipDetailInfoLayer>(g_otherHeroItemsInfo.front()).at(100, 40);
+    EXPECT_EQ(colorOf(text(joinWords({commonText("text.need.level"), ":", 30})).in(popup)), (Color{255, 51, 51}));
 }
 
 TEST_F(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
