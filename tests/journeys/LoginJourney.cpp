@@ -349,8 +349,26 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     } else {
         EXPECT_EQ(server.count<Packet_C2S_LoginGenRandName>(), 0);
     }
+    // The frames belong to the places: one lit at the display place, four plain along the column. A hero chosen and
+    // then the first again leaves every portrait where it began.
+    const auto frames = [this](const char* path) { return countOf(picture(path).in(a<RegisterLayer>())); };
+    const auto portraitPlaces = [this] {
+        std::vector<Point> places;
+        for (const char* path : {"UI/0007.png", "UI/0008.png", "UI/0010.png", "UI/0009.png", "UI/0006.png"})
+            places.push_back(waitFor(picture(path)).screenBounds().center());
+        return places;
+    };
+    const std::vector<Point> firstPlaces = portraitPlaces();
     tap(picture("UI/0010.png"));
     advance(0.3);
+    EXPECT_NE(portraitPlaces(), firstPlaces);
+    tap(picture("UI/0007.png"));
+    advance(0.3);
+    EXPECT_EQ(portraitPlaces(), firstPlaces);
+    tap(picture("UI/0010.png"));
+    advance(0.3);
+    EXPECT_EQ(frames("UI/ui_4_19.png"), 1);
+    EXPECT_EQ(frames("UI/ui_4_20.png"), 4);
     screenshot("login/create");
 
     type(nameBox, "一二三四五六七");

@@ -15,6 +15,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/guide/NewGuideLayer.h"
+#include "game/screens/guide/NewGuideSelectLayer.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/quests/FuncOpenTipLayer.h"
 #include "game/screens/quests/NewTipLayer.h"
@@ -23,6 +24,7 @@
 #include "game/screens/skills/SkillDetailPanel.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/RoleStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_heroRun.h"
@@ -524,6 +526,39 @@ TEST_BOTH_EDITIONS(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLackin
     screenshot("quests/level-lacking");
     EXPECT_TRUE(tipped(joinWords({commonText("common.label.needLevel"), "5"})));
     EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask);
+}
+
+// The guide's own question panel, which no button opens: taking the guide starts a role that has not begun it on the
+// city's first bubble, and leaves one that is under way alone; refusing ends the guide for good. Either closes it.
+TEST_F(QuestJourney, TheGuidesQuestionPanelStartsOrEndsTheGuide) {
+    enterAt({1, 1}, 1, GUIDE_NOT_STARTED);
+    NewGuideSelectLayer::show();
+    auto& panel = waitFor<NewGuideSelectLayer>();
+    EXPECT_EQ(panel.tag(), UPGRADE_HERO_LAYER_TAG);
+    EXPECT_TRUE(shows(picture("TaskHead/guide.png").in(panel)));
+    EXPECT_EQ(panel.text().text(), "");
+    screenshot("quests/guide-question");
+    server.forgetReceived();
+    panel.cancelNoGuide();
+    settle();
+    EXPECT_FALSE(findOpen<NewGuideSelectLayer>());
+    EXPECT_EQ(server.last<Packet_C2S_Login_Guide_Complete>().step, 200);
+    EXPECT_EQ(record().guid_step, 200);
+    EXPECT_TRUE(shows(a<GuideBubble>().in(a<SceneLayer>())));
+
+    NewGuideSelectLayer::show();
+    waitFor<NewGuideSelectLayer>().cancelNoGuide();
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_Login_Guide_Complete>(), 1) << "a guide under way goes on as it was";
+    EXPECT_EQ(g_leadHero.guid_step, 200);
+    EXPECT_FALSE(findOpen<NewGuideSelectLayer>());
+
+    NewGuideSelectLayer::show();
+    waitFor<NewGuideSelectLayer>().confirmNoGuide();
+    settle();
+    EXPECT_FALSE(findOpen<NewGuideSelectLayer>());
+    EXPECT_EQ(server.last<Packet_C2S_Login_Guide_Complete>().step, GUIDE_OFF);
+    EXPECT_EQ(record().guid_step, GUIDE_OFF);
 }
 
 }  // namespace

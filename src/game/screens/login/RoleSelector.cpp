@@ -49,10 +49,13 @@ void RoleSelector::addPortrait(int slot) {
     const Point place = onDisplay ? DISPLAY_PLACE : FIRST_COLUMN_PLACE - Point{0, (slot - 1) * COLUMN_PITCH};
     const double scale = onDisplay ? 1 : COLUMN_SCALE;
 
-    // The frames belong to the places, and stay when the portraits change over.
+    // The frames belong to the places, and stay when the portraits change over: the display place is lit, the
+    // column's places are plain.
     const Size frame = PORTRAIT * scale * 1.08;
-    add<DynamicSprite>("UI/ui_4_20.png").at(place).sized(frame);
-    if (onDisplay) add<DynamicSprite>("UI/ui_4_19.png").at(place).sized(frame * 1.06).z(2);
+    if (onDisplay)
+        add<DynamicSprite>("UI/ui_4_19.png").at(place).sized(frame * 1.06).z(2);
+    else
+        add<DynamicSprite>("UI/ui_4_20.png").at(place).sized(frame);
 
     const auto select = [this, slot] { heroSelectionCallback(slot); };
     portraits[slot] =
