@@ -7,6 +7,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/equipSlots.h"
+#include "game/formulas/heartMethods.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
@@ -943,6 +944,36 @@ TEST_F(BagJourney, AHeartMethodAnswerSpendsTheItemItNamesEvenWhenItRefuses) {
     tap("common.label.yes");
     EXPECT_EQ(getCurrentItemCount(HEART_METHOD), held - 1);
     EXPECT_EQ(ownedHeartMethods.size(), methods);
+}
+
+// The first use teaches the method, at level 1 and worn by nobody; a second use of its item gives its price in
+// cultivation points and leaves the owned methods as they were. Each spends one item.
+TEST_F(BagJourney, AHeartMethodIsLearntOnceAndItsItemThenGivesCultivationPoints) {
+    server.player().state<sandbox::HeartMethodBook>().methods.clear();
+    const auto stack = std::ranges::find(serverItems().items, HEART_METHOD, &ItemInstance::model_id);
+    ASSERT_NE(stack, serverItems().items.end());
+    stack->count = std::max(stack->count, 2);
+    enterBag();
+    const int methodId = heartMethodTaughtBy(HEART_METHOD).value();
+    const HeartMethodConfig& method = g_xinfa->at(methodId);
+    const auto use = [this] {
+        doubleTap(cellOf(HEART_METHOD));
+        tap("common.label.yes");
+        settle();
+    };
+
+    const int held = getCurrentItemCount(HEART_METHOD);
+    const double points = g_leadHero.xiuwei;
+    use();
+    EXPECT_THAT(ownedHeartMethods, testing::ElementsAre(testing::FieldsAre(methodId, 1, 0)));
+    EXPECT_EQ(g_leadHero.xiuwei, points);
+    EXPECT_EQ(getCurrentItemCount(HEART_METHOD), held - 1);
+
+    use();
+    EXPECT_THAT(ownedHeartMethods, testing::ElementsAre(testing::FieldsAre(methodId, 1, 0)));
+    EXPECT_EQ(g_leadHero.xiuwei, points + method.price);
+    EXPECT_EQ(g_leadHero.xiuwei, record().xiuwei);
+    EXPECT_EQ(getCurrentItemCount(HEART_METHOD), held - 2);
 }
 
 TEST_F(BagJourney, TheGuidePointsAtWhatItAsksFor) {
