@@ -18,6 +18,7 @@
 #include "game/state/Notices.h"
 #include "game/state/RoleStore.h"
 #include "game/state/SkillStore.h"
+#include "game/state/TaskBoards.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_skillconfig.h"
@@ -180,6 +181,8 @@ void transaction_UseDailyTaskItemResult(const Packet_S2C_UseDailyTaskItemResult&
     if (reply.result == ItemResult::RESULT_FAILED && use->told) raiseTip("B_17");
     if (reply.result != ItemResult::RESULT_OK) return;
     dailyTaskData.left = reply.left_count;
+    // The tracker's shortcut and the task panel show the tasks left.
+    taskBoardsChanged.emit();
     if (use->told) showTip("RESULT_2348_0");
 }
 

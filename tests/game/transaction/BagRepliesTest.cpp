@@ -7,6 +7,7 @@
 #include "game/state/HeartMethodStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TaskBoards.h"
 #include "game/tables/Texts.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/SentAgain.h"
@@ -137,11 +138,16 @@ TEST_F(BagReplies, ARefusalIsToldOnlyToTheRequestThatWaitsForIt) {
     }
 
     dailyTaskData.left = 2;
+    // The tracker and the task panel show the tasks left, and follow the boards' changes.
+    int redraws = 0;
+    taskBoardsChanged.connect(listener, [&redraws] { ++redraws; });
     s2c_dispatch_all.deliver(Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_OK, .left_count = 5});
     EXPECT_EQ(dailyTaskData.left, 2);
+    EXPECT_EQ(redraws, 0);
     ASSERT_TRUE(asksToUse(ItemType::DailyTask)());
     s2c_dispatch_all.deliver(Packet_S2C_UseDailyTaskItemResult{.result = ItemResult::RESULT_OK, .left_count = 5});
     EXPECT_EQ(dailyTaskData.left, 5);
+    EXPECT_EQ(redraws, 1) << "the tracker shows the new count of tasks left";
 }
 
 // The guide's step for an experience item is done by an item that the player used: an answer to no use completes none.
