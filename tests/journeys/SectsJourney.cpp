@@ -361,7 +361,10 @@ TEST_F(SectsJourney, TheGroundWalksTheFigureAndATouchOnItCallsOffTheWalkToTheGua
     floor.expandMenuCallback();
     advance(5);
     EXPECT_EQ(server.count<Packet_C2S_Scene_PK_Npc>(), fights) << "the menu's step aside called the fight off";
+    // A touch that a button takes, the function menu's toggle here, leaves the walk up to the guardian as it was.
     tap(*floor.opponent(2));
+    ASSERT_TRUE(figure.isWalking());
+    tap(picture(shows(picture("UI/ui_7_26_1.png")) ? "UI/ui_7_26_1.png" : "UI/ui_7_25_1.png"));
     beatTheGuardian(2);
 }
 
