@@ -428,5 +428,38 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     EXPECT_TRUE(shows(containing(nameOf(3)).in(log)));
 }
 
+// A page of the log that comes once the log has closed builds nothing there; the next opening starts empty, and fills
+// with the pages that come while it is open, the newest first.
+TEST_F(EstateHallJourney, TheLogOpensEmptyAndFillsWithThePagesThatComeWhileItIsOpen) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    waitFor<SelfEstateLayer>();
+    settle();
+    tap(picture("UI/133.png"));
+    waitFor<EstateEventLayer>();
+    settle();
+    tapClose(a<EstateEventLayer>());
+    waitUntilGone(a<EstateEventLayer>());
+    const std::string nobodyCame = commonText("EVENT_TYPE_CHAMBERLAIN_REWARD_ZERO");
+    push(Packet_S2C_GetEstateEventResult{{1, 0, 0}, {{100, 23, ""}}});
+    settle();
+    ASSERT_EQ(estateEvents.size(), 1u);
+
+    server.ignore<Packet_C2S_GetEstateInfo>();
+    tap(picture("UI/133.png"));
+    auto& log = waitFor<EstateEventLayer>();
+    settle();
+    EXPECT_FALSE(shows(containing(nobodyCame).in(log)));
+    push(Packet_S2C_GetEstateEventResult{{0, 0, 0}, {{200, 23, ""}, {300, 22, "0|Zed"}}});
+    push(Packet_S2C_GetEstateEventResult{{1, 2, 0}, {{250, 13, "0|777"}}});
+    settle();
+    EXPECT_EQ(countOf(containing(nobodyCame).in(log)), 1);
+    const double newest = waitFor(containing("Zed").in(log)).screenBounds().y;
+    const double middle = waitFor(containing("777").in(log)).screenBounds().y;
+    const double oldest = waitFor(containing(nobodyCame).in(log)).screenBounds().y;
+    EXPECT_GT(newest, middle);
+    EXPECT_GT(middle, oldest);
+}
+
 }  // namespace
 }  // namespace ink::test

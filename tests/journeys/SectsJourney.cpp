@@ -1,5 +1,6 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/battle.h"
+#include "game/formulas/sectWalk.h"
 #include "game/formulas/sects.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/Muting.h"
@@ -293,6 +294,78 @@ TEST_F(SectsJourney, ARefusedMoveToTheNextFloorLeavesTheFloorWalkable) {
     record().stamina_cur = 10;
     tap(transit);
     floorShown(3);
+}
+
+// A tap on the floor's ground walks the figure there at 300 map units a second, and a tap on a blocked cell walks to
+// the cell that the grid snaps it to. A touch on the ground, as the function menu's step aside, calls off the fight
+// that a walk up to the guardian was to start; the walk that is left alone starts it.
+TEST_F(SectsJourney, TheGroundWalksTheFigureAndATouchOnItCallsOffTheWalkToTheGuardian) {
+    enterGameAsVeteran();
+    g_autoFightTip = false;
+    SectsPassLayer& trials = openTrials();
+    tap(trials.enterButton());
+    SubSceneLayer& floor = floorShown(2);
+    ASSERT_EQ(floor.npcOnShow(), 2);
+    const SectFloor& config = g_sectsConfig->list.at(2).scene.at(2);
+    MapAvatar& figure = *floor.ownAvatar();
+    const auto onMap = [&](Point ground) { return floor.geometry.pointToWeb(ground); };
+    const auto clearOfButtons = [&](Point ground) {
+        const Point spot = floor.ground().toScreen(ground);
+        if (spot.x < 90 || spot.x > 390 || spot.y < 80 || spot.y > 240) return false;
+        std::vector<const Node*> buttons{floor.opponent(2), floor.opponent(3)};
+        for (const FloorPortal& portal : config.entry) buttons.push_back(floor.transitPoint(portal.floor));
+        return std::ranges::none_of(
+            buttons, [&](const Node* button) { return button && (button->position() - ground).length() < 60; });
+    };
+    // The middle of the first cell, walkable or not, that lies clear of the buttons and at least 300 units away.
+    const auto cellFarOff = [&](bool walkable) -> std::optional<Point> {
+        for (int row = 0; row < CELL_ROW_NUM; ++row) {
+            for (int column = 1; column <= CELL_COL_NUM; ++column) {
+                if (config.road.path.isWalkable(row, column) != walkable) continue;
+                const Point web{(column - 0.5) * WalkGrid::CELL_WIDTH, (row + 0.5) * WalkGrid::CELL_HEIGHT};
+                const Point ground = floor.geometry.pointToMobile(web);
+                if (clearOfButtons(ground) && (web - onMap(figure.position())).length() >= 300) return ground;
+            }
+        }
+        return std::nullopt;
+    };
+
+    const std::optional<Point> open = cellFarOff(true);
+    ASSERT_TRUE(open);
+    const double seconds = (onMap(*open) - onMap(figure.position())).length() / 300;
+    tapAt(floor.ground().toScreen(*open));
+    advance(seconds - 0.1);
+    EXPECT_TRUE(figure.isWalking());
+    advance(0.2);
+    EXPECT_FALSE(figure.isWalking());
+    EXPECT_LT((figure.position() - *open).length(), 0.5);
+
+    const std::optional<Point> blocked = cellFarOff(false);
+    ASSERT_TRUE(blocked);
+    {
+        const MapPoint from{onMap(figure.position()).x, onMap(figure.position()).y};
+        const MapPoint to = sectAdjustPoint(config.road.path, {onMap(*blocked).x, onMap(*blocked).y}, from);
+        tapAt(floor.ground().toScreen(*blocked));
+        advance(4);
+        EXPECT_LT((figure.position() - floor.geometry.pointToMobile({to.x, to.y})).length(), 0.5);
+    }
+
+    const int fights = server.count<Packet_C2S_Scene_PK_Npc>();
+    tap(*floor.opponent(2));
+    ASSERT_TRUE(figure.isWalking());
+    tapAt(floor.ground().toScreen(*open));
+    advance(5);
+    EXPECT_EQ(server.count<Packet_C2S_Scene_PK_Npc>(), fights) << "the ground's touch called the fight off";
+    tap(*floor.opponent(2));
+    ASSERT_TRUE(figure.isWalking());
+    floor.expandMenuCallback();
+    advance(5);
+    EXPECT_EQ(server.count<Packet_C2S_Scene_PK_Npc>(), fights) << "the menu's step aside called the fight off";
+    // A touch that a button takes, the function menu's toggle here, leaves the walk up to the guardian as it was.
+    tap(*floor.opponent(2));
+    ASSERT_TRUE(figure.isWalking());
+    tap(picture(shows(picture("UI/ui_7_26_1.png")) ? "UI/ui_7_26_1.png" : "UI/ui_7_25_1.png"));
+    beatTheGuardian(2);
 }
 
 // A new run asks for its keys until the box is ticked with a yes; a reset asks, and only a run under way can be reset.

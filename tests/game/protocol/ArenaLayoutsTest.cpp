@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/Chunks.h"
+#include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/protocol/protocol_s2c_rankactivity.h"
 #include "tests/game/protocol/Bytes.h"
@@ -14,6 +15,23 @@ template <typename Record>
 Record readHex(std::string_view spaced) {
     ProtocolPacket packet(Record::MESSAGE, bytesOf(spaced));
     return readRecord<Record>(packet);
+}
+
+// The requests skip 1767 to 1770 and the replies 3818: those numbers stay free.
+TEST(ArenaLayouts, EachMessageKeepsItsNumberAndTheGapsStayFree) {
+    using Numbers = std::vector<MessageType>;
+    EXPECT_EQ((Numbers{Packet_C2S_LoginArena::MESSAGE, Packet_C2S_ArenaPK::MESSAGE,
+                       Packet_C2S_ReceiveRankingReward::MESSAGE, Packet_C2S_BuyChallengeCount::MESSAGE,
+                       Packet_C2S_ExchangePrestige::MESSAGE, Packet_C2S_Query_EPNumber::MESSAGE}),
+              (Numbers{1764, 1765, 1766, 1771, 1772, 1773}));
+    EXPECT_EQ((Numbers{Packet_S2C_LoginArenaResult::MESSAGE, Packet_S2C_ArenaPKResult::MESSAGE,
+                       Packet_S2C_ArenaPKResultNtf::MESSAGE, Packet_S2C_ReceiveRankingRewardResult::MESSAGE,
+                       Packet_S2C_ArenaRankRewardRevNtf::MESSAGE, Packet_S2C_ArenaRankRewardForceRevNtf::MESSAGE,
+                       Packet_S2C_BuyChallengeCountResult::MESSAGE, Packet_S2C_ExchangePrestige::MESSAGE,
+                       Packet_S2C_Query_EPNumber::MESSAGE}),
+              (Numbers{3812, 3813, 3814, 3815, 3816, 3817, 3819, 3820, 3821}));
+    EXPECT_EQ(hexOf(Packet_C2S_ArenaPK{80}), hex("50000000"));
+    EXPECT_EQ(hexOf(Packet_C2S_ExchangePrestige{400232, 3}), hex("681b0600 03000000"));
 }
 
 TEST(ArenaLayouts, TheChallengeSendsAReportIdAndTheDefenceAPlainOneBeforeTheirLadders) {

@@ -12,6 +12,7 @@
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_s2c_estate.h"
 #include "game/protocol/protocol_s2c_estate_booths.h"
+#include "game/protocol/protocol_s2c_estate_commodity.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
 #include "game/protocol/protocol_s2c_estate_servant.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
@@ -45,6 +46,10 @@ TEST(EstateLayouts, RequestsWriteTheirFieldsInOrderAndAtTheirOwnWidths) {
     EXPECT_EQ(Packet_c2s_EstateBoothForceRemoveCdKill::MESSAGE, 1519);
     EXPECT_EQ(Packet_C2S_EstateServantCardUpdate::MESSAGE, 1530);
     EXPECT_EQ(Packet_C2S_EstateWingQueryBox::MESSAGE, 1531);
+    EXPECT_EQ((std::array{Packet_C2S_QueryCommodity::MESSAGE, Packet_C2S_EstateBuyCommodity::MESSAGE,
+                          Packet_S2C_GetEstateEventResult::MESSAGE, Packet_S2C_EstateQueryCommodityResult::MESSAGE,
+                          Packet_S2C_EstateBuyCommodityResult::MESSAGE}),
+              (std::array<MessageType, 5>{1524, 1525, 3129, 3181, 3182}));
 }
 
 TEST(EstateLayouts, AVisitorMessageKeepsTheFirstThirtyBytesOfALongName) {
