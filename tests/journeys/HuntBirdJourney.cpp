@@ -379,8 +379,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     settle();
     EXPECT_EQ(shop.countBox(1).count(), 6);
     tap(shop.exchangeButton(1));
-    // The question mark closes the question with no space before it, and is the edition's own.
-    EXPECT_TRUE(shows(containing(joinWords({" * ", 6, "？"}))));
+    // The question ends with a plain mark set apart from the count, in either edition.
+    EXPECT_TRUE(shows(containing(" * 6 ?")));
     screenshot("huntbird/exchangeQuestion");
     tap("common.label.yes");
     waitWhileBusy();
@@ -492,6 +492,53 @@ TEST_F(HuntBirdJourney, TheCountIsHeldWhenTheTypingEnds) {
     director().clearTextFocus();
     settle();
     EXPECT_EQ(shop.countBox(1).count(), 2);
+}
+
+// The shop's counts and pages at their bounds: an emptied count reads 0 and is offered as one, a good with nothing
+// left cannot be exchanged, the last units disable their good at once, and an arrow at the last page builds it anew.
+TEST_F(HuntBirdJourney, TheShopsCountsAndPagesKeepToTheirBounds) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    auto& stock = huntBirdState.info->itemTable;
+    const auto leftOf = [&](int good) -> int& {
+        return std::ranges::find(stock, g_huntBird->shop.at(good).itemId, &HuntBirdStock::id)->leftCnt;
+    };
+    leftOf(1) = 2;
+    leftOf(2) = 0;
+    tap(lobby.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shop = waitFor<HuntBirdShop>();
+    EXPECT_FALSE(shop.exchangeButton(2).isEnabled()) << "nothing is left of the second good";
+    EXPECT_TRUE(shop.exchangeButton(1).isEnabled());
+
+    type(shop.countBox(1), "");
+    EXPECT_EQ(shop.countBox(1).text(), "0");
+    tap(shop.exchangeButton(1));
+    EXPECT_EQ(shop.countBox(1).text(), "1");
+    EXPECT_TRUE(shows(containing(" * 1 ?")));
+    tap("common.label.no");
+
+    // The last two go: the stock, told by the answer, disables the good at once.
+    type(shop.countBox(1), "9");
+    EXPECT_EQ(shop.countBox(1).text(), "2");
+    tap(shop.exchangeButton(1));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 2);
+    EXPECT_EQ(shop.leftLabel(1).text(), commonText("seller.label.rest", 0));
+    EXPECT_FALSE(shop.exchangeButton(1).isEnabled());
+
+    // The shipped sixteen goods fill pages of 6, 6 and 4; the right arrow on the last keeps it and resets its counts.
+    const Target next = picture("UI/ui_7_72_1.png").in(a<HuntBirdShop>());
+    tap(next);
+    tap(next);
+    EXPECT_EQ(shop.page(), 3);
+    EXPECT_TRUE(shows(text("3/3").in(a<HuntBirdShop>())));
+    EXPECT_EQ(countOf(a<CountField>().in(shop)), 4);
+    type(shop.countBox(13), "");
+    EXPECT_EQ(shop.countBox(13).text(), "0");
+    tap(next);
+    EXPECT_EQ(shop.page(), 3);
+    EXPECT_EQ(shop.countBox(13).text(), "1");
 }
 
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
