@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -539,6 +540,28 @@ TEST_F(HuntBirdJourney, TheShopsCountsAndPagesKeepToTheirBounds) {
     tap(next);
     EXPECT_EQ(shop.page(), 3);
     EXPECT_EQ(shop.countBox(13).text(), "1");
+
+    // "Don't ask again" with a yes holds for every later exchange, in this lobby and the next.
+    const Target previous = picture("UI/ui_7_71_1.png").in(a<HuntBirdShop>());
+    tap(previous);
+    tap(previous);
+    tap(shop.exchangeButton(3));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
+    tap(shop.exchangeButton(3));
+    EXPECT_FALSE(shows(containing(" * 1 ?")));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 3);
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+    HuntBirdLayer& again = openLobby(false);
+    tap(again.tabButton(HuntBirdTab::Shop));
+    tap(waitFor<HuntBirdShop>().exchangeButton(6));
+    EXPECT_FALSE(shows(containing(" * 1 ?")));
+    EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
 }
 
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
@@ -628,6 +651,30 @@ TEST_F(HuntBirdJourney, TheLobbysChatStripKeepsToTheFootUnderItsWindows) {
     const Target either{"the strip or the purchase",
                         [&](const Node& node) { return &node == &strip || &node == &dialog; }};
     EXPECT_EQ(either.all().back(), &dialog);
+}
+
+// The rules are told in white lines from 20 % across and 75 % up the screen, and go with a touch outside them; a
+// stone's picture names it.
+TEST_F(HuntBirdJourney, TheLobbyTellsItsRulesAndNamesItsStones) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    tap(lobby.ruleButton());
+    const Node& rules = waitFor(a<TipLayer>());
+    const Rect box = rules.screenBounds();
+    EXPECT_NEAR(box.x, SCREEN.width * 0.2, 0.5);
+    EXPECT_NEAR(box.top(), SCREEN.height * 0.75, 0.5);
+    for (const std::string& line : compomentsSepByString(commonText("HUNT_BIRD_36"), "<br>")) {
+        const auto& label = dynamic_cast<const Label&>(waitFor(text(line).in(a<TipLayer>())));
+        EXPECT_EQ(label.color(), Color::WHITE) << line;
+    }
+    tapAt({200, 270});
+    EXPECT_FALSE(shows(a<TipLayer>()));
+    EXPECT_FALSE(lobby.content()) << "the touch that closed the rules opened no tab";
+    for (int stone = 1; stone <= 2; ++stone) {
+        tap(picture(stonePicture(stone)).in(lobby).nth(0));
+        EXPECT_TRUE(shows(text(stoneName(stone)).in(a<TipLayer>()))) << stone;
+        tapAt({200, 270});
+    }
 }
 
 // The purse shows its sums in whole ones, never more than the role holds.
