@@ -381,7 +381,7 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     EXPECT_EQ(shop.countBox(1).count(), 6);
     tap(shop.exchangeButton(1));
     // The question ends with a plain mark set apart from the count, in either edition.
-    EXPECT_TRUE(shows(containing(" * 6 ?")));
+    EXPECT_TRUE(shows(containing(worded(" * 6 ?", " * 6?"))));
     screenshot("huntbird/exchangeQuestion");
     tap("common.label.yes");
     waitWhileBusy();
@@ -515,7 +515,7 @@ TEST_F(HuntBirdJourney, TheShopsCountsAndPagesKeepToTheirBounds) {
     EXPECT_EQ(shop.countBox(1).text(), "0");
     tap(shop.exchangeButton(1));
     EXPECT_EQ(shop.countBox(1).text(), "1");
-    EXPECT_TRUE(shows(containing(" * 1 ?")));
+    EXPECT_TRUE(shows(containing(worded(" * 1 ?", " * 1?"))));
     tap("common.label.no");
 
     // The last two go: the stock, told by the answer, disables the good at once.
@@ -551,7 +551,7 @@ TEST_F(HuntBirdJourney, TheShopsCountsAndPagesKeepToTheirBounds) {
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
     tap(shop.exchangeButton(3));
-    EXPECT_FALSE(shows(containing(" * 1 ?")));
+    EXPECT_FALSE(shows(containing(worded(" * 1 ?", " * 1?"))));
     waitWhileBusy();
     EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 3);
     tap(lobby.backButton());
@@ -560,7 +560,7 @@ TEST_F(HuntBirdJourney, TheShopsCountsAndPagesKeepToTheirBounds) {
     HuntBirdLayer& again = openLobby(false);
     tap(again.tabButton(HuntBirdTab::Shop));
     tap(waitFor<HuntBirdShop>().exchangeButton(6));
-    EXPECT_FALSE(shows(containing(" * 1 ?")));
+    EXPECT_FALSE(shows(containing(worded(" * 1 ?", " * 1?"))));
     EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
 }
 
