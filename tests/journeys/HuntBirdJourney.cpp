@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/formulas/Colors.h"
+#include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -379,8 +380,8 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ExchangesStonesAndShowsTheBirds) {
     settle();
     EXPECT_EQ(shop.countBox(1).count(), 6);
     tap(shop.exchangeButton(1));
-    // The question mark closes the question with no space before it, and is the edition's own.
-    EXPECT_TRUE(shows(containing(joinWords({" * ", 6, "？"}))));
+    // The question ends with a plain mark set apart from the count, in either edition.
+    EXPECT_TRUE(shows(containing(worded(" * 6 ?", " * 6?"))));
     screenshot("huntbird/exchangeQuestion");
     tap("common.label.yes");
     waitWhileBusy();
@@ -494,6 +495,75 @@ TEST_F(HuntBirdJourney, TheCountIsHeldWhenTheTypingEnds) {
     EXPECT_EQ(shop.countBox(1).count(), 2);
 }
 
+// The shop's counts and pages at their bounds: an emptied count reads 0 and is offered as one, a good with nothing
+// left cannot be exchanged, the last units disable their good at once, and an arrow at the last page builds it anew.
+TEST_F(HuntBirdJourney, TheShopsCountsAndPagesKeepToTheirBounds) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    auto& stock = huntBirdState.info->itemTable;
+    const auto leftOf = [&](int good) -> int& {
+        return std::ranges::find(stock, g_huntBird->shop.at(good).itemId, &HuntBirdStock::id)->leftCnt;
+    };
+    leftOf(1) = 2;
+    leftOf(2) = 0;
+    tap(lobby.tabButton(HuntBirdTab::Shop));
+    HuntBirdShop& shop = waitFor<HuntBirdShop>();
+    EXPECT_FALSE(shop.exchangeButton(2).isEnabled()) << "nothing is left of the second good";
+    EXPECT_TRUE(shop.exchangeButton(1).isEnabled());
+
+    type(shop.countBox(1), "");
+    EXPECT_EQ(shop.countBox(1).text(), "0");
+    tap(shop.exchangeButton(1));
+    EXPECT_EQ(shop.countBox(1).text(), "1");
+    EXPECT_TRUE(shows(containing(worded(" * 1 ?", " * 1?"))));
+    tap("common.label.no");
+
+    // The last two go: the stock, told by the answer, disables the good at once.
+    type(shop.countBox(1), "9");
+    EXPECT_EQ(shop.countBox(1).text(), "2");
+    tap(shop.exchangeButton(1));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_BuyItem>().count, 2);
+    EXPECT_EQ(shop.leftLabel(1).text(), commonText("seller.label.rest", 0));
+    EXPECT_FALSE(shop.exchangeButton(1).isEnabled());
+
+    // The shipped sixteen goods fill pages of 6, 6 and 4; the right arrow on the last keeps it and resets its counts.
+    const Target next = picture("UI/ui_7_72_1.png").in(a<HuntBirdShop>());
+    tap(next);
+    tap(next);
+    EXPECT_EQ(shop.page(), 3);
+    EXPECT_TRUE(shows(text("3/3").in(a<HuntBirdShop>())));
+    EXPECT_EQ(countOf(a<CountField>().in(shop)), 4);
+    type(shop.countBox(13), "");
+    EXPECT_EQ(shop.countBox(13).text(), "0");
+    tap(next);
+    EXPECT_EQ(shop.page(), 3);
+    EXPECT_EQ(shop.countBox(13).text(), "1");
+
+    // "Don't ask again" with a yes holds for every later exchange, in this lobby and the next.
+    const Target previous = picture("UI/ui_7_71_1.png").in(a<HuntBirdShop>());
+    tap(previous);
+    tap(previous);
+    tap(shop.exchangeButton(3));
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 2);
+    tap(shop.exchangeButton(3));
+    EXPECT_FALSE(shows(containing(worded(" * 1 ?", " * 1?"))));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_BuyItem>(), 3);
+    tap(lobby.backButton());
+    tap(lobby.closeButton());
+    waitFor<SceneLayer>();
+    HuntBirdLayer& again = openLobby(false);
+    tap(again.tabButton(HuntBirdTab::Shop));
+    tap(waitFor<HuntBirdShop>().exchangeButton(6));
+    EXPECT_FALSE(shows(containing(worded(" * 1 ?", " * 1?"))));
+    EXPECT_TRUE(tipped(joinWords({commonText("HUNT_BIRD_11"), commonText("HUNT_BIRD_12")})));
+}
+
 // The new role buys arrows with money in a dialog that holds the count to what the money pays, at least one.
 TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     server.playerKind = sandbox::RoleKind::New;
@@ -581,6 +651,30 @@ TEST_F(HuntBirdJourney, TheLobbysChatStripKeepsToTheFootUnderItsWindows) {
     const Target either{"the strip or the purchase",
                         [&](const Node& node) { return &node == &strip || &node == &dialog; }};
     EXPECT_EQ(either.all().back(), &dialog);
+}
+
+// The rules are told in white lines from 20 % across and 75 % up the screen, and go with a touch outside them; a
+// stone's picture names it.
+TEST_F(HuntBirdJourney, TheLobbyTellsItsRulesAndNamesItsStones) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    tap(lobby.ruleButton());
+    const Node& rules = waitFor(a<TipLayer>());
+    const Rect box = rules.screenBounds();
+    EXPECT_NEAR(box.x, SCREEN.width * 0.2, 0.5);
+    EXPECT_NEAR(box.top(), SCREEN.height * 0.75, 0.5);
+    for (const std::string& line : compomentsSepByString(commonText("HUNT_BIRD_36"), "<br>")) {
+        const auto& label = dynamic_cast<const Label&>(waitFor(text(line).in(a<TipLayer>())));
+        EXPECT_EQ(label.color(), Color::WHITE) << line;
+    }
+    tapAt({200, 270});
+    EXPECT_FALSE(shows(a<TipLayer>()));
+    EXPECT_FALSE(lobby.content()) << "the touch that closed the rules opened no tab";
+    for (int stone = 1; stone <= 2; ++stone) {
+        tap(picture(stonePicture(stone)).in(lobby).nth(0));
+        EXPECT_TRUE(shows(text(stoneName(stone)).in(a<TipLayer>()))) << stone;
+        tapAt({200, 270});
+    }
 }
 
 // The purse shows its sums in whole ones, never more than the role holds.

@@ -169,8 +169,10 @@ void HuntBirdShop::buyCallbackFun(int index) {
 
     const ItemConfig* item = g_items.find(good.itemId);
     const std::string price = stonesText(count * good.stone1, count * good.stone2);
-    const std::string question = joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
-                                            item ? item->itemName : std::string(), " * ", count, "？"});
+    // The question ends " * 6 ?", its plain mark set apart; Vietnamese sets no blank before a mark.
+    const std::string question =
+        joinWords({commonText("item.is.cost"), price, commonText("recurite.text.exchange"),
+                   item ? item->itemName : std::string(), " * ", count, writesWordsApart() ? "?" : " ?"});
     confirmPrice(*this, g_huntBirdMarketBuy, {{question, Color::WHITE}},
                  [this, index, count, stone1, stone2] { exchange(index, count, stone1, stone2); });
 }
