@@ -212,6 +212,22 @@ TEST_BOTH_EDITIONS(QuestJourney, ATapOnTheTrackersGoalWalksToTheStepsNpc) {
     EXPECT_EQ(server.last<Packet_C2S_TaskAccept>().task_id, 2);
 }
 
+// The guide unfolds the menu that the city built last, even while a fight's scene lies over the city, so that the
+// city comes back with it unfolded.
+TEST_F(QuestJourney, TheGuideUnfoldsTheCitysMenuUnderAnotherScene) {
+    enterGameAsVeteran();
+    const Handle<ExpandMenuLayer> menu = findOpen<ExpandMenuLayer>();
+    ASSERT_TRUE(menu);
+    director().pushScene(std::make_unique<Scene>());
+    settle();
+    ASSERT_FALSE(findOpen<ExpandMenuLayer>());
+    NewGuideLayer::popGuideCallBack();
+    EXPECT_TRUE(menu->isExpanded());
+    director().popScene();
+    settle();
+    EXPECT_TRUE(shows(picture("UI/ui_7_25_1.png").in(a<ExpandMenuLayer>())));
+}
+
 TEST_F(QuestJourney, ATalkTaskIsWalkedFromTheTrackerAndStartsASeriesOfTheGuide) {
     const GuidedScreen<BaseLayer> bag{"GeneralInfoLayer"}, skills{"KungfuLayer"};
     enterAt({1, 3}, 2, 1);

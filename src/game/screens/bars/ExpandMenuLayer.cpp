@@ -113,6 +113,7 @@ ExpandMenuLayer::ExpandMenuLayer(std::function<void()> beforeOpening) : beforeOp
     // The open row and its pet choice lie over the scene's other bars and buttons, though under its windows.
     setZOrder(Z_WINDOW - 1);
     reload();
+    lastBuilt = *this;
 }
 
 void ExpandMenuLayer::reload() {
@@ -190,6 +191,10 @@ void ExpandMenuLayer::expand(bool on) {
     NewGuideLayer::clearGuid();
     petPopWanted = false;
     showPetPop(false);
+}
+
+void ExpandMenuLayer::expandLastBuilt(bool on) {
+    if (lastBuilt) lastBuilt->expand(on);
 }
 
 Button* ExpandMenuLayer::item(MenuSlot slot) const {

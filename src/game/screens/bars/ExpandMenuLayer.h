@@ -21,6 +21,9 @@ public:
     explicit ExpandMenuLayer(std::function<void()> beforeOpening = {});
 
     void expand(bool on);
+    /// Opens or closes the menu built last, even while its scene lies under another one: the guide and the new-item
+    /// tip unfold it this way, so that the scene shows it unfolded when it is back on top. Nothing once it has gone.
+    static void expandLastBuilt(bool on);
     /// Builds it anew, closed, with the buttons of the functions that are open now.
     void reload();
     /// Null while the function is locked. A button's position is its place on screen while the menu is open.
@@ -35,6 +38,8 @@ private:
     void addPetPop(Point petButton);
     void flipPetPop();
     void tellScene() const;
+
+    static inline Handle<ExpandMenuLayer> lastBuilt;
 
     std::function<void()> beforeOpening;
     /// Whether the pet choice is meant to be shown; only the pet button, the choice's buttons and closing change it.

@@ -26,7 +26,7 @@ const Button* menuButton(MenuSlot slot) {
 }
 
 void openMenu() {
-    if (auto* menu = findOpen<ExpandMenuLayer>()) menu->expand(true);
+    ExpandMenuLayer::expandLastBuilt(true);
 }
 
 const GuideSceneOf cityForTheGuide{{
