@@ -189,6 +189,44 @@ TEST_BOTH_EDITIONS(FundJourney, ABoughtFundIsTheOnlyOneOpen) {
     screenshot("fund/veteran");
 }
 
+// The bought fund's button stays open, and a tap on it keeps its list where it stands; a day of silver alone shows no
+// gold part.
+TEST_F(FundJourney, TheBoughtFundsTapKeepsItsListAndADayOfSilverShowsNoGold) {
+    enterGame();
+    openFund();
+    auto& days = g_fund->fund.at(1).dailyReward;
+    for (int day = 8; day <= 14; ++day) {
+        days.push_back({.day_id = static_cast<std::int16_t>(day), .status = FundDayStatus::NotYetDue, .money = 700});
+    }
+    fundChanged.emit();
+    settle();
+    EXPECT_TRUE(shows(text(commonText("FUND_0", 8) + commonText("FUND_2", 700)).in(a<FundLayer>())));
+    auto& list = dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(a<FundLayer>())));
+    list.scrollToEnd();
+    ASSERT_FALSE(list.isAtStart());
+    Node* bought = inFund("UI/ui_7_163_2.png").find();
+    ASSERT_NE(bought, nullptr);
+    const auto* button = dynamic_cast<const Button*>(bought->parent());
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    tap(inFund("UI/ui_7_163_2.png"));
+    EXPECT_FALSE(list.isAtStart()) << "the bought fund's list is not built again";
+}
+
+// "Don't ask again" counts only with a yes: ticked and answered no, the next purchase asks again.
+TEST_F(FundJourney, ATickedBoxAnsweredNoStillAsks) {
+    server.player().state<sandbox::GrowthFund>().offerAnew();
+    enterGame();
+    openFund();
+    tap(inFund(BUY_OR_CLAIM));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_TRUE(g_fundBuy.asks());
+    EXPECT_EQ(server.count<Packet_c2s_Fund_Buy>(), 0);
+    tap(inFund(BUY_OR_CLAIM));
+    EXPECT_TRUE(shows(containing(commonText("FUND_9", 300, commonText("FUND_11")))));
+}
+
 // The claim of the last day closes the screen: the fund has paid all it had.
 TEST_BOTH_EDITIONS(FundJourney, TheLastDaysClaimClosesTheScreen) {
     FundDayInfo& bought = server.player().state<sandbox::GrowthFund>().funds.front();

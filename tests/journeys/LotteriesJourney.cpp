@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_goldegg.h"
@@ -19,6 +22,7 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShopChoices.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/TipLayer.h"
@@ -138,6 +142,67 @@ TEST_BOTH_EDITIONS(LotteriesJourney, BreaksGoldEggsWithACardWithGoldAndInASeries
     EXPECT_EQ(server.count<Packet_c2s_GoldEgg_Start>(), 6);
     EXPECT_EQ(g_leadHero.golds, golds - 4 * EGG_PRICE);
     expectSamePurse();
+}
+
+// The series' count: max takes what the gold pays for, never above 99; a field emptied and left reads 0, which starts
+// nothing; and one egg more than the gold pays for is refused before anything is sent.
+TEST_F(LotteriesJourney, TheSeriesCountsWhatTheGoldPaysForAndNoneStartsNothing) {
+    enterGame();
+    openGoldEggs();
+    const auto field = a<CountField>().in(a<GoldEggSeriesDialog>());
+    const auto ok = text("common.label.ok").in(a<GoldEggSeriesDialog>());
+    const auto max = text("common.label.max").in(a<GoldEggSeriesDialog>());
+    g_leadHero.golds = 1000;
+    tap(picture("UI/517.png").in(a<GoldEggLayer>()));
+    GoldEggSeriesDialog& series = waitFor<GoldEggSeriesDialog>();
+    EXPECT_EQ(series.count(), 1);
+    tap(max);
+    EXPECT_EQ(series.count(), 1000 / EGG_PRICE);
+    EXPECT_TRUE(shows(text(std::to_string(1000 / EGG_PRICE * EGG_PRICE)).in(a<GoldEggSeriesDialog>())));
+    g_leadHero.golds = 10000;
+    tap(max);
+    EXPECT_EQ(series.count(), GoldEggSeriesDialog::MOST_EGGS);
+
+    type(field, "");
+    EXPECT_EQ(series.countField().text(), "0");
+    tap(ok);
+    EXPECT_TRUE(tipped("EGG_5"));
+    g_leadHero.golds = 2 * EGG_PRICE;
+    type(field, "3");
+    tap(ok);
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_c2s_GoldEgg_Start>(), 0);
+    EXPECT_TRUE(shows(a<GoldEggSeriesDialog>()));
+}
+
+// Each won item above quality 2 is one line of the player's own chat, in the order won: its name, "*" and the count in
+// the quality's colour, linked to its popup. Lesser items and the other gains are told nowhere.
+TEST_F(LotteriesJourney, EachWonItemAboveQualityTwoIsOneLineOfTheChat) {
+    enterGame();
+    openGoldEggs();
+    const std::size_t lines = g_chatMsg.size();
+    server.ignore<Packet_c2s_GoldEgg_Start>();
+    tap(egg(4));
+    Packet_s2c_GoldEgg_Start won{.result = GoldEggResult::Broken, .cost_type = GoldEggCost::Card, .egg_index = 4};
+    won.gains.gold = 50;
+    won.gains.items = {{.num = 1, .id = 400220, .quality = 2},
+                       {.num = 2, .id = 400144, .quality = 4},
+                       {.num = 3, .id = 400727, .quality = 4}};
+    push(won);
+    ASSERT_EQ(g_chatMsg.size(), lines + 2);
+    for (std::size_t at = 0; at < 2; ++at) {
+        const ChatMessage& line = g_chatMsg[lines + at];
+        const RewardEquipItem& item = won.gains.items[at + 1];
+        EXPECT_EQ(line.channel_id, ChatChannel::CC_SYSTEM);
+        EXPECT_EQ(line.sender_type, ChatSender::Nobody);
+        EXPECT_TRUE(line.is_html);
+        EXPECT_THAT(line.message,
+                    testing::HasSubstr(fmt::format("event:3__itemInfo||{{'m_stoneID':-1,'m_PropertyList':{{}},"
+                                                   "'m_ModelID':{},'m_Level':1,'m_Quality':4}}",
+                                                   item.id)));
+        EXPECT_THAT(line.message, testing::HasSubstr(fmt::format("{}*{}", g_items.at(item.id).itemName, item.num)));
+        EXPECT_THAT(line.message, testing::HasSubstr(colorToHex(qualityColor(4), true)));
+    }
 }
 
 // A break sent again after a time-out is answered twice: the second answer too plays its break and tells its prize.

@@ -291,6 +291,27 @@ TEST_BOTH_EDITIONS(VipJourney, TheFirstRechargeGiftIsTakenAndItsNoticesFollow) {
     }
 }
 
+// The second stage is reached only past its sum: 799 still recharges, 800 takes, and the progress stops at the target.
+TEST_F(VipJourney, TheSecondGiftIsTakenOnlyPastItsSum) {
+    enterGameAsVeteran();
+    const struct {
+        int paid;
+        const char* button;
+        const char* progress;
+    } cases[] = {{799, "UI/433.png", "799/800"}, {800, "UI/090.png", "800/800"}, {5000, "UI/090.png", "800/800"}};
+    for (const auto& stage : cases) {
+        g_leadHero.recharge_status = FIRST_RECHARGE_SECOND_STAGE;
+        g_leadHero.vip_pay_sum = stage.paid;
+        FirstRechargeLayer::show();
+        waitFor<FirstRechargeLayer>();
+        EXPECT_TRUE(shows(picture("UI/453.png").in(a<FirstRechargeLayer>()))) << stage.paid;
+        EXPECT_TRUE(shows(picture(stage.button).in(a<FirstRechargeLayer>()))) << stage.paid;
+        EXPECT_TRUE(shows(commonText("recharge.label.progress") + stage.progress)) << stage.paid;
+        tap(picture("UI/ui_7_56_1.png").in(a<FirstRechargeLayer>()));
+        waitUntilGone(a<FirstRechargeLayer>());
+    }
+}
+
 TEST_BOTH_EDITIONS(VipJourney, AFirstPaymentTurnsTheRechargeButtonIntoTheTakeButton) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().vip_pay_sum = record().vip_level = 0;
