@@ -45,6 +45,14 @@ TEST(Unlocking, NpcsComeAndGoStrictlyAfterTheirPositions) {
     EXPECT_FALSE(isSceneNpcShown(npc, {4, {3, 3, 1}}));
     EXPECT_TRUE(isSceneNpcShown(npc, {5, {5, 6, 2}}));
     EXPECT_FALSE(isSceneNpcShown(npc, {5, {6, 1, 0}}));
+
+    // A new role, at step 0 of the first task, and an NPC that no story position hides.
+    const RoleProgress newRole{1, {1, 1, 0}};
+    const auto shownAfter = [](QuestPosition gate) { return SceneNpcConfig{.levelShowID = 1, .shownAfter = gate}; };
+    EXPECT_TRUE(isSceneNpcShown(shownAfter({0, 0, 0}), newRole));
+    EXPECT_TRUE(isSceneNpcShown(shownAfter({1, 0, 9}), newRole));
+    EXPECT_FALSE(isSceneNpcShown(shownAfter({1, 1, 0}), newRole));
+    EXPECT_TRUE(isSceneNpcShown(shownAfter({0, 0, 0}), {1, {99, 9, 9}}));
 }
 
 TEST(Unlocking, PlacesAndSideTasksOpenAtTheirPositions) {
@@ -63,6 +71,41 @@ TEST(Unlocking, PlacesAndSideTasksOpenAtTheirPositions) {
 
     EXPECT_FALSE(isDailyTaskBoardOpen({24, {14, 6, 2}}));
     EXPECT_TRUE(isDailyTaskBoardOpen({24, {15, 1, 0}}));
+}
+
+TEST(Unlocking, EachPlaceOfTheWorldMapOpensAtItsOwnLevelAndPosition) {
+    struct Row {
+        int sceneID, id;
+        WorldEntryType type;
+        int level;
+        QuestPosition opensAt;
+    };
+    using enum WorldEntryType;
+    const Row rows[]{
+        {700001, 1, City, 1, {0, 0, 0}},           {700002, 2, City, 8, {2, 6, 0}},
+        {700003, 3, City, 200, {100, 6, 0}},       {700004, 4, City, 14, {6, 6, 0}},
+        {700005, 5, City, 30, {22, 6, 0}},         {700006, 6, City, 40, {32, 6, 0}},
+        {700007, 7, City, 50, {42, 1, 1}},         {700008, 8, City, 60, {52, 1, 1}},
+        {700099, 9, GangStronghold, 1, {4, 6, 0}}, {900001, 10, OpenMap, 10, {4, 1, 0}},
+        {900002, 11, OpenMap, 30, {20, 1, 0}},     {900003, 12, OpenMap, 50, {41, 6, 0}},
+        {900004, 13, OpenMap, 60, {51, 6, 0}},     {900005, 14, OpenMap, 70, {62, 6, 0}},
+        {900006, 15, OpenMap, 85, {77, 6, 0}},     {100001, 16, OpenMap, 11, {7, 6, 0}},
+        {100002, 17, OpenMap, 11, {7, 6, 0}},      {100003, 18, OpenMap, 11, {7, 6, 0}},
+        {900007, 19, OpenMap, 98, {90, 6, 0}},     {900008, 20, OpenMap, 108, {100, 6, 0}},
+        {900009, 21, OpenMap, 118, {110, 6, 0}},
+    };
+    EXPECT_EQ(g_worldConfig.size(), std::size(rows));
+    for (const Row& row : rows) {
+        const WorldMapEntry& entry = g_worldConfig.at(row.sceneID);
+        EXPECT_EQ(entry.sceneID, row.sceneID);
+        EXPECT_EQ(entry.id, row.id) << row.sceneID;
+        EXPECT_EQ(entry.type, row.type) << row.sceneID;
+        EXPECT_EQ(entry.openLv, row.level) << row.sceneID;
+        EXPECT_EQ(entry.opensAt, row.opensAt) << row.sceneID;
+        EXPECT_TRUE(g_sceneConfig.find(row.sceneID) || row.type != City) << row.sceneID;
+    }
+    // The third city stays shut to every role that the game can raise.
+    EXPECT_FALSE(isWorldEntryOpen(g_worldConfig.at(700003), {199, {100, 6, 0}}));
 }
 
 TEST(Instances, TheCityOfTheQuestIsThatOfTheLatestStoryFight) {

@@ -129,6 +129,19 @@ TEST(Stores, HeroesAreListedFormationFirstWithTheCompanionSecond) {
     EXPECT_THAT(sortTargetHero(), ElementsAre());
     g_otherHeroInfo = OtherPlayerHeroes{.beauty = BeautyRecord{}};
     EXPECT_THAT(sortTargetHero(), ElementsAre(BEAUTY_HERO_ID));
+
+    // Another player's heroes: the fighters by level, the companion second, then the rest, a companion who stands
+    // outside the formation among them unless she has her own place.
+    const auto hero = [](int id, int level, int pos) {
+        return OtherPlayerHero{.hero_id = id, .lvl = level, .pos = static_cast<std::int16_t>(pos)};
+    };
+    g_otherHeroInfo->heroes = {hero(11, 30, 0), hero(12, 50, 1), hero(BEAUTY_HERO_ID, 1, 3), hero(13, 40, 2),
+                               hero(14, 70, -1)};
+    EXPECT_THAT(sortTargetHero(), ElementsAre(12, BEAUTY_HERO_ID, 13, 11, 14));
+    g_otherHeroInfo->beauty.reset();
+    EXPECT_THAT(sortTargetHero(), ElementsAre(12, 13, 11, 14));
+    g_otherHeroInfo->heroes.at(2).pos = -1;
+    EXPECT_THAT(sortTargetHero(), ElementsAre(12, 13, 11, 14, BEAUTY_HERO_ID));
     initAllUserData();
 }
 
