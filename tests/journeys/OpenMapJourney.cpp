@@ -604,6 +604,36 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     closePanel();
 }
 
+// Opened first after the login, the panel shows the switches as they start; a fight's cooldown that runs out lets the
+// hero fight again, and the evil value stays what it was when the panel opened.
+TEST_F(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAndEndsTheCooldown) {
+    logInOn(1);
+    own().info.attac_cd = 2;
+    own().info.hr_cd = 0;
+    const int evil = g_leadHero.evil_val;
+    tap("instance.label.set");
+    const auto ticked = [](const std::string& title) {
+        return dynamic_cast<Button&>(
+                   *a<TickBox>().in(a<HellionValueLayer>()).near(text(title).in(a<HellionValueLayer>())).find())
+            .isSelected();
+    };
+    EXPECT_TRUE(ticked("battle.label.showHealth"));
+    EXPECT_FALSE(ticked("battle.label.killMode"));
+    EXPECT_FALSE(ticked("battle.label.showFightReport"));
+    EXPECT_FALSE(ticked("battle.label.autoFightNPCSet"));
+    const auto inPanel = [](const std::string& shown) { return text(shown).in(a<HellionValueLayer>()); };
+    EXPECT_FALSE(shows(inPanel(commonText("battle.label.restoreHealthCD"))));
+    EXPECT_TRUE(shows(inPanel("00:00:02")));
+    advance(1);
+    EXPECT_TRUE(shows(inPanel("00:00:01")));
+    g_leadHero.evil_val = evil + 3;
+    advance(1);
+    EXPECT_TRUE(shows(inPanel(commonText("battle.label.allowFight"))));
+    EXPECT_TRUE(shows(inPanel(std::to_string(evil))));
+    closePanel();
+    EXPECT_FALSE(shows(a<HellionValueLayer>()));
+}
+
 // Paused for healing, auto fight is switched off by the panel's switch even where no open map lies under the panel,
 // and the dialog goes with it.
 TEST_F(OpenMapJourney, TheAutoFightSwitchStopsAutoFightWithoutTheMap) {
