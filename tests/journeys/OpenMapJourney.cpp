@@ -606,7 +606,7 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
 
 // Opened first after the login, the panel shows the switches as they start; a fight's cooldown that runs out lets the
 // hero fight again, and the evil value stays what it was when the panel opened.
-TEST_F(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAndEndsTheCooldown) {
+TEST_BOTH_EDITIONS(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAndEndsTheCooldown) {
     logInOn(1);
     own().info.attac_cd = 2;
     own().info.hr_cd = 0;
@@ -630,6 +630,7 @@ TEST_F(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAndEndsTheCool
     advance(1);
     EXPECT_TRUE(shows(inPanel(commonText("battle.label.allowFight"))));
     EXPECT_TRUE(shows(inPanel(std::to_string(evil))));
+    screenshot("openmap/settings-start");
     closePanel();
     EXPECT_FALSE(shows(a<HellionValueLayer>()));
 }
