@@ -278,6 +278,34 @@ TEST_F(InstancesJourney, StaminaRunsOutHalfwayAndTheWayBackAsks) {
     EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 1);
 }
 
+// Stamina for fewer fights than the instance holds: a no keeps the player where he was, a yes takes him in; with the
+// first opponent still standing, the way back asks nothing.
+TEST_F(InstancesJourney, TooLittleStaminaAsksAndTheFirstOpponentLetsThePlayerGoFreely) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().stamina_cur = 2;
+    record().free_stamina = 0;
+    enterGame();
+    g_autoFightTip = false;
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    tap("common.label.no");
+    advance(1);
+    EXPECT_FALSE(shows(a<StoryInstanceLayer>()));
+    EXPECT_TRUE(shows(a<SceneLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_EnterSingleInstanceNtf>(), 0);
+
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    tap("common.label.yes");
+    waitFor<StoryInstanceLayer>();
+    advance(1.5);
+    tap(picture("ui_7_55_1.png"));
+    EXPECT_FALSE(shows("battle.alert.leaveStoryIns"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_LeaveSingleInstanceNtf>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 0);
+}
+
 TEST_BOTH_EDITIONS(InstancesJourney, HangsUpReconnectsAndAccelerates) {
     enterGameAsVeteran();
     openHangUp();
