@@ -631,8 +631,13 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAn
     EXPECT_TRUE(shows(inPanel(commonText("battle.label.allowFight"))));
     EXPECT_TRUE(shows(inPanel(std::to_string(evil))));
     screenshot("openmap/settings-start");
-    closePanel();
+    // A touch outside closes the panel and reaches nothing under it, not even the way back to the city.
+    tap(picture("UI/008.png"));
+    settle();
     EXPECT_FALSE(shows(a<HellionValueLayer>()));
+    EXPECT_TRUE(shows(a<OpenInstanceLayer>()));
+    advance(2);
+    EXPECT_TRUE(shows(a<OpenInstanceLayer>()));
 }
 
 // Paused for healing, auto fight is switched off by the panel's switch even where no open map lies under the panel,
