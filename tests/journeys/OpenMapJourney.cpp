@@ -606,7 +606,7 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
 
 // Opened first after the login, the panel shows the switches as they start; a fight's cooldown that runs out lets the
 // hero fight again, and the evil value stays what it was when the panel opened.
-TEST_BOTH_EDITIONS(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAndEndsTheCooldown) {
+TEST_BOTH_EDITIONS(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAndKeepsTheMapStill) {
     logInOn(1);
     own().info.attac_cd = 2;
     own().info.hr_cd = 0;
@@ -638,6 +638,16 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAn
     EXPECT_TRUE(shows(a<OpenInstanceLayer>()));
     advance(2);
     EXPECT_TRUE(shows(a<OpenInstanceLayer>()));
+
+    // Paused for healing, auto fight shows as on; the switch stops it and takes the panel away.
+    g_isAutoFightNPC = AutoFight::Waiting;
+    tap("instance.label.set");
+    EXPECT_TRUE(ticked("battle.label.autoFightNPCSet"));
+    tap(a<TickBox>().in(a<HellionValueLayer>()).near(text("battle.label.autoFightNPCSet").in(a<HellionValueLayer>())));
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
+    EXPECT_TRUE(tipped("OPEN_SCENE_28"));
+    EXPECT_FALSE(shows(a<HellionValueLayer>()));
+    EXPECT_FALSE(shows(a<AutoFightNPCLayer>()));
 }
 
 // Paused for healing, auto fight is switched off by the panel's switch even where no open map lies under the panel,
