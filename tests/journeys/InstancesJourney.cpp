@@ -23,6 +23,7 @@
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/CheckBox.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Utf8.h"
 #include "platform/engine/EditBox.h"
@@ -276,6 +277,55 @@ TEST_F(InstancesJourney, StaminaRunsOutHalfwayAndTheWayBackAsks) {
     tap("common.label.ok");
     waitFor<SceneLayer>();
     EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 1);
+}
+
+// With auto fight on, the hero walks up to each opponent as it lands and fights it, and each won result closes by
+// itself; the scene stops at the cleared gate's reward.
+TEST_F(InstancesJourney, AutoFightClearsTheInstanceWithoutATap) {
+    enterGameAsVeteran();
+    g_autoFightTip = true;
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    waitFor<StoryInstanceLayer>();
+    EXPECT_TRUE(dynamic_cast<Button&>(*a<CheckBox>().find()).isSelected());
+    const std::size_t opponents = g_copyConfig->story.at(LANTERN_STREET).level.npc.size();
+    for (std::size_t fought = 1; fought <= opponents; ++fought) {
+        waitUntil([this, fought] { return server.count<Packet_C2S_SingleInstanceFight>() == static_cast<int>(fought); },
+                  60);
+        waitFor<SingleBattleLayer>(60);
+        waitUntilGone(a<SingleBattleLayer>(), 90);
+    }
+    waitFor<InstancePassPopup>(30);
+    EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), static_cast<int>(opponents));
+    EXPECT_EQ(server.count<Packet_C2S_SingleInstancePKCostNtf>(), 0);
+}
+
+// Stamina for fewer fights than the instance holds: a no keeps the player where he was, a yes takes him in; with the
+// first opponent still standing, the way back asks nothing.
+TEST_F(InstancesJourney, TooLittleStaminaAsksAndTheFirstOpponentLetsThePlayerGoFreely) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().stamina_cur = 2;
+    record().free_stamina = 0;
+    enterGame();
+    g_autoFightTip = false;
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    tap("common.label.no");
+    advance(1);
+    EXPECT_FALSE(shows(a<StoryInstanceLayer>()));
+    EXPECT_TRUE(shows(a<SceneLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_EnterSingleInstanceNtf>(), 0);
+
+    openList();
+    tap(nameOf(LANTERN_STREET));
+    tap("common.label.yes");
+    waitFor<StoryInstanceLayer>();
+    advance(1.5);
+    tap(picture("ui_7_55_1.png"));
+    EXPECT_FALSE(shows("battle.alert.leaveStoryIns"));
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_LeaveSingleInstanceNtf>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_SingleInstanceFight>(), 0);
 }
 
 TEST_BOTH_EDITIONS(InstancesJourney, HangsUpReconnectsAndAccelerates) {

@@ -604,6 +604,52 @@ TEST_F(OpenMapJourney, FightsPlayersWhereTheFloorAndTheSwitchAllowIt) {
     closePanel();
 }
 
+// Opened first after the login, the panel shows the switches as they start; a fight's cooldown that runs out lets the
+// hero fight again, and the evil value stays what it was when the panel opened.
+TEST_BOTH_EDITIONS(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAndKeepsTheMapStill) {
+    logInOn(1);
+    own().info.attac_cd = 2;
+    own().info.hr_cd = 0;
+    const int evil = g_leadHero.evil_val;
+    tap("instance.label.set");
+    const auto ticked = [](const std::string& title) {
+        return dynamic_cast<Button&>(
+                   *a<TickBox>().in(a<HellionValueLayer>()).near(text(title).in(a<HellionValueLayer>())).find())
+            .isSelected();
+    };
+    EXPECT_TRUE(ticked("battle.label.showHealth"));
+    EXPECT_FALSE(ticked("battle.label.killMode"));
+    EXPECT_FALSE(ticked("battle.label.showFightReport"));
+    EXPECT_FALSE(ticked("battle.label.autoFightNPCSet"));
+    const auto inPanel = [](const std::string& shown) { return text(shown).in(a<HellionValueLayer>()); };
+    EXPECT_FALSE(shows(inPanel(commonText("battle.label.restoreHealthCD"))));
+    EXPECT_TRUE(shows(inPanel("00:00:02")));
+    advance(1);
+    EXPECT_TRUE(shows(inPanel("00:00:01")));
+    g_leadHero.evil_val = evil + 3;
+    advance(1);
+    EXPECT_TRUE(shows(inPanel(commonText("battle.label.allowFight"))));
+    EXPECT_TRUE(shows(inPanel(std::to_string(evil))));
+    screenshot("openmap/settings-start");
+    // A touch outside closes the panel and reaches nothing under it, not even the way back to the city.
+    tap(picture("UI/008.png"));
+    settle();
+    EXPECT_FALSE(shows(a<HellionValueLayer>()));
+    EXPECT_TRUE(shows(a<OpenInstanceLayer>()));
+    advance(2);
+    EXPECT_TRUE(shows(a<OpenInstanceLayer>()));
+
+    // Paused for healing, auto fight shows as on; the switch stops it and takes the panel away.
+    g_isAutoFightNPC = AutoFight::Waiting;
+    tap("instance.label.set");
+    EXPECT_TRUE(ticked("battle.label.autoFightNPCSet"));
+    tap(a<TickBox>().in(a<HellionValueLayer>()).near(text("battle.label.autoFightNPCSet").in(a<HellionValueLayer>())));
+    EXPECT_EQ(g_isAutoFightNPC, AutoFight::Off);
+    EXPECT_TRUE(tipped("OPEN_SCENE_28"));
+    EXPECT_FALSE(shows(a<HellionValueLayer>()));
+    EXPECT_FALSE(shows(a<AutoFightNPCLayer>()));
+}
+
 // Paused for healing, auto fight is switched off by the panel's switch even where no open map lies under the panel,
 // and the dialog goes with it.
 TEST_F(OpenMapJourney, TheAutoFightSwitchStopsAutoFightWithoutTheMap) {
