@@ -664,6 +664,28 @@ TEST_F(BattleJourney, AFightersActionFollowsItsAnimations) {
     EXPECT_EQ(field.fighter(1)->state().life, 95);
 }
 
+// A step that names a pet the field does not hold, and no fighter, is the turn of the fighter who acted before it.
+TEST_F(BattleJourney, AStepOfAPetNotOnTheFieldIsPlayedByTheFighterBeforeIt) {
+    enterGame();
+    constexpr int PLAIN = 600120, FOE = FIRST_DEFENDER;
+    const PKHero fighter{.hero_id = BANDIT, .life = 100, .max_life = 100};
+    const PKEffect blow{.damage = {.value = {{FOE, 10}}}};
+    const std::uint32_t foe = positionBit(FOE);
+    SingleReport report{.head = {.bg_id = 1220001},
+                        .pk_hero = {{1, fighter}, {FOE, fighter}},
+                        .steps = {{.attacker = positionBit(1), .target = foe, .skill_id = PLAIN, .effects = {blow}},
+                                  {.atk_pet = positionBit(2), .target = foe, .skill_id = PLAIN, .effects = {blow}}}};
+    const BattleField& field = watch(requestFor(record(report)));
+    int attacks = 0;
+    for (double start = Clock::now(); !shows(a<ResultPopup>()) && Clock::now() < start + LONG_FIGHT;) {
+        const ACTION before = field.fighter(1)->action();
+        advance(1.0 / 60);
+        if (before != ACTION::GJ && field.fighter(1)->action() == ACTION::GJ) ++attacks;
+    }
+    EXPECT_EQ(attacks, 2);
+    EXPECT_EQ(field.fighter(FOE)->state().life, 80);
+}
+
 TEST_F(BattleJourney, StepsThatCannotBeDrawnDoNotStopTheFight) {
     enterGame();
     constexpr int PLAIN = 600120, UNKNOWN = 999'999;

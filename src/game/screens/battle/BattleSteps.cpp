@@ -81,7 +81,8 @@ void BattleSteps::processHead() {
 
     PetFigure* pet = actingPet(field, *step);
     const auto weapon = actingWeapon(*step);
-    if (step->atk_pet != 0 || weapon) attacker = target = nullptr;
+    // A pet named that the field does not hold leaves the turn to the fighter who acted last.
+    if (pet || weapon) attacker = target = nullptr;
     if (pet) return playPet(*pet);
     if (weapon) return playGodWeapon(*weapon);
 
