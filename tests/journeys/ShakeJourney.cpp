@@ -222,7 +222,7 @@ TEST_F(ShakeJourney, OpensOnlyOnTheAnswerToTheQueryThatStillWaits) {
 
 // The shake page built again while a single shake is on its way offers the stop button in place of the batch button,
 // until that shake has been revealed.
-TEST_F(ShakeJourney, APageBuiltWhileASingleShakeIsOnItsWayOffersTheStop) {
+TEST_BOTH_EDITIONS(ShakeJourney, APageBuiltWhileASingleShakeIsOnItsWayOffersTheStop) {
     enterGameAsVeteran();
     openShake();
     server.holdReplies();
@@ -236,6 +236,7 @@ TEST_F(ShakeJourney, APageBuiltWhileASingleShakeIsOnItsWayOffersTheStop) {
     EXPECT_FALSE(isIdle());
     EXPECT_FALSE(shows(picture("UI/456.png")));
     EXPECT_TRUE(shows(picture("UI/458.png")));
+    screenshot("activity/shake-sending");
 
     server.releaseReplies();
     advance(10);
