@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
@@ -778,6 +779,43 @@ TEST_F(Forge, ALateBuildLeavesThePanelOfAPageOpenedSinceEmpty) {
     expectSameBooks();
     tap(text("blacksmithshop.text.build").nth(0));
     EXPECT_TRUE(shows(icon(allEquipments.back().model_id).in(a<BlacksmithEquipDetailInfoLayer>())));
+}
+
+// The panel of what was just built: an equipment's level stands after its name in the name's colour, and only an
+// equipment shows attributes and a potential; any other item shows its plain sale price. Each fill replaces the last.
+TEST_F(Forge, TheBuiltItemPanelShowsWhatOnlyAnEquipmentHas) {
+    enterWithPage(Page::Blacksmith);
+    tap(text("blacksmithshop.text.build").nth(0));
+    ItemInstance& built = *findOwnedItem(allEquipments.back().id);
+    const Target panel = a<BlacksmithEquipDetailInfoLayer>();
+    EXPECT_FALSE(shows(containing("+").in(panel))) << "level 0 shows no level";
+    const std::string potential = commonText("text.equip.potential");
+    EXPECT_TRUE(shows(containing(potential).in(panel)));
+
+    built.lvl = 2;
+    built.qnt_type = 3;
+    auto& layer = dynamic_cast<BlacksmithEquipDetailInfoLayer&>(*panel.find());
+    layer.loadEquipDetailInfo(built.id, built.model_id);
+    settle();
+    const Node* level = containing("+2").in(panel).find();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->color(), qualityColor(3));
+    EXPECT_TRUE(shows(containing(commonText("item.atk.value")).in(panel)));
+
+    // A forging stone that the store does not hold yet: quality 0, no attributes, no potential.
+    constexpr int STONE = 400144;
+    constexpr std::int64_t NOT_STORED = 987654321;
+    ASSERT_FALSE(g_items.at(STONE).isEquipment());
+    layer.loadEquipDetailInfo(NOT_STORED, STONE);
+    settle();
+    EXPECT_EQ(countOf(a<ItemSheet>().in(panel)), 1);
+    const Node* name = text(g_items.at(STONE).itemName).in(panel).find();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->color(), qualityColor(0));
+    EXPECT_FALSE(shows(containing(commonText("item.atk.value")).in(panel)));
+    EXPECT_FALSE(shows(containing(potential).in(panel)));
+    EXPECT_TRUE(shows(text(formatWhole(g_items.at(STONE).sellPrice)).in(panel)));
+    EXPECT_TRUE(shows(containing(commonText("text.need.level")).in(panel)));
 }
 
 // A build that climbs past a level that opens a produce level, without landing on it, tells nothing and adds the tab

@@ -220,6 +220,32 @@ TEST_F(ShakeJourney, OpensOnlyOnTheAnswerToTheQueryThatStillWaits) {
     EXPECT_TRUE(shows(a<ShakeExchangePage>())) << "not replaced by a shake opened anew";
 }
 
+// The shake page built again while a single shake is on its way offers the stop button in place of the batch button,
+// until that shake has been revealed.
+TEST_BOTH_EDITIONS(ShakeJourney, APageBuiltWhileASingleShakeIsOnItsWayOffersTheStop) {
+    enterGameAsVeteran();
+    openShake();
+    server.holdReplies();
+    tap(picture("UI/455.png"));
+    EXPECT_FALSE(isIdle());
+    EXPECT_TRUE(shows(picture("UI/456.png"))) << "the page that sent it keeps the batch button, closed";
+    EXPECT_FALSE(shows(picture("UI/458.png")));
+
+    tap(picture("UI/452.png"));
+    tap("shake.label.shake");
+    EXPECT_FALSE(isIdle());
+    EXPECT_FALSE(shows(picture("UI/456.png")));
+    EXPECT_TRUE(shows(picture("UI/458.png")));
+    screenshot("activity/shake-sending");
+
+    server.releaseReplies();
+    advance(10);
+    EXPECT_TRUE(isIdle());
+    EXPECT_TRUE(shows(picture("UI/456.png")));
+    EXPECT_FALSE(shows(picture("UI/458.png")));
+    EXPECT_EQ(shakesSent(), 1);
+}
+
 TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {
     server.answerWith<Packet_c2s_ShakeReward_QueryInfo>(
         Packet_s2c_ShakeReward_Infos{{.icon_id = {9001}, .exchange_icon = "../../secret", .left_time = 60}});

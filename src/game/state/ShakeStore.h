@@ -85,6 +85,7 @@ public:
 
     bool isIdle() const { return !running; }
     bool isBatch() const { return running == ShakeType::Batch; }
+    bool isSingle() const { return running == ShakeType::Single; }
 
 private:
     void sendShakeMsg(ShakeType type);

@@ -95,6 +95,8 @@ void ShakeLayer::showTab(Tab tab) {
                                                             .exchange = [this] { showTab(Tab::Exchange); }});
     if (rewards) shakePage->showRewards(*rewards);
     updateButtons();
+    // Only a shake still on its way keeps a single run going here: one revealed on a page left since has ended there.
+    if (shakes.isSingle()) shakePage->showSending();
 }
 
 void ShakeLayer::shake() {

@@ -119,13 +119,20 @@ void ShakePage::addButtons(const Controls& controls) {
 }
 
 void ShakePage::showRun(const ShakeRun& shakes) {
-    // A single shake on its way cannot be stopped, so it leaves the batch button in place, closed, where a page built
-    // anew would offer the stop button.
+    // A single shake sent from this page leaves the batch button in place, closed; a page built anew while it is on
+    // its way offers the stop button instead (`showSending`).
     singleButton->setEnabled(shakes.isIdle());
     batchButton->setEnabled(shakes.isIdle());
     batchButton->setVisible(!shakes.isBatch());
     stopButton->setVisible(shakes.isBatch());
     cardLabel->setText(priceOfOneShake());
+}
+
+void ShakePage::showSending() {
+    singleButton->setEnabled(false);
+    batchButton->setEnabled(false);
+    batchButton->setVisible(false);
+    stopButton->setVisible(true);
 }
 
 void ShakePage::showRewards(const Rewards& rewards) {

@@ -22,6 +22,9 @@ public:
 
     /// Sets the buttons, and the price of a single shake.
     void showRun(const ShakeRun& shakes);
+    /// A page built while a single shake is on its way offers the stop button in place of the batch button, as a page
+    /// built during a batch does, until the shake has been revealed.
+    void showSending();
     void showRewards(const Rewards& rewards);
     /// `done` runs when the last reward shows, unless the page or a further reveal has cut that short.
     void reveal(const ShakeReward& reward, const std::function<void()>& done);
