@@ -584,6 +584,7 @@ TEST_BOTH_EDITIONS(LoginJourney, ALoadingNamesTheChannelsSiteInPlaceOfTheTips) {
     EXPECT_EQ(waitFor(text(notice)).color(), Color::YELLOW);
     advance(3);
     EXPECT_TRUE(shows(text(notice)));
+    screenshot("login/loading-site");
     for (const std::string& tip : *g_loadingTipConfig) EXPECT_FALSE(shows(text(tip))) << tip;
 }
 
