@@ -1,3 +1,4 @@
+#include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
 #include "game/formulas/skill_equip.h"
@@ -560,6 +561,10 @@ TEST_BOTH_EDITIONS(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName)
         }
     }
     EXPECT_EQ(lastLine(), commonText("EGG_11", name, nameOf(400832), rewards));
+    // A quality that the colour list lacks gives the blank colour text; one it holds, that colour.
+    EXPECT_THAT(g_chatMsg.back().message, HasSubstr("[<font color='0xffffff'>" + nameOf(BOOK) + "*2</font>]"));
+    EXPECT_THAT(g_chatMsg.back().message,
+                HasSubstr("[<font color='" + colorToHex(qualityColor(0), true) + "'>*1</font>]"));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
 }
 

@@ -99,13 +99,21 @@ std::string nameOf(const GoodThing& thing) {
     return "";
 }
 
+/// In a quality's colour; one the colour list lacks is written as the blank colour text "0xffffff", which the chat
+/// draws white.
+Markup inQualityColor(const Markup& content, int quality) {
+    const Color* color = ItemColorList.find(quality);
+    if (color) return colored(content, *color);
+    return Markup::trusted(fmt::format("<font color='{}'>{}</font>", colorToHex(Color::WHITE), content.str()));
+}
+
 void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing& notice) {
     // Chinese sets each reward off with a blank on either side, so that two of them stand two blanks apart. Vietnamese
     // joins them by its own rule: one blank between two, none at the end, and the text puts its own before the first.
     Markup rewards;
     for (const GoodThing& thing : notice.group) {
         const Markup reward =
-            "[" + colored(fmt::format("{}*{}", nameOf(thing), thing.count), qualityColor(thing.quality)) + "]";
+            "[" + inQualityColor(fmt::format("{}*{}", nameOf(thing), thing.count), thing.quality) + "]";
         if (!writesWordsApart()) {
             rewards += " " + reward + " ";
             continue;
@@ -118,7 +126,7 @@ void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing&
     const bool isEgg = std::ranges::count(GOLD_EGGS, notice.open_item_id) > 0;
     const Markup line =
         markupText(isEgg ? "EGG_11" : "NOTICE_OPEN_ITEM_REWARD", ChatNameLink(notice.name, notice.player_if_level),
-                   box ? colored(box->itemName, qualityColor(box->quality)) : Markup(), rewards);
+                   box ? inQualityColor(box->itemName, box->quality) : Markup(), rewards);
     chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
