@@ -9,6 +9,8 @@
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/screens/bag/BagActions.h"
 #include "game/screens/boss/BossPanels.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatList.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -566,6 +568,9 @@ TEST_BOTH_EDITIONS(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName)
     EXPECT_THAT(g_chatMsg.back().message,
                 HasSubstr("[<font color='" + colorToHex(qualityColor(0), true) + "'>*1</font>]"));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
+    ChatLayer::show();
+    waitFor<ChatList>();
+    screenshot("items/broadcasts");
 }
 
 }  // namespace
