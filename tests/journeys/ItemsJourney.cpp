@@ -1,3 +1,4 @@
+#include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/itemAttributes.h"
 #include "game/formulas/skill_equip.h"
@@ -8,6 +9,8 @@
 #include "game/protocol/protocol_s2c_item_notices.h"
 #include "game/screens/bag/BagActions.h"
 #include "game/screens/boss/BossPanels.h"
+#include "game/screens/chat/ChatLayer.h"
+#include "game/screens/chat/ChatList.h"
 #include "game/screens/items/BlacksmithEquipDetailInfoLayer.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
 #include "game/screens/items/EquipDetailInfoLayer.h"
@@ -473,7 +476,7 @@ TEST_F(ItemNotices, TheServerTellsEveryoneOfAFindInABox) {
     const auto told =
         std::ranges::find(g_chatMsg | std::views::reverse, ChatChannel::CC_ALL_SERVER, &ChatMessage::channel_id);
     EXPECT_EQ(wordsOf(*told),
-              commonText("EGG_11", g_leadHero.rolename, nameOf(GOLD_EGG), "[" + nameOf(EGG_TREASURE) + "*1]"));
+              commonText("EGG_11", g_leadHero.rolename, nameOf(GOLD_EGG), " [" + nameOf(EGG_TREASURE) + "*1] "));
 }
 
 TEST_F(ItemNotices, OpeningABoxPostsWhatItGaveAsASystemLine) {
@@ -527,7 +530,7 @@ TEST_F(ItemNotices, ALinkIsPostedAtMostEveryFourSeconds) {
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 2);
 }
 
-TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
+TEST_BOTH_EDITIONS(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
     start();
     const auto lastLine = [] {
         std::string words;
@@ -538,6 +541,8 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
     s2c_dispatch_all.deliver(Packet_S2C_EquipmentBroadcast{EquipBroadcastKind{2}, name, PINE_SWORD, 3});
     EXPECT_EQ(lastLine(), joinWords({name, commonText("equipment.label.boardType0"), "[" + nameOf(PINE_SWORD) + "]"}));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
+    // The line is markup as the handler made it, not wrapped again as a plain text would be.
+    EXPECT_THAT(g_chatMsg.back().message, testing::StartsWith(ChatNameLink(name, 0).str()));
 
     using Kind = GoodThing::Kind;
     s2c_dispatch_all.deliver(Packet_S2C_BroadcastOpenGoodThing{400832,
@@ -547,10 +552,25 @@ TEST_F(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
                                                                 {Kind::Currency, 7, 1},
                                                                 {Kind::Item, BOOK, 2, 99},
                                                                 {Kind::Scroll, UNKNOWN, 3}}});
-    const std::string rewards =
-        fmt::format("[{}*5000000000] [*1] [{}*2] [*3]", commonText("common.label.gold"), nameOf(BOOK));
+    // Chinese sets each reward off by a blank on either side; Vietnamese joins them by its rule.
+    std::string rewards;
+    for (const std::string& reward :
+         {commonText("common.label.gold") + "*5000000000", std::string("*1"), nameOf(BOOK) + "*2", std::string("*3")}) {
+        if (!writesWordsApart()) {
+            rewards += " [" + reward + "] ";
+        } else {
+            rewards += (rewards.empty() ? "[" : " [") + reward + "]";
+        }
+    }
     EXPECT_EQ(lastLine(), commonText("EGG_11", name, nameOf(400832), rewards));
+    // A quality that the colour list lacks gives the blank colour text; one it holds, that colour.
+    EXPECT_THAT(g_chatMsg.back().message, HasSubstr("[<font color='0xffffff'>" + nameOf(BOOK) + "*2</font>]"));
+    EXPECT_THAT(g_chatMsg.back().message,
+                HasSubstr("[<font color='" + colorToHex(qualityColor(0), true) + "'>*1</font>]"));
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_ALL_SERVER);
+    ChatLayer::show();
+    waitFor<ChatList>();
+    screenshot("items/broadcasts");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/tables/xml_skillconfig.h"
 #include "game/toolkit/Gestures.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/engine/Audio.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Skills.h"
 #include "sandbox/Stones.h"
@@ -296,6 +297,32 @@ TEST_F(SkillsJourney, ALevelUpCelebratesOnlyOnTheTabThatAsked) {
         Packet_S2C_SkillLevelUpRet{.ret = SkillResult::Done, .hero_id = LEAD, .skill_id = OWN_SKILL, .money = 292});
     EXPECT_TRUE(shows("LV.3"));
     EXPECT_FALSE(shows(effect));
+}
+
+// A level up is heard, a fast one is not.
+TEST_F(SkillsJourney, OnlyAPlainLevelUpIsHeard) {
+    auto& role = server.player().state<sandbox::RoleRecord>();
+    role.level = 5;
+    role.money = 100'000;
+    enterGame();
+    openTab();
+    int heard = 0;
+    audio().effectPlayed.connect(runningScene(), [&](const std::string& path) {
+        if (path == "Sound/skilllevelup.mp3") ++heard;
+    });
+    // A sound that the cache lacks is fetched in place of being played.
+    const auto sounded = [&] { return heard + server.web.count("Sound/skilllevelup.mp3"); };
+
+    tap("kunfu.button.levelUp");
+    settle();
+    EXPECT_TRUE(shows("LV.2"));
+    EXPECT_EQ(sounded(), 1);
+
+    tap("kunfu.button.fastLevelUp");
+    tap("common.label.ok");
+    settle();
+    EXPECT_TRUE(shows("LV.5"));
+    EXPECT_EQ(sounded(), 1);
 }
 
 // A hero with a slotted skill opens on the first of them, highlighted in its slot; one with none, on the first skill of

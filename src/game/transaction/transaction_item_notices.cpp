@@ -76,10 +76,11 @@ void transaction_ItemUpdate(const Packet_S2C_ItemUpdate&) {}
 void transaction_EquipmentBroadcast(const Packet_S2C_EquipmentBroadcast& notice) {
     const bool composed = notice.bc_type == EquipBroadcastKind::EQUIP_BC_COMPOSITE;
     const LinkedItem item{notice.model_id, notice.quality, notice.item_lvl, NO_STONE, notice.attach_attr};
-    postNotice(ChatChannel::CC_SYSTEM,
-               joinMarkup({ChatNameLink(notice.charac_name, notice.if_lvl),
-                           markupText(composed ? "equipment.label.boardType1" : "equipment.label.boardType0"),
-                           ChatItemLink(item)}));
+    const Markup line = joinMarkup({ChatNameLink(notice.charac_name, notice.if_lvl),
+                                    markupText(composed ? "equipment.label.boardType1" : "equipment.label.boardType0"),
+                                    ChatItemLink(item)});
+    // A line of markup as it stands, with no sender: the chat draws its plain words in the channel's colour.
+    chatMsgNTF({.channel_id = ChatChannel::CC_SYSTEM, .is_html = true, .message = line.str()});
 }
 
 /// Empty for what the tables lack.
@@ -98,19 +99,34 @@ std::string nameOf(const GoodThing& thing) {
     return "";
 }
 
+/// In a quality's colour; one the colour list lacks is written as the blank colour text "0xffffff", which the chat
+/// draws white.
+Markup inQualityColor(const Markup& content, int quality) {
+    const Color* color = ItemColorList.find(quality);
+    if (color) return colored(content, *color);
+    return Markup::trusted(fmt::format("<font color='{}'>{}</font>", colorToHex(Color::WHITE), content.str()));
+}
+
 void transaction_BroadcastOpenGoodThing(const Packet_S2C_BroadcastOpenGoodThing& notice) {
-    // The rewards stand apart in both editions; the text puts its own space, if any, before the first.
+    // Chinese sets each reward off with a blank on either side, so that two of them stand two blanks apart. Vietnamese
+    // joins them by its own rule: one blank between two, none at the end, and the text puts its own before the first.
     Markup rewards;
     for (const GoodThing& thing : notice.group) {
+        const Markup reward =
+            "[" + inQualityColor(fmt::format("{}*{}", nameOf(thing), thing.count), thing.quality) + "]";
+        if (!writesWordsApart()) {
+            rewards += " " + reward + " ";
+            continue;
+        }
         if (!rewards.str().empty()) rewards += " ";
-        rewards += "[" + colored(fmt::format("{}*{}", nameOf(thing), thing.count), qualityColor(thing.quality)) + "]";
+        rewards += reward;
     }
 
     const ItemConfig* box = g_items.find(notice.open_item_id);
     const bool isEgg = std::ranges::count(GOLD_EGGS, notice.open_item_id) > 0;
     const Markup line =
         markupText(isEgg ? "EGG_11" : "NOTICE_OPEN_ITEM_REWARD", ChatNameLink(notice.name, notice.player_if_level),
-                   box ? colored(box->itemName, qualityColor(box->quality)) : Markup(), rewards);
+                   box ? inQualityColor(box->itemName, box->quality) : Markup(), rewards);
     chatMsgNTF({.channel_id = ChatChannel::CC_ALL_SERVER,
                 .is_html = true,
                 .sender_type = ChatSender::Nobody,
