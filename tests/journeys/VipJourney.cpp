@@ -29,6 +29,7 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Style.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/EditBox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/DesktopBridge.h"
@@ -512,6 +513,25 @@ TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeco
 
     tapClose(a<RechargeTipLayer>());
     EXPECT_EQ(bridgeRequests().back(), "showToolBar(false)");
+}
+
+// The build that pays through its store's own account hands the role to the payment with the amount; any other
+// build hands the amount alone. Neither waits behind the busy indicator.
+TEST_F(VipJourney, TheAmountEntryOfTheStoreThatAsksForTheRoleHandsItOver) {
+    constexpr int XIAOMI = 20017;
+    channel = XIAOMI;
+    enterGameAsVeteran();
+    openVip();
+    tap(text("common.label.recharge").in(a<VipLayer>()));
+    waitFor<RechargeTipLayer>();
+    type(a<EditBox>(), "30");
+    tap("Recharge.label.confirm");
+    ASSERT_FALSE(bridgeRequests().empty());
+    EXPECT_EQ(bridgeRequests().back(),
+              fmt::format("recharge(1, 30, GANG_NAME={}, LEFT_GOLDS={}, LEVEL={}, ROLE_ID={}, ROLE_NAME={}, VIP={})",
+                          g_leadHero.gang_flag, formatWhole(g_leadHero.golds), g_leadHero.level, g_leadHero.roleid,
+                          g_leadHero.rolename, g_leadHero.vip_level));
+    EXPECT_FALSE(ProgressHUD::isOpen());
 }
 
 }  // namespace
