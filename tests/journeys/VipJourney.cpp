@@ -181,6 +181,10 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     waitFor<IAPLayer>();
     EXPECT_TRUE(shows(containing(commonText("common.label.gold") + "*648")));
     EXPECT_TRUE(shows(containing(commonText("recharge.tip.first"))));
+    // The store build of dollars prices the first package in them, at twice the gold of a yuan's price.
+    const bool inDollars = channel == CHANNEL_VI_APPSTORE;
+    EXPECT_TRUE(shows(containing(inDollars ? "99.99$=" : "￥ 648=").in(a<IAPLayer>())));
+    EXPECT_TRUE(shows(containing(goldAmount(inDollars ? 12960 : 6480)).in(a<IAPLayer>())));
     advance(3);
     screenshot("vip/packages");
 
