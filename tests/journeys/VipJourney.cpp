@@ -8,6 +8,7 @@
 #include "game/protocol/protocol_c2s_util.h"
 #include "game/protocol/protocol_s2c_hero.h"
 #include "game/protocol/protocol_s2c_recharge.h"
+#include "game/protocol/protocol_s2c_shakereward.h"
 #include "game/screens/bars/VipBadge.h"
 #include "game/screens/heroes/HeroCards.h"
 #include "game/screens/items/ItemsInformationLayer.h"
@@ -19,16 +20,19 @@
 #include "game/screens/vip/VipLayer.h"
 #include "game/screens/welfare/LoginRewardLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/Constants.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RechargeStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_firstRecharge.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_vip.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Style.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/EditBox.h"
 #include "platform/net/HttpClient.h"
 #include "platform/shell/DesktopBridge.h"
@@ -177,6 +181,10 @@ TEST_BOTH_EDITIONS(VipJourney, ARechargeOpensThePackagesAndItsNoticeRedrawsBothS
     waitFor<IAPLayer>();
     EXPECT_TRUE(shows(containing(commonText("common.label.gold") + "*648")));
     EXPECT_TRUE(shows(containing(commonText("recharge.tip.first"))));
+    // The store build of dollars prices the first package in them, at twice the gold of a yuan's price.
+    const bool inDollars = channel == CHANNEL_VI_APPSTORE;
+    EXPECT_TRUE(shows(containing(inDollars ? "99.99$=" : "￥ 648=").in(a<IAPLayer>())));
+    EXPECT_TRUE(shows(containing(goldAmount(inDollars ? 12960 : 6480)).in(a<IAPLayer>())));
     advance(3);
     screenshot("vip/packages");
 
@@ -512,6 +520,56 @@ TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeco
 
     tapClose(a<RechargeTipLayer>());
     EXPECT_EQ(bridgeRequests().back(), "showToolBar(false)");
+}
+
+// Once the payment event's time is over no package promises its bonus, though the note of the event stays; at the
+// top VIP level the first line names no next level. A drag that ends over a buy button pays nothing, and the store
+// build whose purchase goes straight to its own screen puts up no busy indicator.
+TEST_F(VipJourney, ThePackagesPromiseNoBonusOnceTheEventIsOverAndNoLevelPastTheTop) {
+    channel = TEST_CHANNEL;
+    enterGameAsVeteran();
+    payInto(g_vip.at(highestVipLevel()).pay);
+    ASSERT_EQ(g_leadHero.vip_level, highestVipLevel());
+    ASSERT_TRUE(g_paymentActivityInfo.has_value());
+    push(Packet_s2c_Activity_Status{ACTIVITY_PAYMENT, 0});
+    ASSERT_TRUE(g_paymentActivityInfo->offerFor(6480));
+    IAPLayer::showPackageList();
+    waitFor<IAPLayer>();
+    EXPECT_FALSE(shows(containing(commonText("common.label.gold") + "*648")));
+    EXPECT_TRUE(shows(containing(commonText("recharge.tip.first")).in(a<IAPLayer>())));
+    EXPECT_TRUE(shows(containing(commonText("vip.label.maxLvlTip")).in(a<IAPLayer>())));
+    EXPECT_FALSE(shows(containing(fmt::format("VIP{}", highestVipLevel() + 1)).in(a<IAPLayer>())));
+    EXPECT_TRUE(shows(containing(goldAmount(g_leadHero.vip_pay_sum)).in(a<IAPLayer>())));
+
+    const std::size_t before = bridgeRequests().size();
+    drag(text("common.label.recharge").in(a<Button>().in(a<IAPLayer>())).nth(1), {0, 30});
+    settle();
+    EXPECT_EQ(bridgeRequests().size(), before) << "a drag is no purchase";
+
+    g_platform.id = CHANNEL_KUAIYONG;
+    tap(text("common.label.recharge").in(a<Button>().in(a<IAPLayer>())).nth(0));
+    ASSERT_EQ(bridgeRequests().size(), before + 1);
+    EXPECT_EQ(bridgeRequests().back(), "recharge(1, 1)");
+    EXPECT_FALSE(ProgressHUD::isOpen());
+}
+
+// The build that pays through its store's own account hands the role to the payment with the amount; any other
+// build hands the amount alone. Neither waits behind the busy indicator.
+TEST_F(VipJourney, TheAmountEntryOfTheStoreThatAsksForTheRoleHandsItOver) {
+    constexpr int XIAOMI = 20017;
+    channel = XIAOMI;
+    enterGameAsVeteran();
+    openVip();
+    tap(text("common.label.recharge").in(a<VipLayer>()));
+    waitFor<RechargeTipLayer>();
+    type(a<EditBox>(), "30");
+    tap("Recharge.label.confirm");
+    ASSERT_FALSE(bridgeRequests().empty());
+    EXPECT_EQ(bridgeRequests().back(),
+              fmt::format("recharge(1, 30, GANG_NAME={}, LEFT_GOLDS={}, LEVEL={}, ROLE_ID={}, ROLE_NAME={}, VIP={})",
+                          g_leadHero.gang_flag, formatWhole(g_leadHero.golds), g_leadHero.level, g_leadHero.roleid,
+                          g_leadHero.rolename, g_leadHero.vip_level));
+    EXPECT_FALSE(ProgressHUD::isOpen());
 }
 
 }  // namespace
