@@ -292,6 +292,28 @@ TEST_F(HuntBirdJourney, AFieldOpenedAfterTheWaitRanOutAsksForTheTimeLeft) {
     screenshot("huntbird/waitRanOut");
 }
 
+// A wait that the server tells while the field shows a flock, with no panel up, still runs: at its end the field asks
+// again, as the panel's count would; a flock that comes first ends it.
+TEST_F(HuntBirdJourney, AWaitToldWithNoPanelUpAsksAgainAtItsEnd) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby();
+    HuntBirdMainLayer& field = openField(lobby);
+    advance(3);
+    ASSERT_FALSE(field.refreshPanel());
+    const int asked = server.count<Packet_c2s_Req_Reflesh>();
+    push(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = 5});
+    EXPECT_FALSE(field.refreshPanel());
+    advance(4);
+    EXPECT_EQ(server.count<Packet_c2s_Req_Reflesh>(), asked);
+    advance(2);
+    EXPECT_EQ(server.count<Packet_c2s_Req_Reflesh>(), asked + 1);
+
+    push(Packet_s2c_HuntBird_RefreshTime{.refleshLeftTime = 5});
+    push(Packet_s2c_HuntBird_RefreshNotify{.birds = {{1, 1}}});
+    advance(6);
+    EXPECT_EQ(server.count<Packet_c2s_Req_Reflesh>(), asked + 1);
+}
+
 // A flock that ends too near the event's end for another to come by itself leaves the field empty, without the
 // panel, and touches still shoot.
 TEST_F(HuntBirdJourney, AFlockThatEndsNearTheEventsEndLeavesTheFieldEmpty) {

@@ -115,6 +115,8 @@ void HuntBirdMainLayer::runKillAll() {
 }
 
 void HuntBirdMainLayer::showBeryRefresh() {
+    // The panel's own count takes the wait over.
+    unseenCount.cancel();
     closeBeryRefresh();
     auto& panel = background->parent()
                       ->add<DynamicSprite>("UI/ui_13_693.png")
@@ -151,6 +153,11 @@ void HuntBirdMainLayer::showBeryRefresh() {
                                        [this] { callBery(); })
                    .at(322, 56);
     callItem->add<Label>(commonText("huntBirds.text.huntbirdMainLayer.callBey"), 10, YELLOW).at(26.75, 2).fitted(70);
+}
+
+void HuntBirdMainLayer::countUnseen() {
+    unseenCount.cancel();
+    unseenCount = after(info().birdRefresh.left(), [] { askHuntFlockTime(); });
 }
 
 void HuntBirdMainLayer::closeBeryRefresh() {

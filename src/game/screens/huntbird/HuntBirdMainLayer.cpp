@@ -251,8 +251,8 @@ void HuntBirdMainLayer::changed(const HuntBirdChange& change) {
             if (change.waits) waitForFlock();
             return;
         case Kind::RefreshTime:
-            if (beryRefresh) waitForFlock();
-            return;
+            if (beryRefresh) return waitForFlock();
+            return countUnseen();
         default: return;
     }
 }
@@ -311,6 +311,7 @@ void HuntBirdMainLayer::playDying(Point from) {
 }
 
 void HuntBirdMainLayer::flockArrived(bool called) {
+    unseenCount.cancel();
     // A called flock may find the panel of a field opened while the call was out.
     closeBeryRefresh();
     // A called flock takes eight ways whatever its size; one that comes by itself as many as it has birds.

@@ -11,6 +11,7 @@
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/Window.h"
+#include "platform/engine/Scheduler.h"
 
 namespace ink {
 
@@ -108,6 +109,7 @@ private:
     void closeBeryRefresh();
     void callBery();
     void runCall();
+    void countUnseen();
 
     const bool isLobbysFirst;
     Handle<Node> background, birdsNode, scorePlate;
@@ -120,6 +122,8 @@ private:
     Handle<Button> buyArrowItem, killAllItem, callItem;
     Handle<Node> beryRefresh;
     Handle<CountdownLabel> refreshCountdown;
+    /// The wait that the server told while no panel was up: at its end the field asks again, as the panel would.
+    Timer unseenCount;
 
     std::array<BirdWay, BIRD_WAY_COUNT> birdWayTab{};
     std::array<bool, BIRD_WAY_COUNT> birdWayTag{};
