@@ -15,6 +15,14 @@
 namespace ink {
 namespace {
 
+/// Counts by id: an id not there yet starts at none.
+template <typename Entry>
+void addById(std::vector<Entry>& counts, const Entry& entry) {
+    const auto held = std::ranges::find(counts, entry.id, &Entry::id);
+    if (held == counts.end()) return counts.push_back(entry);
+    held->count = static_cast<decltype(Entry::count)>(held->count + entry.count);
+}
+
 /// What a won fight brings to the purse and the role; only money and gold are shown on the way.
 void gainFightRewards(const DiveFightReward& reward) {
     if (reward.reward_money != 0) setMoney(g_leadHero.money + reward.reward_money);
@@ -96,15 +104,8 @@ void transaction_BooksHouse_Fight(const Packet_s2c_BooksHouse_Fight& reply) {
     }
     if (fight.reward) {
         gainFightRewards(*fight.reward);
-        for (const BHResInfo& gain : fight.reward->reses_info) {
-            const auto held = std::ranges::find(dive.gains, gain.id, &BHResInfo::id);
-            if (held == dive.gains.end()) {
-                dive.gains.push_back(gain);
-            } else {
-                held->count += gain.count;
-            }
-        }
-        dive.items.insert(dive.items.end(), fight.reward->items_info.begin(), fight.reward->items_info.end());
+        for (const BHResInfo& gain : fight.reward->reses_info) addById(dive.gains, gain);
+        for (const BHItemInfo& item : fight.reward->items_info) addById(dive.items, item);
     }
     const bool cleared = won && dive.allBeaten();
     if (cleared) {

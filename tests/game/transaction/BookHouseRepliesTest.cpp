@@ -171,8 +171,13 @@ TEST_F(BookHouse, TheDiveEndsOnceAndSettlesItsGainsTimesTheLot) {
                            .cur_life = 80,
                            .area_id = 1,
                            .area_life = 30,
-                           .reward = DiveFightReward{
-                               .reward_money = 400, .reward_prestige = 6, .reses_info = {{3, 5}, {3, 2}, {4, 1}}}}});
+                           .reward = DiveFightReward{.reward_money = 400,
+                                                     .reward_prestige = 6,
+                                                     .reses_info = {{3, 5}, {3, 2}, {4, 1}},
+                                                     .items_info = {{400416, 1}, {400001, 1}, {400416, 2}}}}});
+    // What the fights gathered is counted by id, for the items as for the resources.
+    EXPECT_EQ(bookHouseDive->items.size(), 2u);
+    EXPECT_EQ(bookHouseDive->items.front().count, 3);
     EXPECT_TRUE(g_pBookshouseInfo.hasCleared(4)) << "its last guardian is beaten, whatever life it was left";
     EXPECT_EQ(bookHouseDive->lifeRate, 80);
     EXPECT_EQ(g_leadHero.money, money + 400);

@@ -188,10 +188,11 @@ void DiveResultPanel::close() {
     // The tips tell what the panel showed: the gains times the multiplier drawn last, or once without a draw.
     const double settled = multiplier();
     removeFromParent();
+    // The request for the totals goes out first; the tips follow it.
+    settleDive();
     for (const auto& [kind, count] : gains) {
         showTipText(fmt::format("{} ×{}", bookResourceName(kind), times(count, settled)));
     }
-    settleDive();
     playBackgroundMusic("");
     closeScreen<DiveBookshouseLayer>();
 }
