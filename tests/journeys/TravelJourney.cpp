@@ -434,6 +434,10 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     EXPECT_TRUE(tipped("common.label.getFailed"));
     EXPECT_TRUE(shows(waitFor<RewardLayer>().closeButton()));
     server.restore<Packet_C2S_Travel_GetPassRewards>();
+    // A claim within three seconds of the last is not sent.
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 1);
     advance(3);
     const int accepts = server.count<Packet_C2S_Travel_AcceptGoods>();
     tap(picture("UI/029.png").in(a<RewardLayer>()));
