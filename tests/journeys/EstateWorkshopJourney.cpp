@@ -311,6 +311,33 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     noOpenings.box_open_status[3].value = 40;
     push(noOpenings);
     EXPECT_TRUE(shows(text("20/20"))) << "the counters change at once, before the huahun arrive";
+    // A huahun flies for each risen level alone, from its card to its own huahun, and is gone once there.
+    const auto flightsOf = [&](int level) {
+        std::vector<const Node*> flights;
+        for (const char* phase : {"1", "2"}) {
+            for (const Node* each : picture(fmt::format("Effect/1320059_{}_{}", level, phase)).in(wing).all()) {
+                if (!each->findAncestor<Button>()) flights.push_back(each);
+            }
+        }
+        return flights;
+    };
+    const Point huahunOf4 =
+        waitFor(picture("Effect/1320059_4_2").in(wing)).findAncestor<Button>()->screenBounds().center();
+    for (const int level : {1, 3}) EXPECT_TRUE(flightsOf(level).empty()) << level;
+    for (const int level : {2, 4}) {
+        ASSERT_EQ(flightsOf(level).size(), 1U) << level;
+        const Point from = wing.panel().toScreen(wing.cardPosition(level));
+        const Point now = flightsOf(level).front()->screenBounds().center();
+        EXPECT_LT(std::hypot(now.x - from.x, now.y - from.y), 40) << "it sets off from the card of level " << level;
+    }
+    advance(0.5);
+    ASSERT_EQ(flightsOf(4).size(), 1U) << "still on its way";
+    const Point halfway = flightsOf(4).front()->screenBounds().center();
+    EXPECT_LT(std::hypot(halfway.x - huahunOf4.x, halfway.y - huahunOf4.y),
+              std::hypot(wing.panel().toScreen(wing.cardPosition(4)).x - huahunOf4.x,
+                         wing.panel().toScreen(wing.cardPosition(4)).y - huahunOf4.y));
+    advance(5);
+    for (const int level : {2, 4}) EXPECT_TRUE(flightsOf(level).empty()) << level;
     const int openings = server.count<Packet_C2S_EstateWingOpenBox>();
     tap(picture("UI/558_1.png").in(wing));
     EXPECT_TRUE(tipped("MOUNTAIN_VILLA_152"));

@@ -244,6 +244,42 @@ TEST_BOTH_EDITIONS(MeridiansJourney, AMeridianAboveTheThirdIsActivatedForOneOfIt
     EXPECT_LT(g_leadHero.antecedents, antecedents);
 }
 
+// The row holds the meridians that the hero's level reaches, the first always; without its map a locked meridian is
+// refused with a tip, and nothing is sent.
+TEST_F(MeridiansJourney, TheRowFollowsTheHerosLevelAndALockedMeridianNeedsItsMap) {
+    enterGameAsVeteran();
+    openTab();
+    const auto shownRow = [&] {
+        std::vector<int> row;
+        for (int meridian = 1; meridian <= std::ssize(g_meridian->meridians); ++meridian) {
+            if (shows(picture(fmt::format("UI/ui_7_{}_1.png", meridian + 148)).in(a<MeridianLayer>())))
+                row.push_back(meridian);
+        }
+        return row;
+    };
+    OwnedHero& lead = *findOwnedHero(LEAD);
+    const int level = lead.level;
+    for (const auto& [heroLevel, row] : std::vector<std::pair<int, std::vector<int>>>{
+             {1, {1}}, {29, {1}}, {30, {1, 2}}, {59, {1, 2, 3}}, {60, {1, 2, 3, 4}}, {80, {1, 2, 3, 4, 5}}}) {
+        lead.level = heroLevel;
+        requestHeroMeridianInfo(LEAD);
+        settle();
+        EXPECT_EQ(shownRow(), row) << "level " << heroLevel;
+    }
+    lead.level = level;
+    requestHeroMeridianInfo(LEAD);
+    settle();
+
+    setCurrentItemCountByModelId(LOCKED_MAP, -getCurrentItemCount(LOCKED_MAP));
+    ASSERT_EQ(getCurrentItemCount(LOCKED_MAP), 0);
+    tap(picture(fmt::format("UI/ui_7_{}_1.png", LOCKED + 148)).in(a<MeridianLayer>()));
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("ROLE_CHANNEL_23"));
+    settle();
+    EXPECT_EQ(server.count<Packet_c2s_HeroMeridianActive>(), 0);
+    EXPECT_FALSE(isMeridianActivated(LOCKED));
+}
+
 // Nothing to reset and money one short are refused before any question; exactly the cost is asked for, a "no" forgets
 // a tick, and a tick with "yes" asks no more. The sums box lists each raised attribute, and each reset sum is tipped.
 TEST_BOTH_EDITIONS(MeridiansJourney, TheResetRefusesAsksAndTellsTheSums) {

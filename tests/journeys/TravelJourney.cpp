@@ -434,6 +434,10 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     EXPECT_TRUE(tipped("common.label.getFailed"));
     EXPECT_TRUE(shows(waitFor<RewardLayer>().closeButton()));
     server.restore<Packet_C2S_Travel_GetPassRewards>();
+    // A claim within three seconds of the last is not sent.
+    tap(picture("UI/029.png").in(a<RewardLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetPassRewards>(), 1);
     advance(3);
     const int accepts = server.count<Packet_C2S_Travel_AcceptGoods>();
     tap(picture("UI/029.png").in(a<RewardLayer>()));
@@ -448,6 +452,53 @@ TEST_BOTH_EDITIONS(TravelJourney, RobsAnEscortAndEndsALapWithItsReward) {
     EXPECT_EQ(server.count<Packet_C2S_Travel_AcceptGoods>(), accepts + 1) << "the goods' start asks for goods at once";
     waitFor<NPCTalkDialog>();
     expectSamePurse();
+}
+
+// A rob icon refuses in a fixed order, the first refusal alone told: the own row, then no rob card, before either mark
+// of the row; a row with both marks is told the first. Only a row that passes them all is asked for.
+TEST_F(TravelJourney, TheRobCheckRefusesInItsOrderBeforeAnythingIsSent) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    ASSERT_GT(getCurrentItemCount(TravelLayer::ROB_CARD), 0);
+    const std::int64_t own = g_leadHero.roleid, other = own + 1;
+    constexpr std::int16_t REFUSED = TravelStatus::ROB_REFUSED, PROTECTED = TravelStatus::ROB_PROTECTED;
+    constexpr std::int16_t ESCORTING = TravelStatus::ESCORTING;
+    struct Case {
+        bool holdsCard;
+        std::int64_t roleId;
+        std::int16_t status;
+        /// Nothing: the robbery is asked for.
+        const char* refusal;
+    };
+    // The cards go after the cases that hold one.
+    for (const Case& each : std::vector<Case>{
+             {true, own, ESCORTING, "TRAVEL_80"},
+             {true, other, REFUSED | ESCORTING, "TRAVEL_63"},
+             {true, other, REFUSED | PROTECTED, "TRAVEL_63"},
+             {true, other, PROTECTED | ESCORTING, "RESULT_TRAVEL_14"},
+             {true, other, ESCORTING, nullptr},
+             {false, own, REFUSED, "TRAVEL_80"},
+             {false, other, REFUSED | PROTECTED, "TRAVEL_77"},
+             {false, other, ESCORTING, "TRAVEL_77"},
+         }) {
+        if (!each.holdsCard) {
+            setCurrentItemCountByModelId(TravelLayer::ROB_CARD, -getCurrentItemCount(TravelLayer::ROB_CARD));
+        }
+        const std::string name = each.refusal ? each.refusal : "sent";
+        const int sent = server.count<Packet_C2S_Travel_RobGoods>();
+        tips.clear();
+        board.robCheck(each.roleId, {each.status});
+        settle();
+        if (each.refusal) {
+            EXPECT_TRUE(tipped(each.refusal)) << name;
+            EXPECT_EQ(server.count<Packet_C2S_Travel_RobGoods>(), sent) << name;
+            EXPECT_TRUE(tips.empty()) << name << ": " << fmt::format("{}", fmt::join(tips, " | "));
+        } else {
+            ASSERT_EQ(server.count<Packet_C2S_Travel_RobGoods>(), sent + 1);
+            // The sandbox knows no such player, and refuses.
+            EXPECT_EQ(server.last<Packet_C2S_Travel_RobGoods>().player, other);
+        }
+    }
 }
 
 // Without its cells the board still shows its controls, and the player can leave it.

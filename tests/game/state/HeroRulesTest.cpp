@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -100,6 +101,63 @@ TEST_F(HeroRules, TheEndPointOpensTheThroughEffectOnceAndARaiseFeedsTheEntryOfIt
     allHeros.front().effects.clear();
     raise(2, 100, 160, 1200);
     EXPECT_THAT(allHeros.front().effects, ElementsAre(FieldsAre(INNER_ATTACK, 160)));
+}
+
+// A reset takes from the hero exactly what the meridian gave, its way through included, with a tip for each entry that
+// loses something; the meridian stays listed without points. A refused one changes nothing.
+TEST_F(HeroRules, AResetTakesTheMeridiansSumsWithItsWayThroughAndKeepsItListed) {
+    const MeridianConfig& meridian = g_meridian->meridians.at(1);
+    std::vector<OpenedPoint> allAtOne;
+    std::map<int, double> given;
+    for (const auto& [pointId, point] : meridian.points) {
+        allAtOne.push_back({static_cast<std::int8_t>(pointId), 1});
+        given[point.effect.id] += point.effect.effectvalue.at(1);
+    }
+    ASSERT_EQ(std::ssize(allAtOne), meridian.endPoint);
+    given[meridian.throughEffect.id] += meridian.throughEffect.value;
+    meridianRequests.heldHero = LEAD;
+    meridians = {{1, allAtOne}, {4, {}}};
+    // An entry of every attribute, one of them untouched by this meridian, and one of a kind beyond the attributes.
+    constexpr double HELD = 100000;
+    constexpr int UNTOUCHED = 12, BEYOND = 25;
+    ASSERT_FALSE(given.contains(UNTOUCHED));
+    std::vector<HeroEffect> effects;
+    for (const int type : {0, 2, 4, 6, 8, UNTOUCHED, 17, 18, 19, 20, BEYOND}) {
+        effects.push_back({static_cast<std::int8_t>(type), HELD});
+    }
+    allHeros.front().effects = effects;
+    g_leadHero.money = 50000;
+    g_leadHero.antecedents = 10;
+
+    requestMeridianReset({LEAD, 1, 30000});
+    s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianReset{MeridianResult::Failed, 999});
+    for (const HeroEffect& effect : allHeros.front().effects) EXPECT_EQ(effect.effect, HELD) << int{effect.type};
+    EXPECT_EQ(getPointLevel(1, 1), 1);
+    EXPECT_EQ(g_leadHero.money, 50000);
+    EXPECT_EQ(g_leadHero.antecedents, 10);
+    EXPECT_THAT(raisedTips, IsEmpty());
+
+    requestMeridianReset({LEAD, 1, 30000});
+    s2c_dispatch_all.deliver(Packet_s2c_HeroMeridianReset{MeridianResult::Done, 777});
+    int lost = 0;
+    for (const HeroEffect& effect : allHeros.front().effects) {
+        const auto sum = given.find(effect.type);
+        const bool counts = sum != given.end() && effect.type <= 20;
+        EXPECT_EQ(effect.effect, counts ? HELD - sum->second : HELD) << int{effect.type};
+        if (counts) {
+            ++lost;
+            EXPECT_THAT(raisedTips, Contains(fmt::format("{} - {}", commonText(g_attrKey.at(effect.type)),
+                                                         formatWhole(sum->second))));
+        }
+    }
+    EXPECT_EQ(std::ssize(raisedTips), lost);
+    EXPECT_EQ(allHeros.front().effects.back().effect, HELD) << "a kind beyond the attributes is left alone";
+    ASSERT_EQ(meridians.size(), 2U);
+    EXPECT_EQ(meridians.front().meridianID, 1);
+    EXPECT_THAT(meridians.front().points, IsEmpty());
+    EXPECT_FALSE(isHeroMeridianCanReset(1));
+    EXPECT_EQ(g_leadHero.antecedents, 777);
+    EXPECT_EQ(g_leadHero.money, 20000);
 }
 
 TEST_F(HeroRules, AMeridianStateThatNothingAskedForChangesNothing) {
