@@ -70,6 +70,13 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     EXPECT_EQ(hunt.hammerLabel().text(), "12");
     EXPECT_EQ(hunt.rewardLog().lines().size(), 3U);
     screenshot("hunt/board");
+    // The way to the heroes is as large as its round backing, its icon at its own size in the middle.
+    const Rect backing = waitFor(picture("UI/ui_7_8_1.png").in(hunt.heroShortcut())).screenBounds();
+    const Rect icon = waitFor(picture("UI/ui_4_12_1_1.png").in(hunt.heroShortcut())).screenBounds();
+    EXPECT_EQ(hunt.heroShortcut().size(), DynamicSprite("UI/ui_7_8_1.png").size());
+    EXPECT_EQ(backing.size(), hunt.heroShortcut().screenBounds().size());
+    EXPECT_EQ(icon.size(), DynamicSprite("UI/ui_4_12_1_1.png").size());
+    EXPECT_EQ(icon.center(), backing.center());
     // A box's level stands as its caption, begun as a caption is, though the log's sentences go on with the same words.
     EXPECT_TRUE(shows(text(capitalized(commonText("hunt.label.level", 1))).in(a<HuntRewardPreview>())));
     // The rules hang from a fifth of the way across and a quarter of the way down.

@@ -258,12 +258,16 @@ DriftWarLayer::DriftWarLayer() {
 }
 
 void DriftWarLayer::addShortcuts() {
-    addShortcutButton(*this, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png", [lobby = Handle<DriftWarLayer>(*this)] {
-        // A drift ticket used in the bag adds runs that pay.
-        BaseLayer::show(Page::GeneralInfo, [lobby] {
-            if (lobby) lobby->refreshIncome();
-        });
-    }).setPosition({10 + SHORTCUT.width / 2, SHORTCUT_Y});
+    addShortcutButton(
+        *this, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png",
+        [lobby = Handle<DriftWarLayer>(*this)] {
+            // A drift ticket used in the bag adds runs that pay.
+            BaseLayer::show(Page::GeneralInfo, [lobby] {
+                if (lobby) lobby->refreshIncome();
+            });
+        },
+        SHORTCUT)
+        .setPosition({10 + SHORTCUT.width / 2, SHORTCUT_Y});
     add<PictureButton>(buttonPair("UI/ui_4_7"), SHORTCUT, [] {
         ChatLayer::show();
     }).at(10 + SHORTCUT.width / 2 + SHORTCUT_STEP, SHORTCUT_Y);

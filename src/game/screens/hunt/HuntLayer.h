@@ -46,6 +46,7 @@ public:
     Button& growButton(GrowType type) const { return *growItems.at(static_cast<std::size_t>(type) - 1); }
     Button& buyButton() const { return *HammerItem; }
     Button& autoButton() const { return *autoItem; }
+    Button& heroShortcut() const { return *heroButton; }
     Button& growCard(int level) const;
     const Label& hammerLabel() const { return *hammerNumberLabel; }
     const Label& moneyLabel() const { return *playerMoneyLabel; }

@@ -158,12 +158,12 @@ void MineBattleLayer::loadContentUI() {
         .at(452, 292);
     hud.add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); }).at(455, 24);
     // Above the way out, clear of the chat banner along the foot.
-    addShortcutButton(hud, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png", [] {
-        BaseLayer::show(Page::GeneralInfo);
-    }).at(455, 72);
-    addShortcutButton(hud, "UI/ui_4_42_1.png", "UI/ui_4_42_2.png", [] {
-        BaseLayer::show(Page::Strengthen);
-    }).at(455, 118);
+    addShortcutButton(
+        hud, "UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png", [] { BaseLayer::show(Page::GeneralInfo); }, Size{40, 40})
+        .at(455, 72);
+    addShortcutButton(
+        hud, "UI/ui_4_42_1.png", "UI/ui_4_42_2.png", [] { BaseLayer::show(Page::Strengthen); }, Size{40, 40})
+        .at(455, 118);
 
     countdowns = hud.add<MineCountdownPanel>(
                         g_isShowHealthBar, [this](bool shown) { showHealthBars(shown); }, [this] { clearReviveCD(); })
