@@ -225,12 +225,12 @@ TEST_F(AccountServices, ListRequestsCarryTheirKeysInOrder) {
     EXPECT_THAT(targetOf("mobileserverex"), HasSubstr("&recommond=0&login_name=login7&"));
     curl_recommended_server(owner, nothing);
     EXPECT_THAT(targetOf("mobileserverex"), HasSubstr("&recommond=1&login_name=login7&"));
-    // Both role lists name the build's own game code.
+    // The single-login role list names the first game's code whatever the build's; the other names the build's own.
     g_platform.game = "ink2";
     g_platform.isSingleUser = true;
     curl_role_list(owner, "1", "login7", "127.0.0.1", nothing);
     EXPECT_THAT(targetOf("getRoleInfo"),
-                HasSubstr("/restnew/getRoleInfoFromServerIdByLoginName?game=ink2&serverid=1&loginname=login7"));
+                HasSubstr("/restnew/getRoleInfoFromServerIdByLoginName?game=ink&serverid=1&loginname=login7"));
     g_platform.isSingleUser = false;
     curl_role_list(owner, "1", "li", "127.0.0.1", nothing);
     EXPECT_THAT(targetOf("getRoleInfo"),

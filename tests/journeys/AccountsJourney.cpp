@@ -1229,8 +1229,12 @@ TEST_F(AccountsJourney, ALoginAskedForAgainGoesOnOnce) {
     launchBare();
     addMakerAccount();
     int stored = 0;
+    std::vector<std::string> bridgeAskedBefore;
     Owner listener;
-    accountStored.connect(listener, [&stored] { ++stored; });
+    accountStored.connect(listener, [&] {
+        ++stored;
+        bridgeAskedBefore = dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests();
+    });
     LoginAccountLayer::show();
     fill<LoginAccountLayer>({"li", PASSWORD});
     server.web.hold("restnew/player2");
@@ -1242,6 +1246,10 @@ TEST_F(AccountsJourney, ALoginAskedForAgainGoesOnOnce) {
     advance(1);
     EXPECT_EQ(storedUserID(), "li");
     EXPECT_EQ(stored, 1);
+    // The start screen hears of the account before any channel login is ended.
+    EXPECT_THAT(bridgeAskedBefore, testing::Not(testing::Contains("loginout()")));
+    EXPECT_THAT(dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests(),
+                testing::Contains("loginout()"));
 }
 
 // A guest's registration and a password change, each asked for again after its time-out, are answered twice: the
@@ -1339,8 +1347,12 @@ TEST_F(AccountsJourney, ASocialLoginAnsweredTwiceTellsTheStartScreenOnce) {
     g_platform.sns = {{.name = "qq"}};
     settings().set("bridge.account", std::string("friend"));
     int stored = 0;
+    std::vector<std::string> bridgeAskedBefore;
     Owner listener;
-    accountStored.connect(listener, [&stored] { ++stored; });
+    accountStored.connect(listener, [&] {
+        ++stored;
+        bridgeAskedBefore = dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests();
+    });
     LoginAccountLayer::show();
     server.web.hold("sns/login");
     tap(picture("UI/login_qq.png"));

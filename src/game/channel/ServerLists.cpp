@@ -34,9 +34,10 @@ HttpRequest serversRequest(AccountType service, bool recommendedOnly) {
 }
 
 std::string makerRolesPath(const std::string& serverID, const std::string& userID) {
+    // The service keeps its single-login role lists under the game code "ink", whatever code the build carries.
     if (g_platform.isSingleUser) {
         return "/restnew/getRoleInfoFromServerIdByLoginName?" +
-               urlQuery({{"game", g_platform.game}, {"serverid", serverID}, {"loginname", userID}});
+               urlQuery({{"game", "ink"}, {"serverid", serverID}, {"loginname", userID}});
     }
     return "/restnew/getRoleInfoFromServerIdEx?" +
            urlQuery({{"game", g_platform.game}, {"serverid", serverID}, {"username", userID}});

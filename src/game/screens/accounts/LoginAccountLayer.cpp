@@ -101,14 +101,15 @@ void LoginAccountLayer::logIn() {
 void LoginAccountLayer::finishPasswordLogin() {
     preferences().setString(pref::SNS_ID, "");
     preferences().flush();
-    InkChannel_Help::sharedInstance().loginout();
-    finish();
+    // The start screen hears of the account first; only then is any channel login ended.
+    finish([] { InkChannel_Help::sharedInstance().loginout(); });
 }
 
-void LoginAccountLayer::finish() {
+void LoginAccountLayer::finish(const std::function<void()>& afterTelling) {
     isLoggedIn = true;
     slideOut(BELOW);
     accountStored.emit();
+    if (afterTelling) afterTelling();
     accountFormLeft.emit();
 }
 

@@ -20,7 +20,7 @@ private:
     void addSocialButtons();
     void logIn();
     void finishPasswordLogin();
-    void finish();
+    void finish(const std::function<void()>& afterTelling = {});
     void logInThrough(SnsNetwork network);
     void onSocialResult(const SnsResult& result);
 
