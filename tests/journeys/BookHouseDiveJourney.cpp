@@ -9,6 +9,7 @@
 #include "game/screens/bookhouse/DiveResultPanel.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/state/BookHouseChoices.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_books.h"
@@ -383,6 +384,42 @@ TEST_F(BookHouseDiveJourney, EachLotIsRefusedAtItsCapAndByThePurse) {
         tap(panel.okButton());
         waitUntilGone(a<DiveResultPanel>());
     }
+}
+
+// "Don't ask again" ticked and answered no still asks the next time; ticked and answered yes, that lot draws at once
+// from then on, while the other lot still asks.
+TEST_F(BookHouseDiveJourney, ALotTickedAndDrawnAsksNoMore) {
+    launchBare();
+    g_leadHero.money = g_leadHero.golds = 1e9;
+    bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 5}}, .over = true};
+    DiveResultPanel::show(1);
+    DiveResultPanel& panel = waitFor<DiveResultPanel>();
+    const auto question = [](int row) {
+        const BookHouseLot& lot = g_bookshouse->kDrawLots.at(row);
+        return text(replaceAll(lot.tip, "{0}", formatWhole(drawLotPrice(row))));
+    };
+
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    EXPECT_TRUE(shows(question(1))) << "a tick answered no";
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_FALSE(panel.menu().isVisible()) << "drawing";
+    // No server answers here: the menu comes back once the wait gives up.
+    advance(12);
+    ASSERT_TRUE(panel.menu().isVisible());
+
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    EXPECT_FALSE(shows(question(1)));
+    EXPECT_FALSE(panel.menu().isVisible()) << "drawn at once";
+    advance(12);
+    ASSERT_TRUE(panel.menu().isVisible());
+    tap(panel.lotButton(BookHouseLotKind::Gold));
+    EXPECT_TRUE(shows(question(2)));
+    tap("common.label.no");
+    g_bNormalLot.setAsks(true);
 }
 
 // The panel, the closing tip and the totals all take the gains times the multiplier drawn last, cut to whole numbers
