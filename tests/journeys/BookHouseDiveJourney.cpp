@@ -9,11 +9,14 @@
 #include "game/screens/bookhouse/DiveResultPanel.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/map/NPCTalkDialog.h"
+#include "game/state/BookHouseChoices.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/RoleStore.h"
 #include "game/tables/xml_books.h"
 #include "game/tables/xml_bookshouse.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
@@ -324,6 +327,99 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, ALotThatIsNeverAnsweredGivesTheMenuBack
     // Above the normal lot's cap.
     tap(panel.lotButton(BookHouseLotKind::Money));
     EXPECT_TRUE(tipped(g_bookshouse->kDrawLots.at(1).maxTips));
+}
+
+// Each lot is refused at its own cap: the money lot from a multiplier of 2 on, the gold lot at exactly 3, a multiplier
+// drawn past 3 aside. A lot under its cap that the purse cannot pay says so; a lot at its cap says only that. A
+// refusal asks nothing and sends nothing; a lot that may be drawn asks first, naming its price.
+TEST_F(BookHouseDiveJourney, EachLotIsRefusedAtItsCapAndByThePurse) {
+    launchBare();
+    const BookHouseLot& moneyLot = g_bookshouse->kDrawLots.at(1);
+    const BookHouseLot& goldLot = g_bookshouse->kDrawLots.at(2);
+    struct Case {
+        double multiplier;
+        double money, golds;
+        const char* moneyRefusal;  // nullptr: the lot asks
+        const char* goldRefusal;
+    };
+    const double rich = 1e9;
+    const Case cases[] = {
+        {1.0, rich, rich, nullptr, nullptr},
+        {2.0, rich, rich, moneyLot.maxTips.c_str(), nullptr},
+        {2.5, rich, rich, moneyLot.maxTips.c_str(), nullptr},
+        {3.0, rich, rich, moneyLot.maxTips.c_str(), goldLot.maxTips.c_str()},
+        {3.5, rich, rich, moneyLot.maxTips.c_str(), nullptr},
+        {1.0, moneyLot.price - 1, drawLotPrice(2) - 1, "bookshouse.label.notEnoughMoney",
+         "bookshouse.label.notEnoughGold"},
+        {3.0, 0, 0, moneyLot.maxTips.c_str(), goldLot.maxTips.c_str()},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("multiplier {} money {} gold {}", each.multiplier, each.money, each.golds));
+        g_leadHero.money = each.money;
+        g_leadHero.golds = each.golds;
+        bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 5}}, .multiplier = each.multiplier, .over = true};
+        DiveResultPanel::show(1);
+        DiveResultPanel& panel = waitFor<DiveResultPanel>();
+        const std::array<std::tuple<BookHouseLotKind, const BookHouseLot*, const char*>, 2> lots{
+            {{BookHouseLotKind::Money, &moneyLot, each.moneyRefusal},
+             {BookHouseLotKind::Gold, &goldLot, each.goldRefusal}}};
+        for (const auto& [kind, row, refusal] : lots) {
+            const std::string question = replaceAll(row->tip, "{0}", formatWhole(drawLotPrice(row->id)));
+            tap(panel.lotButton(kind));
+            if (refusal) {
+                EXPECT_TRUE(tipped(refusal)) << row->id;
+                EXPECT_FALSE(shows(text(question))) << row->id;
+                for (const char* other : {"bookshouse.label.notEnoughMoney", "bookshouse.label.notEnoughGold"}) {
+                    if (std::string_view(other) != refusal) {
+                        EXPECT_FALSE(tipped(other)) << row->id;
+                    }
+                }
+            } else {
+                EXPECT_TRUE(shows(text(question))) << row->id;
+                tap("common.label.no");
+            }
+        }
+        EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Drawlots>(), 0);
+        EXPECT_EQ(panel.multiplier(), each.multiplier);
+        tap(panel.okButton());
+        waitUntilGone(a<DiveResultPanel>());
+    }
+}
+
+// "Don't ask again" ticked and answered no still asks the next time; ticked and answered yes, that lot draws at once
+// from then on, while the other lot still asks.
+TEST_F(BookHouseDiveJourney, ALotTickedAndDrawnAsksNoMore) {
+    launchBare();
+    g_leadHero.money = g_leadHero.golds = 1e9;
+    bookHouseDive = BookHouseDive{.house = 1, .gains = {{1, 5}}, .over = true};
+    DiveResultPanel::show(1);
+    DiveResultPanel& panel = waitFor<DiveResultPanel>();
+    const auto question = [](int row) {
+        const BookHouseLot& lot = g_bookshouse->kDrawLots.at(row);
+        return text(replaceAll(lot.tip, "{0}", formatWhole(drawLotPrice(row))));
+    };
+
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    EXPECT_TRUE(shows(question(1))) << "a tick answered no";
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_FALSE(panel.menu().isVisible()) << "drawing";
+    // No server answers here: the menu comes back once the wait gives up.
+    advance(12);
+    ASSERT_TRUE(panel.menu().isVisible());
+
+    tap(panel.lotButton(BookHouseLotKind::Money));
+    EXPECT_FALSE(shows(question(1)));
+    EXPECT_FALSE(panel.menu().isVisible()) << "drawn at once";
+    advance(12);
+    ASSERT_TRUE(panel.menu().isVisible());
+    tap(panel.lotButton(BookHouseLotKind::Gold));
+    EXPECT_TRUE(shows(question(2)));
+    tap("common.label.no");
+    g_bNormalLot.setAsks(true);
 }
 
 // The panel, the closing tip and the totals all take the gains times the multiplier drawn last, cut to whole numbers

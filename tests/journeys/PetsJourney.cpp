@@ -343,6 +343,23 @@ TEST_F(PetsJourney, ARefusedFeedingTellsWhyAndKeepsTheFish) {
     expectSameItems();
 }
 
+// The purse blinks and then shows what the role holds when the blink ends, also when it changed during the blink.
+TEST_F(PetsJourney, ThePurseShowsWhatIsHeldWhenItsBlinkEnds) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    const double golds = g_leadHero.golds, money = g_leadHero.money;
+    pets.updateProfit(true, true);
+    advance(0.1);
+    g_leadHero.golds = golds - 7;
+    g_leadHero.money = money - 9;
+    advance(1);
+    EXPECT_EQ(pets.goldLabel().text(), formatWhole(golds - 7));
+    EXPECT_EQ(pets.moneyLabel().text(), formatWhole(money - 9));
+    EXPECT_EQ(pets.goldLabel().color(), Color::YELLOW);
+    g_leadHero.golds = golds;
+    g_leadHero.money = money;
+}
+
 // A new player has no pet: the panel stays hidden and a fish only tells what it would give.
 TEST_F(PetsJourney, WithoutAPetNothingIsFed) {
     enterGame();

@@ -143,15 +143,16 @@ void PetLayer::close() {
 }
 
 void PetLayer::updateProfit(bool isMoney, bool isGold) {
-    const auto blink = [](Label& label, double amount) {
+    // The purse is read when the blink ends, so that what it holds by then is what stays.
+    const auto blink = [](Label& label, bool showsMoney) {
         label.stopAllActions();
-        label.run(createRefreshBenifitAction([&label, amount] {
+        label.run(createRefreshBenifitAction([&label, showsMoney] {
             label.setColor(Color::YELLOW);
-            label.setText(formatWhole(amount));
+            label.setText(formatWhole(showsMoney ? g_leadHero.money : g_leadHero.golds));
         }));
     };
-    if (isMoney) blink(*money, g_leadHero.money);
-    if (isGold) blink(*gold, g_leadHero.golds);
+    if (isMoney) blink(*money, true);
+    if (isGold) blink(*gold, false);
 }
 
 void PetLayer::updateFish() {
