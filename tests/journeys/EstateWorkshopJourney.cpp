@@ -399,6 +399,51 @@ TEST_F(EstateWorkshopJourney, TheAutoPracticeToggleDecidesAtEachAnswer) {
     EXPECT_TRUE(isAutoPrac) << "the toggle's state is remembered, though stopped";
 }
 
+// A card's tip names its room, the servant level that it needs while the estate lacks it, what it brings and the
+// huahun there; only a card that holds practices becomes the one practised, with its cost.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, ACardTellsOfItsRoomAndOnlyAnActiveOneIsChosen) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    ASSERT_EQ(wingStore.current, 2);
+    const int idle = 3;
+    ASSERT_FALSE(wingStore.isActive(idle));
+    const WingLevelConfig& room = g_XmlEstate->estateWing.at(idle);
+    tapAt(wing.panel().toScreen(wing.cardPosition(idle)));
+    EXPECT_TRUE(shows(containing(room.name).in(a<TipLayer>())));
+    EXPECT_TRUE(shows(text(wingWords("Card_tip_3")).in(a<TipLayer>())));
+    EXPECT_TRUE(shows(text(commonText("MOUNTAIN_VILLA_156", room.name)).in(a<TipLayer>())));
+    screenshot("wing/cardTip");
+    EXPECT_EQ(wingStore.current, 2) << "a card without practices is only described";
+
+    // The tip covers the first card; a tap on the title closes it.
+    tapAt(wing.panel().toScreen({EstateWingLayer::FRAME.width / 2, EstateWingLayer::FRAME.height - 12}));
+    tapAt(wing.panel().toScreen(wing.cardPosition(1)));
+    EXPECT_EQ(wingStore.current, 1);
+    const std::string cost = formatWhole(g_XmlEstate->estateWing.at(1).practiseCostMoney);
+    EXPECT_TRUE(shows(containing(cost).in(wing)));
+    tap("estate.wing.practise");
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_EstateWingPrac>().prac_wing_lvl, 1);
+}
+
+// A VIP level that lacks automatic practice keeps the toggle off, and says from which level it comes.
+TEST_F(EstateWorkshopJourney, TheToggleStaysOffBelowTheAutomaticPracticesVipLevel) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const int needed = wingAutoPracticeVipLevel();
+    ASSERT_GT(needed, 1) << "a VIP level below the one that practises by itself";
+    g_leadHero.vip_level = needed - 1;
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    auto& toggle = dynamic_cast<TickBox&>(waitFor(a<TickBox>().in(wing)));
+    tap(toggle);
+    EXPECT_TRUE(tipped(commonText("MOUNTAIN_VILLA_146", needed)));
+    EXPECT_FALSE(toggle.isSelected());
+    EXPECT_FALSE(isAutoPrac);
+}
+
 // A box opened only after the player closed the wing and opened it again is booked, and told on no wing opened since.
 TEST_F(EstateWorkshopJourney, ABoxOpenedLateIsToldOnNoWingOpenedSince) {
     enterGameAsVeteran();
