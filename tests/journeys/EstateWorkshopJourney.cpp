@@ -32,6 +32,7 @@
 #include "game/state/WorkshopStore.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
@@ -41,6 +42,8 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Clock.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/OtherPlayers.h"
@@ -442,6 +445,41 @@ TEST_F(EstateWorkshopJourney, TheToggleStaysOffBelowTheAutomaticPracticesVipLeve
     EXPECT_TRUE(tipped(commonText("MOUNTAIN_VILLA_146", needed)));
     EXPECT_FALSE(toggle.isSelected());
     EXPECT_FALSE(isAutoPrac);
+}
+
+// A locked cooldown turns the training button into its clearing, priced by the started twelve minutes; a "don't ask
+// again" ticked and then refused with No still asks the next time.
+TEST_F(EstateWorkshopJourney, ALockedCooldownOffersItsClearingInPlaceOfAPractice) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    allCDTime[CD_ESTATE_WING] = {.id = CD_ESTATE_WING, .state = 1, .cd_sec = 100, .timeStamp = Clock::seconds()};
+    cooldownsChanged.emit();
+    settle();
+    const int practices = server.count<Packet_C2S_EstateWingPrac>();
+    const double unit = g_goldconfig.at(381);
+    EXPECT_EQ(wingCooldownClearPrice(), std::max(0.0, std::ceil(unit)));
+    const std::string price = formatWhole(wingCooldownClearPrice());
+    for (int asked = 0; asked < 2; ++asked) {
+        tap("estate.wing.practise");
+        EXPECT_TRUE(shows(containing(price).in(a<InkAlertLayer>()))) << asked;
+        if (asked == 0) tap("common.alert.notip");
+        tap("common.label.no");
+        waitUntilGone(a<InkAlertLayer>());
+    }
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), practices) << "a locked cooldown practises nothing";
+    EXPECT_EQ(server.count<Packet_C2S_ClearCDTime>(), 0);
+
+    // Cleared, the cooldown and its button go.
+    server.ignore<Packet_C2S_ClearCDTime>();
+    tap("estate.wing.practise");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ESTATE_WING);
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, wingCooldownClearPrice());
+    push(Packet_S2C_ClearCDTimeResult{.result = ClearCDResult::Cleared, .cd_id = CD_ESTATE_WING});
+    settle();
+    EXPECT_EQ(wingCooldownLeft(), 0);
+    EXPECT_FALSE(shows(text("estate.wing.clear")));
 }
 
 // A box opened only after the player closed the wing and opened it again is booked, and told on no wing opened since.
