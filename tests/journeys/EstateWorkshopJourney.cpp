@@ -482,6 +482,36 @@ TEST_F(EstateWorkshopJourney, ALockedCooldownOffersItsClearingInPlaceOfAPractice
     EXPECT_FALSE(shows(text("estate.wing.clear")));
 }
 
+// The third room's practice bought for gold: refused unsent while the gold falls short, and once bought it adds a
+// practice there, tells so and asks for the purse again.
+TEST_F(EstateWorkshopJourney, BuysAPracticeForTheThirdRoomOnlyWithTheGoldForIt) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    const double price = wingActivityPrice();
+    ASSERT_GT(price, 0);
+    const double golds = g_leadHero.golds;
+    g_leadHero.golds = price - 1;
+    tap(text(wingWords("active_button")));
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_ERR_GOLD)));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingActive>(), 0);
+
+    g_leadHero.golds = golds;
+    const int held = wingStore.timesAt(3);
+    server.forgetReceived();
+    tap(text(wingWords("active_button")));
+    EXPECT_TRUE(shows(containing(formatWhole(price)).in(a<InkAlertLayer>())));
+    tap("common.label.yes");
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_EstateWingActive>().active_wing_lvl, 3);
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_OK)));
+    EXPECT_EQ(wingStore.timesAt(3), held + 1);
+    EXPECT_TRUE(shows(text(std::to_string(held + 1)).in(a<EstateWingLayer>())));
+    EXPECT_GE(server.count<Packet_C2S_RoleStatusNtf>(), 1);
+}
+
 // A box opened only after the player closed the wing and opened it again is booked, and told on no wing opened since.
 TEST_F(EstateWorkshopJourney, ABoxOpenedLateIsToldOnNoWingOpenedSince) {
     enterGameAsVeteran();
