@@ -32,6 +32,7 @@
 #include "game/state/WorkshopStore.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_estate.h"
+#include "game/tables/xml_goldconfig.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_workshop.h"
@@ -41,6 +42,8 @@
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/TickBox.h"
 #include "game/toolkit/TipLayer.h"
+#include "platform/base/Clock.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
 #include "sandbox/OtherPlayers.h"
@@ -424,6 +427,116 @@ TEST_F(EstateWorkshopJourney, TheAutoPracticeToggleDecidesAtEachAnswer) {
     tap("estate.wing.stop");
     tapClose(wing);
     EXPECT_TRUE(isAutoPrac) << "the toggle's state is remembered, though stopped";
+}
+
+// A card's tip names its room, the servant level that it needs while the estate lacks it, what it brings and the
+// huahun there; only a card that holds practices becomes the one practised, with its cost.
+TEST_BOTH_EDITIONS(EstateWorkshopJourney, ACardTellsOfItsRoomAndOnlyAnActiveOneIsChosen) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    ASSERT_EQ(wingStore.current, 2);
+    const int idle = 3;
+    ASSERT_FALSE(wingStore.isActive(idle));
+    const WingLevelConfig& room = g_XmlEstate->estateWing.at(idle);
+    tapAt(wing.panel().toScreen(wing.cardPosition(idle)));
+    EXPECT_TRUE(shows(containing(room.name).in(a<TipLayer>())));
+    EXPECT_TRUE(shows(text(wingWords("Card_tip_3")).in(a<TipLayer>())));
+    EXPECT_TRUE(shows(text(commonText("MOUNTAIN_VILLA_156", room.name)).in(a<TipLayer>())));
+    screenshot("wing/cardTip");
+    EXPECT_EQ(wingStore.current, 2) << "a card without practices is only described";
+
+    // The tip covers the first card; a tap on the title closes it.
+    tapAt(wing.panel().toScreen({EstateWingLayer::FRAME.width / 2, EstateWingLayer::FRAME.height - 12}));
+    tapAt(wing.panel().toScreen(wing.cardPosition(1)));
+    EXPECT_EQ(wingStore.current, 1);
+    const std::string cost = formatWhole(g_XmlEstate->estateWing.at(1).practiseCostMoney);
+    EXPECT_TRUE(shows(containing(cost).in(wing)));
+    tap("estate.wing.practise");
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_EstateWingPrac>().prac_wing_lvl, 1);
+}
+
+// A VIP level that lacks automatic practice keeps the toggle off, and says from which level it comes.
+TEST_F(EstateWorkshopJourney, TheToggleStaysOffBelowTheAutomaticPracticesVipLevel) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const int needed = wingAutoPracticeVipLevel();
+    ASSERT_GT(needed, 1) << "a VIP level below the one that practises by itself";
+    g_leadHero.vip_level = needed - 1;
+    openWing();
+    auto& wing = waitFor<EstateWingLayer>();
+    auto& toggle = dynamic_cast<TickBox&>(waitFor(a<TickBox>().in(wing)));
+    tap(toggle);
+    EXPECT_TRUE(tipped(commonText("MOUNTAIN_VILLA_146", needed)));
+    EXPECT_FALSE(toggle.isSelected());
+    EXPECT_FALSE(isAutoPrac);
+}
+
+// A locked cooldown turns the training button into its clearing, priced by the started twelve minutes; a "don't ask
+// again" ticked and then refused with No still asks the next time.
+TEST_F(EstateWorkshopJourney, ALockedCooldownOffersItsClearingInPlaceOfAPractice) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    allCDTime[CD_ESTATE_WING] = {.id = CD_ESTATE_WING, .state = 1, .cd_sec = 100, .timeStamp = Clock::seconds()};
+    cooldownsChanged.emit();
+    settle();
+    const int practices = server.count<Packet_C2S_EstateWingPrac>();
+    const double unit = g_goldconfig.at(381);
+    EXPECT_EQ(wingCooldownClearPrice(), std::max(0.0, std::ceil(unit)));
+    const std::string price = formatWhole(wingCooldownClearPrice());
+    for (int asked = 0; asked < 2; ++asked) {
+        tap("estate.wing.practise");
+        EXPECT_TRUE(shows(containing(price).in(a<InkAlertLayer>()))) << asked;
+        if (asked == 0) tap("common.alert.notip");
+        tap("common.label.no");
+        waitUntilGone(a<InkAlertLayer>());
+    }
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingPrac>(), practices) << "a locked cooldown practises nothing";
+    EXPECT_EQ(server.count<Packet_C2S_ClearCDTime>(), 0);
+
+    // Cleared, the cooldown and its button go.
+    server.ignore<Packet_C2S_ClearCDTime>();
+    tap("estate.wing.practise");
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ESTATE_WING);
+    EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().gold, wingCooldownClearPrice());
+    push(Packet_S2C_ClearCDTimeResult{.result = ClearCDResult::Cleared, .cd_id = CD_ESTATE_WING});
+    settle();
+    EXPECT_EQ(wingCooldownLeft(), 0);
+    EXPECT_FALSE(shows(text("estate.wing.clear")));
+}
+
+// The third room's practice bought for gold: refused unsent while the gold falls short, and once bought it adds a
+// practice there, tells so and asks for the purse again.
+TEST_F(EstateWorkshopJourney, BuysAPracticeForTheThirdRoomOnlyWithTheGoldForIt) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    openWing();
+    const double price = wingActivityPrice();
+    ASSERT_GT(price, 0);
+    const double golds = g_leadHero.golds;
+    g_leadHero.golds = price - 1;
+    tap(text(wingWords("active_button")));
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_ERR_GOLD)));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingActive>(), 0);
+
+    g_leadHero.golds = golds;
+    const int held = wingStore.timesAt(3);
+    server.forgetReceived();
+    tap(text(wingWords("active_button")));
+    EXPECT_TRUE(shows(containing(formatWhole(price)).in(a<InkAlertLayer>())));
+    tap("common.label.yes");
+    waitWhileBusy();
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_EstateWingActive>().active_wing_lvl, 3);
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_OK)));
+    EXPECT_EQ(wingStore.timesAt(3), held + 1);
+    EXPECT_TRUE(shows(text(std::to_string(held + 1)).in(a<EstateWingLayer>())));
+    EXPECT_GE(server.count<Packet_C2S_RoleStatusNtf>(), 1);
 }
 
 // A box opened only after the player closed the wing and opened it again is booked, and told on no wing opened since.

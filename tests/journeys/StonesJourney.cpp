@@ -341,6 +341,48 @@ TEST_BOTH_EDITIONS(StonesJourney, RefusesWhatDoesNotFitAndDescribesSubSkills) {
     EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);
 }
 
+// The count follows the score: while typing it falls to what the score pays, 0 included, and once typing ends it is
+// at least one; a higher level cuts it to what the score pays there, a lower one keeps it.
+TEST_F(StonesJourney, TheCountOfAnExchangeFollowsTheScore) {
+    openStones();
+    tap(text("stone.kufu.exchange").in(a<StoneBagPanel>()));
+    auto& exchange = waitFor<SkillStoneExchangeLayer>();
+    const int price = priceOf(601);
+    g_scrollScore = 4 * price - 1;
+    const Target box = a<CountField>().in(exchange).nth(0);
+    const auto count = [&] { return dynamic_cast<CountField&>(waitFor(box)).count(); };
+    const auto need = [&](int stones, int each) { return text(std::to_string(stones * each)).in(exchange).nth(0); };
+
+    type(box, "9999");
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(waitFor(need(3, price)).color(), Color::GREEN);
+
+    tap(box);
+    director().pressKey(Key::End);
+    for (int typed = 0; typed < 4; ++typed) director().pressKey(Key::Backspace);
+    settle();
+    EXPECT_EQ(dynamic_cast<CountField&>(waitFor(box)).text(), "0") << "an empty box counts nothing while typing";
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(count(), 1);
+
+    type(box, "3");
+    tap(text("+").in(exchange).nth(0));
+    EXPECT_EQ(count(), 1) << "the second level's price twice over exceeds the score";
+    tap(text("-").in(exchange).nth(0));
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(waitFor(need(1, price)).color(), Color::GREEN);
+
+    // A score below the first level's price: the need is red, the count ends at one, and nothing is bought.
+    g_scrollScore = price - 1;
+    type(box, "5");
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(waitFor(need(1, price)).color(), Color::RED);
+    tap(text("shake.label.exchange").in(exchange).nth(0));
+    EXPECT_TRUE(tipped("skill.scroll.notEnough"));
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollExchange>(), 0);
+}
+
 // A finger that strays calls off the tap before it, wherever it came down: a stone tapped just before the held stones
 // are dragged from a gap between them tells nothing, as one left alone does.
 TEST_F(StonesJourney, AFingerThatStraysOffTheStonesCallsOffTheTapBeforeIt) {

@@ -114,5 +114,45 @@ TEST(GangLayouts, TheDetailsAndTheAcceptedMemberFollowTheirOrder) {
     EXPECT_EQ(readBytes<Packet_S2C_Gang_Agree>(bytesOf(hexOf(accepted))).member->name, "m");
 }
 
+// The gang events carried by the chat packet, field by field: a name field is its length and a fixed width.
+TEST(GangLayouts, TheBroadcastsCarriedByTheChatPacketFollowTheirOrder) {
+    const std::string player = hex("0500000000000000 0100 6d") + zeros(29);
+    const std::string gang = hex("0100 67") + zeros(17), flag = hex("0100 66") + zeros(2);
+    EXPECT_EQ(hexOf(Update_Gang_Create{.gang_id = 7,
+                                       .creator = "c",
+                                       .creator_if_lvl = 15,
+                                       .gang_name = "g",
+                                       .icon_id = 4,
+                                       .flag = "f",
+                                       .creatorInnerForceRound = 2}),
+              hex("07000000 0100 63") + zeros(29) + hex("0f00") + gang + hex("04000000") + flag + hex("02000000"));
+    EXPECT_EQ(hexOf(Update_Gang_Exit{5, "m"}), player);
+    EXPECT_EQ(hexOf(Update_Gang_Apply{5, "m", 30, 1000}), player + hex("1e000000 e8030000"));
+    EXPECT_EQ(hexOf(Update_Gang_Agree{.charac_id = 5,
+                                      .gang_id = 7,
+                                      .gang_name = "g",
+                                      .flag = "f",
+                                      .charac_name = "m",
+                                      .position = 6,
+                                      .level = 30,
+                                      .contribution = 8,
+                                      .fightable = 9,
+                                      .logout_time = 10,
+                                      .isonline = 1}),
+              hex("0500000000000000 07000000") + gang + flag + hex("0100 6d") + zeros(29) +
+                  hex("06000000 1e000000 08000000 09000000 0a000000 01"));
+    EXPECT_EQ(hexOf(Update_Gang_DismissMember{5, "m", 6, "o"}), player + hex("0600000000000000 0100 6f") + zeros(29));
+    EXPECT_EQ(hexOf(Update_Gang_TransPosition{5, "n", 15, 6, "o", 16, 3, 2}),
+              hex("0500000000000000 0100 6e") + zeros(29) + hex("0f00 0600000000000000 0100 6f") + zeros(29) +
+                  hex("1000 0300000000000000 02000000"));
+    EXPECT_EQ(hexOf(Update_Gang_LevelInc{500}), hex("f4010000"));
+    EXPECT_EQ(hexOf(Update_Gang_Board{"xyz"}), hex("0300 78797a"));
+    EXPECT_EQ(hexOf(Update_Gang_AgreeAll{7, 4, "f", "g"}), hex("07000000 04000000") + flag + gang);
+    EXPECT_EQ(hexOf(Update_Gang_Dismiss{7, 3, 1, "o", 15, "g", 2}),
+              hex("07000000 03000000 01 0100 6f") + zeros(29) + hex("0f00") + gang + hex("02000000"));
+    EXPECT_EQ(hexOf(Update_Gang_Invist{7, "g", "i", 20, 2}),
+              hex("07000000") + gang + hex("0100 69") + zeros(29) + hex("14000000 02000000"));
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
+#include "game/formulas/gangRules.h"
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/ChatBus.h"
@@ -351,6 +353,45 @@ TEST_F(GangReplies, TheLeadRoleJoinsByTheBroadcastThatNamesIt) {
     s2c_dispatch_all.deliver(
         wrapBroadcast(ChatChannel::Gang, Update_Gang_TransPosition{.charac_id = g_leadHero.roleid}));
     EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_CHAIRMAN);
+}
+
+// Each broadcast chooses its line by the receiver: a founding offers a gangless player to apply; the members of a
+// gang that accepted all its applicants hear their number, and an applicant among them joins with the common post.
+TEST_F(GangReplies, ABroadcastChoosesItsLineByTheReceiver) {
+    const Update_Gang_Create founded{.gang_id = 12, .creator = "c", .creator_if_lvl = 15, .gang_name = "g"};
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::CC_SYSTEM, founded));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr("event:6_gang,12"));
+    joinOwnGang();
+    s2c_dispatch_all.deliver(wrapBroadcast(ChatChannel::CC_SYSTEM, founded));
+    EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
+    EXPECT_THAT(g_chatMsg.back().message, testing::Not(testing::HasSubstr("event:6_gang")));
+
+    for (const auto& [channel, news, line] :
+         {std::tuple{ChatChannel::Gang, wrapBroadcast(ChatChannel::Gang, Update_Gang_Exit{5, "m"}),
+                     commonText("NOTICE_GANG_QUIT", "m")},
+          std::tuple{ChatChannel::World, wrapBroadcast(ChatChannel::World, Update_Gang_Apply{5, "m", 30, 1}),
+                     commonText("gang.label.gangApplyBoardcast", "m")},
+          // The level line comes with each rise of the contribution, also when the level stays.
+          std::tuple{ChatChannel::Gang, wrapBroadcast(ChatChannel::Gang, Update_Gang_LevelInc{0}),
+                     commonText("gang.label.levelUpBoard", calulateGangLevel(0))},
+          std::tuple{ChatChannel::Gang, wrapBroadcast(ChatChannel::Gang, Update_Gang_LevelInc{0}),
+                     commonText("gang.label.levelUpBoard", calulateGangLevel(0))}}) {
+        const std::size_t before = g_chatMsg.size();
+        s2c_dispatch_all.deliver(news);
+        ASSERT_EQ(g_chatMsg.size(), before + 1) << line;
+        EXPECT_EQ(g_chatMsg.back().channel_id, channel) << line;
+        EXPECT_FALSE(g_chatMsg.back().hasSender()) << line;
+        EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(line));
+    }
+
+    g_leadHero.iGangId = 0;
+    g_leadHero.gang_position = 0;
+    s2c_dispatch_all.deliver(wrapBroadcast(
+        ChatChannel::Gang, Update_Gang_AgreeAll{.gang_id = OWN, .suc_count = 3, .flag = "S", .gang_name = "seven"}));
+    EXPECT_THAT(g_chatMsg.back().message, testing::HasSubstr(commonText("gang.label.welcomeEnterGang", "seven")));
+    EXPECT_EQ(g_leadHero.iGangId, OWN);
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_COMMON);
+    EXPECT_EQ(g_leadHero.gang_flag, "S");
 }
 
 }  // namespace
