@@ -390,6 +390,7 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     screenshot("forge/composed-chat");
     tap(containing("[" + g_items.at(ORANGE_SWORD).itemName + "]").in(a<ChatLayer>()));
     for (const std::string& value : values) EXPECT_TRUE(shows(containing(value).in(a<ChatEquipDetailInfoLayer>())));
+    screenshot("forge/composed-link");
 }
 
 TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
