@@ -55,6 +55,7 @@
 #include "sandbox/Boards.h"
 #include "sandbox/Estate.h"
 #include "sandbox/Inventory.h"
+#include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -389,6 +390,7 @@ TEST_BOTH_EDITIONS(Forge, ComposesAndLinksTheResult) {
     screenshot("forge/composed-chat");
     tap(containing("[" + g_items.at(ORANGE_SWORD).itemName + "]").in(a<ChatLayer>()));
     for (const std::string& value : values) EXPECT_TRUE(shows(containing(value).in(a<ChatEquipDetailInfoLayer>())));
+    screenshot("forge/composed-link");
 }
 
 TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
@@ -840,6 +842,41 @@ TEST_F(Forge, ABuildClimbingPastAnOpeningLevelAddsItsTabAtTheNextOpening) {
     tapClose();
     open(Page::Blacksmith);
     EXPECT_TRUE(shows(text(opened)));
+}
+
+// A build that lands on a level opening a produce level tells so and adds its tab at once; the strip goes back to its
+// first page, and the recipes chosen stay listed with their tab highlighted.
+TEST_F(Forge, ABuildLandingOnAnOpeningLevelAddsItsTabAndKeepsTheChosenRecipes) {
+    enterGameAsVeteran();
+    const auto& levels = g_blacksmithshop->upgrade_level;
+    const EstateShopProgress nearlyFifty{49, levels.at(49).exp - 1};
+    auto& estate = server.player().state<sandbox::EstateRecord>();
+    estate.blacksmithShop_lvl = nearlyFifty.level;
+    estate.blacksmithShop_exp = nearlyFifty.exp;
+    EstateInfo.blacksmithShop = nearlyFifty;
+    const BlacksmithProduct& recipe =
+        g_blacksmithshop->produce_item.at(g_blacksmithshop->produce_level.at(70).item.at(1));
+    sandbox::giveItems(server.session(), {{recipe.good.at(1)}, {recipe.good.at(2)}});
+    open(Page::Blacksmith);
+    const auto tab = [](int level) {
+        return text(commonText("common.label.grade", level)).in(a<BlacksmithShopLayer>());
+    };
+    EXPECT_FALSE(shows(tab(80)));
+    // The fifth tab, 70, stands on the strip's second page.
+    tap(picture("UI/forge_next_1.png"));
+    tap(tab(70));
+    tap(text("blacksmithshop.text.build").nth(0));
+
+    EXPECT_EQ(EstateInfo.blacksmithShop.level, 50);
+    EXPECT_TRUE(tipped(commonText("workshop.can.buildNextlevel", 80)));
+    const ItemPager& tabs = *waitFor(tab(20)).findAncestor<ItemPager>();
+    EXPECT_EQ(tabs.page(), 0);
+    EXPECT_EQ(tabs.pageCount(), 2);
+    EXPECT_TRUE(shows(icon(recipe.id).in(a<ScrollView>())));
+    tap(picture("UI/forge_next_1.png"));
+    EXPECT_TRUE(waitFor(tab(70)).findAncestor<Button>()->isSelected());
+    EXPECT_TRUE(shows(tab(80)));
+    expectSameBooks();
 }
 
 // A composite answered after its time-out uses up what it was sent with, but a smith opened since keeps the material
