@@ -240,6 +240,25 @@ TEST_F(BattleJourney, SkipsReplaysAndClosesAtAnyMoment) {
     EXPECT_EQ(g_leadHero.money, money + 70);
 }
 
+TEST_F(BattleJourney, APaidWinThatIsSharedStaysOpen) {
+    enterGame();
+    g_platform.sns = {{.name = "sina"}};
+    g_autoFightTip = true;
+    ReportRequest request = requestFor(record(Fight{.opponents = {BANDIT}, .money = 70}));
+    request.isGetReward = true;
+    watch(request);
+    tap("battle.label.result");
+    waitFor<FightWonPopup>(LONG_FIGHT);
+    advance(0.5);
+    tap("battle.label.shareReport");
+    tapClose(a<SNSLayer>());
+    advance(3);
+    EXPECT_TRUE(shows(a<FightWonPopup>()));
+    EXPECT_THAT(outcomes, testing::IsEmpty());
+    tap("common.label.conform");
+    EXPECT_THAT(outcomes, testing::ElementsAre("won"));
+}
+
 TEST_BOTH_EDITIONS(BattleJourney, EachEndingHasItsPopup) {
     enterGameAsVeteran();
     g_platform.sns = {{.name = "sina"}};
