@@ -134,6 +134,7 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
 
     const double gold = g_leadHero.golds;
     tap("arena.label.clearCD");
+    screenshot("arena/clear-question");
     tap("common.label.yes");
     settle();
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ARENA_CHALLENGE);
@@ -359,7 +360,7 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
 // A card's name opens the hero page for the player's own and asks for another player's heroes; a challenge with none
 // left and a purchase beyond the gold are refused before anything is sent; a purchase the server refuses is told, and
 // its button comes back.
-TEST_F(ArenaJourney, NamesOpenHeroesAndRefusalsComeBeforeOrAfterTheRequest) {
+TEST_BOTH_EDITIONS(ArenaJourney, NamesOpenHeroesAndRefusalsComeBeforeOrAfterTheRequest) {
     enterGameAsVeteran();
     ArenaLayer& arena = openArena();
     tap(text(g_leadHero.rolename).in(arena.opponents()));
@@ -396,6 +397,7 @@ TEST_F(ArenaJourney, NamesOpenHeroesAndRefusalsComeBeforeOrAfterTheRequest) {
 
     server.ignore<Packet_C2S_BuyChallengeCount>();
     tap(text("common.label.buy").in(a<ArenaLayer>()));
+    screenshot("arena/buy-question");
     tap("common.label.yes");
     settle();
     EXPECT_EQ(server.count<Packet_C2S_BuyChallengeCount>(), 1);
