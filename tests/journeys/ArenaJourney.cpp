@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_arena.h"
 #include "game/protocol/protocol_c2s_chat.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_map.h"
 #include "game/protocol/protocol_s2c_arena.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -15,6 +16,7 @@
 #include "game/screens/arena/ArenaLadder.h"
 #include "game/screens/arena/ArenaLayer.h"
 #include "game/screens/bag/HeroFigureBox.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/battle/FightResultNode.h"
 #include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -132,6 +134,7 @@ TEST_BOTH_EDITIONS(ArenaJourney, ChallengesTheRivalAboveWatchesTheFightAndClears
 
     const double gold = g_leadHero.golds;
     tap("arena.label.clearCD");
+    screenshot("arena/clear-question");
     tap("common.label.yes");
     settle();
     EXPECT_EQ(server.last<Packet_C2S_ClearCDTime>().cd_id, CD_ARENA_CHALLENGE);
@@ -352,6 +355,60 @@ TEST_BOTH_EDITIONS(ArenaJourney, BuysAChallengeAndExchangesPrestige) {
     EXPECT_EQ(g_leadHero.prestige, prestige - 2 * good.cost);
     EXPECT_EQ(arenaState.exchangesLeft.at(good.item_id), 3);
     EXPECT_TRUE(tipped("RESULT_4436_9"));
+}
+
+// A card's name opens the hero page for the player's own and asks for another player's heroes; a challenge with none
+// left and a purchase beyond the gold are refused before anything is sent; a purchase the server refuses is told, and
+// its button comes back.
+TEST_BOTH_EDITIONS(ArenaJourney, NamesOpenHeroesAndRefusalsComeBeforeOrAfterTheRequest) {
+    enterGameAsVeteran();
+    ArenaLayer& arena = openArena();
+    tap(text(g_leadHero.rolename).in(arena.opponents()));
+    waitFor<BaseLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 0);
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+
+    const auto rival = std::ranges::find(arenaState.info->receiver_list, RIVAL_ABOVE, &ArenaPKObject::ranking);
+    ASSERT_NE(rival, arenaState.info->receiver_list.end());
+    const std::string rivalName = rival->target_name;
+    server.holdReplies();
+    tap(text(rivalName).in(arena.opponents()));
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    server.releaseReplies();
+    ASSERT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rivalName);
+    waitFor<TargetHeroInfoLayer>();
+    tapClose(a<TargetHeroInfoLayer>());
+    waitUntilGone(a<TargetHeroInfoLayer>());
+
+    arenaState.info->pk_count = arenaState.info->max_pk_count;
+    challenge(arena, RIVAL_ABOVE);
+    EXPECT_TRUE(tipped("battle.label.notEnoughArenaTimes"));
+    EXPECT_EQ(server.count<Packet_C2S_ArenaPK>(), 0);
+    arenaState.info->pk_count = 0;
+
+    const double gold = g_leadHero.golds;
+    g_leadHero.golds = 4;
+    tap(text("common.label.buy").in(a<ArenaLayer>()));
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_FALSE(shows(text("common.label.yes")));
+    g_leadHero.golds = gold;
+
+    server.ignore<Packet_C2S_BuyChallengeCount>();
+    tap(text("common.label.buy").in(a<ArenaLayer>()));
+    screenshot("arena/buy-question");
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_BuyChallengeCount>(), 1);
+    EXPECT_FALSE(ProgressHUD::isOpen()) << "a purchase waits without the busy indicator";
+    const Button& buy = *waitFor(text("common.label.buy").in(a<ArenaLayer>())).findAncestor<Button>();
+    EXPECT_FALSE(buy.isEnabled()) << "while the purchase waits";
+    push(Packet_S2C_BuyChallengeCountResult{.result = ArenaBuyResult::Failed, .gold = gold});
+    EXPECT_TRUE(tipped("common.label.buyFailed"));
+    EXPECT_TRUE(buy.isEnabled());
+    EXPECT_TRUE(shows(text("0/10").in(a<ArenaLayer>())));
+    EXPECT_EQ(g_leadHero.golds, gold);
 }
 
 // The buy button stops at the VIP limit and is not there below VIP 1; the cooldown is red from an hour left, cyan

@@ -70,5 +70,43 @@ TEST(AllianceLayouts, TheMaterialReplyRanksGangsBeforeTheExitCount) {
     EXPECT_EQ(hexOf(Packet_s2c_AlliSealStatusQuery{2}), hex("02000000"));
 }
 
+// The flat records with the most fields: a fight between players after its result, the seal's outcome for the player
+// with the money before the items, and the requests that carry a body.
+TEST(AllianceLayouts, AFightBetweenPlayersAndTheSealResultKeepTheirOrder) {
+    const auto fight = fromBytes<Packet_s2c_AlliPkPlayer>(
+        "01 02 0900000000000000 0a00000000000000 0b00000000000000 32 00 1400 1500 1600 1700 0300 0000 2c010000");
+    EXPECT_TRUE(fight.result == AlliResult::Ok);
+    EXPECT_EQ(fight.fight.reportID, 9);
+    EXPECT_EQ(fight.fight.atkRoleID, 10);
+    EXPECT_EQ(fight.fight.defRoleID, 11);
+    EXPECT_EQ(fight.fight.atkLife, 50);
+    EXPECT_EQ(fight.fight.defLife, 0);
+    EXPECT_EQ(fight.fight.atkPosX, 0x14);
+    EXPECT_EQ(fight.fight.defPosY, 0x17);
+    EXPECT_EQ(fight.fight.atkItemCount, 3);
+    EXPECT_EQ(fight.fight.sceneItemCount, 300);
+
+    // Winner (1, 2, "a") of alliance 3 and gang "G", the second role (4, 5, "b"); rank 6, 2.5 money, 7 prestige,
+    // one item (8, quality 9, 10 of it).
+    const auto result = fromBytes<Packet_s2c_AlliSealEndRoleNtf>(
+        "0c000000 01000000 0200 0100 61 03000000 0100 47 04000000 0500 0100 62 06000000 0000000000000440 07000000 "
+        "0100 08000000 09000000 0a000000");
+    EXPECT_EQ(result.outcome.hero_id, 12);
+    EXPECT_EQ(result.outcome.winner.name, "a");
+    EXPECT_EQ(result.outcome.win_alliance_id, 3);
+    EXPECT_EQ(result.outcome.win_gang_name, "G");
+    EXPECT_EQ(result.outcome.killer.innerForceLevel, 5);
+    EXPECT_EQ(result.my_rank, 6);
+    EXPECT_EQ(result.money, 2.5);
+    EXPECT_EQ(result.prestige, 7);
+    ASSERT_EQ(result.items.size(), 1u);
+    EXPECT_EQ(result.items[0].count, 10);
+
+    EXPECT_EQ(hexOf(Packet_c2s_AlliEnter{4, AlliEnterWay::SentHomeAfterDefeat}), hex("04000000 02"));
+    EXPECT_EQ(hexOf(Packet_c2s_AlliPkNpc{2, 7}), hex("02000000 07000000"));
+    EXPECT_EQ(hexOf(Packet_c2s_AlliPkPlayer{0x0102}), hex("0201000000000000"));
+    EXPECT_EQ(hexOf(Packet_c2s_AlliGetReward{AllianceTask::Enemies}), hex("02000000"));
+}
+
 }  // namespace
 }  // namespace ink::test
