@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
 #include "game/protocol/Dispatch.h"
+#include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_s2c_activity.h"
 #include "game/protocol/protocol_s2c_status_events.h"
+#include "game/screens/events/ActivityLayer.h"
+#include "game/screens/events/EventPanel.h"
 #include "game/screens/events/WonderfulActivityLayer.h"
 #include "game/state/PaidEventStore.h"
+#include "game/state/ScreenTags.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Scenes.h"
 #include "platform/engine/ScrollView.h"
@@ -70,6 +74,79 @@ TEST_BOTH_EDITIONS(EventsWindow, MoreThanNineEventsShowAnArrowUnderTheList) {
         closeScreen<WonderfulActivityLayer>();
         settle();
     }
+}
+
+}  // namespace
+}  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+// The older list of the table events: every event by name, a glow on those with a step to claim, the steps in the
+// order of their keys with at most four rewards, and a claim under the event's type rather than its key.
+TEST_BOTH_EDITIONS(EventsWindow, TheOlderListClaimsAStepUnderTheEventsType) {
+    enterGameAsVeteran();
+    ActivityLayer::show("5");
+    settle();
+    EXPECT_TRUE(tipped("activity.tip.notOpenCharge"));
+    EXPECT_FALSE(findOpen<ActivityLayer>()) << "the recharge event is not in the table";
+
+    const int asked = server.count<Packet_c2s_ActivityInfos>();
+    ActivityLayer::show("3");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ActivityInfos>(), asked + 1);
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = R"({
+        "2": {"name": "two", "type": 7, "begin": "2024-06-11 04:00:01", "end": "2024-06-15 09:00:01",
+              "content": {"3": {"desc": "c", "status": 2}, "1": {"desc": "a", "status": 0},
+                          "2": {"desc": "b", "status": 1, "gold": 50, "prestige": 5, "exp": 9, "ant": 20,
+                                "items": [{"id": 400268, "count": 3, "quality": 2}]}}},
+        "3": {"name": "three", "type": 9, "content": {"1": {"desc": "x", "status": 0}}}})"});
+    settle();
+    auto& layer = *findOpen<ActivityLayer>();
+    EXPECT_EQ(layer.tag(), ACTIVITY_LAYER_TAG);
+    EXPECT_EQ(layer.selectedEvent(), "3") << "the event asked for";
+    EXPECT_NE(layer.glowOf("2"), nullptr);
+    EXPECT_EQ(layer.glowOf("3"), nullptr);
+    EXPECT_FALSE(layer.steps().isDraggable()) << "one step does not scroll";
+
+    tap(text("two").in(layer));
+    ASSERT_EQ(layer.selectedEvent(), "2");
+    EXPECT_TRUE(layer.steps().isDraggable());
+    EXPECT_TRUE(shows(containing(" --- ").in(layer)));
+    ASSERT_TRUE(layer.claimOf(1) && layer.claimOf(2) && layer.claimOf(3));
+    EXPECT_EQ(layer.claimOf(1)->look(), ClaimButton::Look::Waiting);
+    EXPECT_EQ(layer.claimOf(2)->look(), ClaimButton::Look::Claimable);
+    EXPECT_EQ(layer.claimOf(3)->look(), ClaimButton::Look::Claimed);
+    EXPECT_GT(layer.claimOf(1)->screenBounds().y, layer.claimOf(2)->screenBounds().y) << "the steps by their keys";
+    // The item and three of the four currencies: the item writes its count, a currency none.
+    const std::vector<Node*> icons = a<EventRewardIcon>().in(layer.steps()).all();
+    int second = 0;
+    for (const Node* icon : icons) second += icon->parent() == layer.claimOf(2)->parent() ? 1 : 0;
+    EXPECT_EQ(second, 4);
+    EXPECT_TRUE(shows(text("3").in(layer.steps())));
+    EXPECT_FALSE(shows(text("50").in(layer.steps())));
+    EXPECT_TRUE(layer.steps().isAtStart());
+    screenshot("events/older-list");
+
+    dynamic_cast<ScrollView&>(layer.steps()).scrollToEnd();
+    settle();
+    const Point scrolled = layer.steps().offset();
+    tap(layer.claimOf(2)->button());
+    const auto claim = server.last<Packet_c2s_ActivityGetReward>();
+    EXPECT_EQ(claim.activity_type, 7) << "the event's type, not its key";
+    EXPECT_EQ(claim.reward_index, 2);
+    waitWhileBusy();
+    layer.getRewardResult({.result = ActivityClaimResult::RET_ACTIVITY_ERR});
+    EXPECT_TRUE(tipped("common.label.getRewardFailed"));
+    EXPECT_EQ(layer.claimOf(2)->look(), ClaimButton::Look::Claimable);
+    layer.getRewardResult({.result = ActivityClaimResult::RET_ACTIVITY_OK});
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_EQ(layer.claimOf(2)->look(), ClaimButton::Look::Claimed);
+    EXPECT_EQ(layer.glowOf("2"), nullptr) << "nothing is left to claim";
+    EXPECT_EQ(layer.steps().offset(), scrolled) << "drawn again where it was scrolled";
+
+    layer.deleteActivity({.activity_type = 3});
+    EXPECT_FALSE(g_kAllActivities.contains("3"));
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ EventRewardIcon::EventRewardIcon(const RewardIconInfo& reward) : Button(SIZE, {}
     for (const Face face : {Face::Normal, Face::Selected}) {
         auto& frame = addFace<QualityFrame>(face, reward.quality);
         frame.addPicture(reward.picture);
-        frame.addCount(reward.count, COUNT_GREEN);
+        if (reward.countShown) frame.addCount(reward.count, COUNT_GREEN);
         // Held down, the icon is ringed.
         if (face == Face::Selected) {
             frame.add<DynamicSprite>("UI/ui_4_62.png").sized(SIZE).at(SIZE.center()).z(2).setScale(0.9);

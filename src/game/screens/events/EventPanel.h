@@ -80,6 +80,8 @@ struct RewardIconInfo {
     std::string name;
     int count{};
     int quality{};
+    /// Whether the icon writes its count.
+    bool countShown = true;
 };
 
 /// Nothing for an item that the table lacks, or a kind that the events do not give.

@@ -25,8 +25,9 @@ constexpr double FIRST_ICON_X = 28;
 /// The last icon's middle keeps this far from the row's right end, clear of the claim button.
 constexpr double ICONS_END = 90;
 
-/// The rewards of a step: its items that the table has, then each currency above 0.
-std::vector<RewardIconInfo> stepRewards(const ActivityContent& step) {
+}  // namespace
+
+std::vector<RewardIconInfo> tableStepRewards(const ActivityContent& step) {
     std::vector<RewardIconInfo> icons;
     for (const ActivityItem& item : step.items) {
         const EventReward reward{
@@ -48,6 +49,8 @@ std::vector<RewardIconInfo> stepRewards(const ActivityContent& step) {
     }
     return icons;
 }
+
+namespace {
 
 const char* commonTitle(int eventId) {
     switch (eventId) {
@@ -103,7 +106,7 @@ private:
             .anchored(Anchor::Left)
             .at(10, TIER_PITCH - 14)
             .fitted(row.width() - 90);
-        addRewardIcons(row, stepRewards(step),
+        addRewardIcons(row, tableStepRewards(step),
                        {.firstX = FIRST_ICON_X, .y = 26, .pitch = ICON_PITCH, .clearOfClaim = ICONS_END});
         auto& claim = row.add<ClaimButton>([this, key] { claimStep(eventId, key); })
                           .anchored(Anchor::Center)
@@ -222,8 +225,7 @@ private:
 
 }  // namespace
 
-// The table's events have these pages only. The older list of the same events is left out: no screen opens it and no
-// claim's answer reaches it, so nothing could show it.
+// The events window draws the table's events on these pages; the older list of the same events is `ActivityLayer`.
 void addTablePage(Node& box, int eventId) {
     if (eventId == SEVEN_DAY_ACTIVITY) {
         box.add<SevenDayPage>();
