@@ -155,6 +155,20 @@ TEST_F(LoginJourney, TheBurstGoesOutInOrder) {
     EXPECT_EQ(sent(), expected);
 }
 
+// The recharge goes to the role that the start screens stored, which the record just received need not be.
+TEST_F(LoginJourney, TheDefaultRechargeRoleIsTheStoredOne) {
+    enterGame();
+    preferences().setInteger(pref::ROLE_ID, 4242);
+    preferences().setString(pref::ROLE_NAME, "stored");
+    server.forgetReceived();
+    askForRoleRecord();
+    settle();
+    ASSERT_NE(g_leadHero.roleid, 4242);
+    const auto request = server.last<Packet_C2S_Change_Default_Recharge_account>();
+    EXPECT_EQ(request.accoutId, 4242);
+    EXPECT_EQ(request.accountName, "stored");
+}
+
 TEST_F(LoginJourney, ARelayedServerGetsHeaderPreambleAndTicket) {
     addRole("甲");
     prepare();

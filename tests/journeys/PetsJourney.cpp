@@ -5,7 +5,9 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
 #include "game/protocol/protocol_c2s_fish.h"
+#include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_fish.h"
+#include "game/protocol/protocol_s2c_scene.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/city/SceneLayer.h"
@@ -13,6 +15,7 @@
 #include "game/screens/pets/FishingLayer.h"
 #include "game/screens/pets/PetLayer.h"
 #include "game/screens/pets/PetPanel.h"
+#include "game/screens/sects/SectsHangUpLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
@@ -24,6 +27,7 @@
 #include "game/tables/xml_fish.h"
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
+#include "game/tables/xml_sects.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -397,6 +401,23 @@ TEST_F(PetsJourney, OfflineFishingOpensThePetsAndFishingOnce) {
     FishingLayer& idle = waitFor<FishingLayer>();
     EXPECT_FALSE(idle.isFishing());
     EXPECT_FALSE(g_isOfflineFish) << "nothing reopens it";
+}
+
+// Fishing and a sect hang-up that both ran while away open two seconds after the arrival, fishing first: the sect's
+// screen ends on top of the pets.
+TEST_F(PetsJourney, OfflineFishingOpensBeforeAnOfflineSectHangUp) {
+    server.answerWith<Packet_c2s_finish_offline_hangup>(Packet_s2c_Fishing_Offline_Hangup{{2}});
+    server.answerWith<Packet_C2S_SECTS_OFFLINE_HANGUP_QUERY>(Packet_S2C_Scene_Offline_Hangup_Info{
+        .scene_id = 1, .subscene_id = 1, .difficulty = SECT_NORMAL, .total_count = 3, .left_count = 2});
+    enterGameAsVeteran();
+    ASSERT_TRUE(g_isOfflineFish && g_isOfflineSect);
+    EXPECT_FALSE(findOpen<PetLayer>() || findOpen<SectsHangUpLayer>());
+    advance(2);
+    const std::vector<Node*> layers = runningScene().children();
+    const auto placeOf = [&layers](const Node* layer) { return std::ranges::find(layers, layer) - layers.begin(); };
+    ASSERT_TRUE(findOpen<PetLayer>() && findOpen<SectsHangUpLayer>());
+    EXPECT_LT(placeOf(findOpen<PetLayer>()), placeOf(findOpen<SectsHangUpLayer>()));
+    EXPECT_FALSE(g_isOfflineFish || g_isOfflineSect);
 }
 
 // The pets wait for the city that was built for them: a player who has gone on to the world map meanwhile finds them

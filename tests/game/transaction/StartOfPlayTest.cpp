@@ -146,5 +146,16 @@ TEST_F(StartOfPlay, AFestivalEndsOnlyByItsOwnId) {
     EXPECT_FALSE(g_kFestival->bOpen || isButtonMarked(BTN_FESTIVAL));
 }
 
+// A festival that starts with no time left is kept closed, and its button still says whether its reward is claimed.
+TEST_F(StartOfPlay, AFestivalWithNoTimeLeftIsClosedButMarksItsReward) {
+    enterGame();
+    for (const std::int8_t picked : {0, 1}) {
+        push(Packet_S2C_FestivalActiveStartNtf{{.iActiveId = 6, .cIsPicked = picked, .iEndCountDown = 0}});
+        ASSERT_TRUE(g_kFestival.has_value());
+        EXPECT_FALSE(g_kFestival->bOpen) << int{picked};
+        EXPECT_EQ(isButtonMarked(BTN_FESTIVAL), picked == 0) << int{picked};
+    }
+}
+
 }  // namespace
 }  // namespace ink::test
