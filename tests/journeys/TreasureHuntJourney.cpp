@@ -15,6 +15,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
+#include "game/state/TreasureHuntChoices.h"
 #include "game/tables/xml_fossickItem.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
@@ -323,6 +324,42 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, TheAutomaticRunSpendsItsHammers) {
     tap(picture("UI/ui_7_56_1.png"));
     waitFor<HeroPubLayer>();
     EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 2);
+}
+
+// Leaving during a run asks first. A tick counts only with a leave: ticked and cancelled, the next leave asks again;
+// ticked and confirmed, no later leave during a run asks.
+TEST_F(TreasureHuntJourney, LeavingDuringARunAsksUntilTheTickIsConfirmed) {
+    enterGame();
+    HuntLayer* hunt = &openHunt();
+    // No box reaches a level past the top: the run goes on growing, and never stops by itself.
+    hunt->autoOpenBox(GrowType::Money, FOSSICK_TOP_LEVEL + 1, 0);
+    tap(picture("UI/ui_7_56_1.png"));
+    EXPECT_TRUE(shows("FOSSICK_22"));
+    tap("common.alert.notip");
+    tap("common.label.cancel");
+    EXPECT_TRUE(a<HuntLayer>().find());
+    EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 0);
+
+    tap(picture("UI/ui_7_56_1.png"));
+    EXPECT_TRUE(shows("FOSSICK_22")) << "a cancelled tick asks again";
+    tap("common.alert.notip");
+    tap("common.label.ok");
+    waitFor<SceneLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 1);
+
+    // The same leave when no run is on, and when one is on again.
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        HuntLayer::checkResource();
+        hunt = &waitFor<HuntLayer>();
+        waitWhileBusy();
+        if (running) hunt->autoOpenBox(GrowType::Money, FOSSICK_TOP_LEVEL + 1, 0);
+        tap(picture("UI/ui_7_56_1.png"));
+        EXPECT_FALSE(shows("FOSSICK_22"));
+        waitFor<SceneLayer>();
+    }
+    EXPECT_EQ(server.count<Packet_C2S_FossickExitNtf>(), 3);
+    g_exitSearchInAuto.setAsks(true);
 }
 
 // The run grows again only when a box has finished growing on the board, not as soon as the grow is answered.
