@@ -532,6 +532,26 @@ TEST_F(FriendsJourney, BindsANetworkAndSharesADefeat) {
                                        "http://example.org/\\?sid=1, 1\\)$"));
 }
 
+// The social screen offers a button for each of the two microblogs that the channel lists, and none for a third
+// network that its record may add.
+TEST_F(FriendsJourney, TheSocialScreenOffersOnlyTheMicroblogsThatTheChannelLists) {
+    enterGame();
+    const struct {
+        std::vector<SocialNetwork> listed;
+        bool sina;
+    } cases[]{{{{"qq", "@first"}}, false}, {{{"qq", "@first"}, {"sina", "@second"}, {"360", "@third"}}, true}};
+    for (const auto& [listed, sina] : cases) {
+        SCOPED_TRACE(listed.size());
+        g_platform.sns = listed;
+        SNSLayer::show({.type = ShareType::Game});
+        EXPECT_TRUE(shows(text("network.share.sharetotecentweibo").in(a<SNSLayer>())));
+        EXPECT_EQ(shows(text("network.share.sharetosinaweibo").in(a<SNSLayer>())), sina);
+        EXPECT_EQ(countOf(text("sns.label.notBind").in(a<SNSLayer>())), sina ? 2 : 1);
+        tapClose(a<SNSLayer>());
+        waitUntilGone(a<SNSLayer>());
+    }
+}
+
 TEST_F(FriendsJourney, TheFirstBindPaysTheGoldThatTheSocialScreenPromisesAndAShareIsTold) {
     enterGame();
     g_platform.sns = {{"qq", "@first"}, {"sina", "@second"}};
