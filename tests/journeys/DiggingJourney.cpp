@@ -11,9 +11,11 @@
 #include "game/state/DiggingStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
+#include "game/state/Vip.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_items.h"
 #include "platform/base/Numbers.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -195,6 +197,85 @@ TEST_F(DiggingJourney, APickUpAnsweredAfterComingBackFliesNothingOnTheNewScreen)
     EXPECT_EQ(diggingState.obtainCount, 2);
     EXPECT_FALSE(shows(picture("Equipment/1100011.png").in(a<DigLayer>())));
     EXPECT_FALSE(findOpen<DigLayer>()->crystalPanel().pickupButton().isEnabled());
+}
+
+// The field as the server tells it, at its edges: a refused query leaves the panel off and the vein asking; Cancel asks
+// again even with the box ticked; the pick-ups used up come before the crystal that waits; at the top level the next
+// threshold is the top one and the question names the top crystal; a full crystal refuses both identifications; a
+// raise by several levels fills the old bar up to the new level's value before the new crystal shows.
+TEST_F(DiggingJourney, TheFieldsEdges) {
+    enterGame();
+    server.ignore<Packet_C2S_DigQuery>();
+    const auto reopen = [this](DigLayer& open, int level, int value, int obtained) -> DigLayer& {
+        open.close();
+        waitFor<SceneLayer>();
+        DigLayer& dig = openDigging();
+        push(Packet_S2C_DigQueryResult{.cResult = DigResult::Ok,
+                                       .iObtainCount = obtained,
+                                       .iItemId = g_dig->kItems.at(level).item_id,
+                                       .iCurValue = value,
+                                       .iBegLvl = 1,
+                                       .iCurLvl = level});
+        // The bar fills a step a frame.
+        for (int frame = 0; frame < 800; ++frame) advance(1.0 / 60);
+        return dig;
+    };
+
+    DigLayer& refused = openDigging();
+    push(Packet_S2C_DigQueryResult{.cResult = DigResult::DIG_ERROR_NOT_EXIST_ITEM, .iObtainCount = 0});
+    advance(1);
+    for (const Button* button : {&refused.crystalPanel().goldButton(), &refused.crystalPanel().itemButton(),
+                                 &refused.crystalPanel().pickupButton()}) {
+        EXPECT_FALSE(button->isEnabled());
+    }
+    tap(refused.vein());
+    tap("common.alert.notip");
+    EXPECT_FALSE(g_bDig.asks());
+    tap("common.label.cancel");
+    EXPECT_TRUE(g_bDig.asks());
+    EXPECT_EQ(server.count<Packet_C2S_DigGenerate>(), 0);
+
+    const int top = g_dig->kItems.size();
+    const int topValue = crystalLevelValue(top);
+    const std::string& topName = g_items.at(g_dig->kItems.at(top).item_id).itemName;
+    DigLayer& growing = reopen(refused, top, topValue - 1, vipPrivilege(VipPrivilege::CrystalExtractions));
+    tap(growing.vein());
+    EXPECT_TRUE(tipped("dig.label.cannotDig"));
+    EXPECT_TRUE(shows(fmt::format("{}/{}", topValue - 1, topValue)));
+    EXPECT_TRUE(shows(containing(fmt::format("{}/{}", topValue, topValue))));
+    tap(growing.crystalPanel().goldButton());
+    EXPECT_TRUE(shows(containing(topName).in(a<InkAlertLayer>())));
+    tap("common.label.cancel");
+
+    DigLayer& full = reopen(growing, top, topValue, 1);
+    EXPECT_TRUE(shows("dig.label.upFullTips"));
+    tap(full.crystalPanel().goldButton());
+    EXPECT_TRUE(tipped("dig.label.digFullTips"));
+    advance(1);
+    tap(full.crystalPanel().itemButton());
+    EXPECT_TRUE(tipped("dig.label.digFullTips"));
+    EXPECT_TRUE(full.crystalPanel().pickupButton().isEnabled());
+
+    DigLayer& raised = reopen(full, 3, 75, 1);
+    const int reached = crystalLevelValue(6);
+    server.answerWith<Packet_C2S_DigNormalGrow>(Packet_S2C_DigNormalGrowResult{
+        .iItemId = g_dig->kItems.at(6).item_id, .iCurLvl = 6, .iCurValue = reached + 5, .fGold = g_leadHero.golds});
+    tap(raised.crystalPanel().goldButton());
+    tap("common.label.ok");
+    // The old bar's last height, before the new crystal's bar starts again from 0.
+    double highest = 0, oldBar = 0;
+    bool restarted = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        advance(1.0 / 60);
+        restarted = restarted || raised.shownValue() < highest;
+        if (restarted) continue;
+        highest = raised.shownValue();
+        oldBar = raised.fillHeight();
+    }
+    EXPECT_EQ(highest, reached);
+    EXPECT_NEAR(oldBar, 158.5, 0.01);
+    EXPECT_EQ(raised.shownValue(), reached + 5);
+    EXPECT_TRUE(raised.crystalPanel().pickupButton().isEnabled());
 }
 
 }  // namespace

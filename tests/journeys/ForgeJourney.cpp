@@ -1105,6 +1105,52 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     EXPECT_EQ(g_leadHero.guid_step, 1);
 }
 
+// Two touches within the double-tap time place what the second one hits; a finger that strays sideways or upward
+// opens nothing, one that slides downward alone still taps. A worn white equipment is listed with its wearer's name,
+// and an empty list reads 1/1.
+TEST_F(Forge, TheFoundrysTouchesAndItsListsEdges) {
+    enterWithPage(Page::Foundry);
+    const Point first = waitFor(owned(CRYSTAL - 1)).screenBounds().center();
+    const Point second = waitFor(owned(CRYSTAL)).screenBounds().center();
+    advance(1);
+    tapAt(first);
+    tapAt(second);
+    advance(1);
+    EXPECT_EQ(itemsOnBench(), 1);
+    EXPECT_TRUE(shows(icon(CRYSTAL).in(a<FoundryShopLayer>()).nth(1)));
+    EXPECT_FALSE(shows(a<EquipDetailInfoLayer>()));
+
+    const struct {
+        Point by;
+        bool opens;
+    } slides[] = {{{7, 0}, false}, {{-7, 0}, false}, {{0, 7}, false}, {{0, -7}, true}};
+    for (const auto& [by, opens] : slides) {
+        director().touchDown(first);
+        advance(0.05);
+        director().touchMove(first + by);
+        advance(0.05);
+        director().touchUp(first + by);
+        advance(1);
+        EXPECT_EQ(shows(a<EquipDetailInfoLayer>()), opens) << by.x << ' ' << by.y;
+        if (opens) tapAt({240, 20});
+    }
+    tapClose();
+
+    const auto wornEquipment = std::ranges::find_if(allEquipments, [](const ItemInstance& item) {
+        return item.hero_id == g_leadHero.hero_id && g_items.at(item.model_id).isEquipment();
+    });
+    ASSERT_NE(wornEquipment, allEquipments.end());
+    wornEquipment->qnt_type = 0;
+    open(Page::Foundry);
+    EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<ItemPager>())));
+    tapClose();
+
+    allEquipments.clear();
+    open(Page::Foundry);
+    EXPECT_EQ(waitFor<ItemPager>().pageText(), "1/1");
+    EXPECT_TRUE(shows("1/1"));
+}
+
 }  // namespace
 
 }  // namespace ink::test
