@@ -176,6 +176,8 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_FALSE(activity.showsClaimMark(2)) << "claimed";
     EXPECT_FALSE(activity.showsClaimMark(3)) << "running";
     EXPECT_TRUE(activity.claimButton(1).isEnabled()) << "a running day's buttons look ready";
+    for (const int place : {1, 2, 3, 4, 5})
+        EXPECT_FALSE(shows(text("MAIL_GET_REWARD").in(activity.claimButton(place)))) << "a running day's say nothing";
     for (const int day : {1, 2, 3, 4}) {
         const bool isPast = day < 3;
         for (const Face face : {Face::Normal, Face::Selected, Face::Disabled}) {
@@ -201,6 +203,9 @@ TEST_BOTH_EDITIONS(RankingsJourney, TheRankingActivityShowsItsDaysAndClaimsAPast
     EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_24").in(a<FightRankLayer>())));
     EXPECT_FALSE(activity.claimButton(1).isEnabled());
     ASSERT_TRUE(activity.claimButton(4).isEnabled()) << "placed 7th";
+    EXPECT_TRUE(shows(text("MAIL_GET_REWARD").in(activity.claimButton(4))));
+    EXPECT_EQ(countOf(text("MAIL_GET_REWARD").in(a<FightRankLayer>())), 1);
+    screenshot("rankings/activity-claimable");
     tap(activity.claimButton(4));
     settle();
     EXPECT_EQ(server.last<Packet_c2s_RankActivity_GetReward>().day_id, 1);

@@ -237,9 +237,10 @@ void FightRankLayer::showClaims(int day) {
         Place& place = places[index];
         const bool isBand = band && *band == static_cast<int>(index) + 1;
         place.claim->setEnabled(claim == DayClaim::NotOver || (claim == DayClaim::Claimable && isBand));
-        // The button's own picture reads "claim"; a claimed one says so over its greyed picture.
-        place.status->setVisible(isBand && claim == DayClaim::Claimed);
-        place.status->setText(commonText("dailytask.label.got"));
+        // Only the band's button says anything: that its reward waits, or that it has been taken.
+        const bool says = isBand && (claim == DayClaim::Claimable || claim == DayClaim::Claimed);
+        place.status->setVisible(says);
+        place.status->setText(commonText(claim == DayClaim::Claimed ? "dailytask.label.got" : "MAIL_GET_REWARD"));
     }
 }
 
