@@ -561,6 +561,24 @@ TEST_F(ItemNotices, ANewcomerIsPointedToTheFirstNewItem) {
     waitFor<NewTipLayer>();
 }
 
+// A card for an id that the store lacks is left blank, and slides in to the right edge and out again all the same:
+// 2 seconds after it came, the slide in included.
+TEST_F(ItemNotices, ACardForAnUnknownItemIsBlankAndStillLeaves) {
+    enterGame();
+    NewTipLayer::show(UNKNOWN);
+    const NewTipLayer& card = waitFor<NewTipLayer>();
+    EXPECT_FALSE(shows(a<CommonItemIcon>().in(card)));
+    EXPECT_FALSE(shows(picture("UI/104.png").in(card)));
+    EXPECT_FALSE(shows(text(commonText("new.prop.text")).in(card)));
+    EXPECT_FALSE(shows(text(commonText("new.equip.text")).in(card)));
+    advance(1);
+    EXPECT_EQ(card.screenBounds().x, SCREEN.width - ItemCard::SIZE.width);
+    EXPECT_EQ(card.screenBounds().y, 60);
+    NewTipLayer::show(UNKNOWN);
+    EXPECT_EQ(countOf(a<NewTipLayer>()), 1);
+    waitUntilGone(a<NewTipLayer>(), 1.6);
+}
+
 TEST_F(ItemNotices, ALinkIsPostedAtMostEveryFourSeconds) {
     enterGame();
     push(Packet_S2C_BuyEquipResult{.changes = {.new_items = {{1, PINE_SWORD, 2, 1, 0, 3, {{0, 120}, {1, 12}}}}}});
