@@ -338,6 +338,53 @@ TEST_BOTH_EDITIONS(ItemPopups, ThePanelsShowTheLastItemFilledIn) {
     EXPECT_FALSE(shows(text(nameOf(FINEST_SWORD)).in(embedded)));
 }
 
+// An inlaid stone takes the description's place: its set's level sum picks each bonus's entry, and the rows show the
+// bonuses reached and the next one, the reached ones in green and white, the next one in grey.
+TEST_BOTH_EDITIONS(ItemPopups, ThePanelShowsTheSetOfAnInlaidStone) {
+    constexpr Color GREY{153, 153, 153};
+    start();
+    auto& panel = runningScene().add<EquipmentDetailInfoLayer>().at(10, 30).z(Z_POPUP);
+    const auto within = [&panel](const std::string& shown) { return containing(shown).in(panel); };
+    const SuitStoneConfig& stoneRow = g_suitStone->stones.at(1);
+    const auto entry = [&stoneRow](int pieces, int levelSum) {
+        const SuitStoneBonus& bonus = stoneRow.conditions.at(pieces);
+        return stoneBonusText(bonus.id, bonus.value.at(levelSum));
+    };
+    const std::string filled = "suitStone/stone_1_18.png", empty = "UI/ui_4_184_1.png";
+
+    // In the bag, a stone of stored level 2 counts alone, at level 3.
+    panel.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .qnt_type = 2, .stone_id = stone(2)}));
+    const auto title = [&] { return dynamic_cast<const Label&>(waitFor(within(stoneRow.name))).text(); };
+    EXPECT_THAT(title(), HasSubstr("3"));
+    EXPECT_TRUE(shows(within(stoneSetTitle(stoneRow.description, 3, std::nullopt))));
+    EXPECT_FALSE(shows(text(g_items.at(PINE_SWORD).description).in(panel)));
+    EXPECT_EQ(countOf(picture(filled).in(panel)), 1);
+    EXPECT_EQ(countOf(picture(empty).in(panel)), 1);
+    EXPECT_EQ(colorOf(within(attrName(stoneRow.conditions.at(2).id))), GREY);
+    EXPECT_EQ(colorOf(text(entry(2, 3)).in(panel)), GREY);
+    EXPECT_EQ(colorOf(text("2/8" + commonText("common.text.activate")).in(panel)), GREY);
+    EXPECT_FALSE(shows(containing("4/8").in(panel)));
+    settle();
+    screenshot("items/panel-stone-bag");
+
+    // Worn, it counts with the hero's other stones of its model: three at stored levels 0, 1 and 4 sum to 8.
+    own({.model_id = PLAIN_SWORD, .hero_id = HERO, .stone_id = stone(0)});
+    own({.model_id = PLAIN_SWORD, .hero_id = HERO, .stone_id = stone(1)});
+    panel.loadEquipDetailInfo(own({.model_id = PINE_SWORD, .hero_id = HERO, .qnt_type = 2, .stone_id = stone(4)}));
+    EXPECT_THAT(title(), HasSubstr("5"));
+    EXPECT_TRUE(shows(within(stoneSetTitle(stoneRow.description, 8, std::nullopt))));
+    EXPECT_EQ(countOf(picture(filled).in(panel)), 3);
+    EXPECT_EQ(countOf(picture(empty).in(panel)), 1);
+    EXPECT_EQ(colorOf(within(attrName(stoneRow.conditions.at(2).id))), Color::GREEN);
+    EXPECT_EQ(colorOf(text(entry(2, 8)).in(panel)), Color::WHITE);
+    EXPECT_EQ(colorOf(text("2/8" + commonText("common.already.activate")).in(panel)), Color::GREEN);
+    EXPECT_EQ(colorOf(text(entry(4, 8)).in(panel)), GREY);
+    EXPECT_EQ(colorOf(text("4/8" + commonText("common.text.activate")).in(panel)), GREY);
+    EXPECT_FALSE(shows(containing("6/8").in(panel)));
+    settle();
+    screenshot("items/panel-stone-worn");
+}
+
 TEST_BOTH_EDITIONS(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeepsTheClosingTouch) {
     start();
     for (const int level : {1, 1, 2})
@@ -512,6 +559,24 @@ TEST_F(ItemNotices, ANewcomerIsPointedToTheFirstNewItem) {
     EXPECT_FALSE(shows(a<NewTipLayer>()));
     sandbox::giveItem(server.session(), PLAIN_SWORD);
     waitFor<NewTipLayer>();
+}
+
+// A card for an id that the store lacks is left blank, and slides in to the right edge and out again all the same:
+// 2 seconds after it came, the slide in included.
+TEST_F(ItemNotices, ACardForAnUnknownItemIsBlankAndStillLeaves) {
+    enterGame();
+    NewTipLayer::show(UNKNOWN);
+    const NewTipLayer& card = waitFor<NewTipLayer>();
+    EXPECT_FALSE(shows(a<CommonItemIcon>().in(card)));
+    EXPECT_FALSE(shows(picture("UI/104.png").in(card)));
+    EXPECT_FALSE(shows(text(commonText("new.prop.text")).in(card)));
+    EXPECT_FALSE(shows(text(commonText("new.equip.text")).in(card)));
+    advance(1);
+    EXPECT_EQ(card.screenBounds().x, SCREEN.width - ItemCard::SIZE.width);
+    EXPECT_EQ(card.screenBounds().y, 60);
+    NewTipLayer::show(UNKNOWN);
+    EXPECT_EQ(countOf(a<NewTipLayer>()), 1);
+    waitUntilGone(a<NewTipLayer>(), 1.6);
 }
 
 TEST_F(ItemNotices, ALinkIsPostedAtMostEveryFourSeconds) {

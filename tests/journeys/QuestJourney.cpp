@@ -355,6 +355,30 @@ TEST_BOTH_EDITIONS(QuestJourney, ANewItemBringsItsCardAndTheSeriesThatWaitedForI
     EXPECT_FALSE(shows(a<NewTipLayer>()));
 }
 
+// Without the hero button to point at, the series that waits for a new item keeps waiting, and the item brings no
+// card; a card whose button is pressed over the hero-and-bag page only leaves.
+TEST_F(QuestJourney, ANewItemWaitsForTheMenuButtonOfItsSeriesAndTheCardLeavesAnOpenBag) {
+    enterAt({1, 5}, 3, 350);
+    findOpen<ExpandMenuLayer>()->removeFromParent();
+    const int stored = server.count<Packet_C2S_Login_Guide_Complete>();
+    sandbox::giveItem(server.session(), 402003);
+    settle();
+    EXPECT_FALSE(shows(a<NewTipLayer>()));
+    EXPECT_FALSE(shows(a<GuideBubble>()));
+    EXPECT_EQ(g_leadHero.guid_step, 350);
+    EXPECT_EQ(server.count<Packet_C2S_Login_Guide_Complete>(), stored);
+    quit();
+
+    enterAt({1, 5}, 3, GUIDE_OFF);
+    BaseLayer::show(Page::GeneralInfo);
+    waitFor<BaseLayer>();
+    sandbox::giveItem(server.session(), 402004);
+    waitFor<NewTipLayer>();
+    tap(text("open.bag.text").in(a<NewTipLayer>()));
+    EXPECT_FALSE(shows(a<NewTipLayer>()));
+    EXPECT_EQ(countOf(a<BaseLayer>()), 1);
+}
+
 // The first task's sword brings its card, and the reward then starts the series that points at the hero button under
 // the card's usual place: the card moves clear of the bubble that opened after it.
 TEST_BOTH_EDITIONS(QuestJourney, TheCardOfARewardedItemLeavesTheBubbleOfTheSeriesThatTheRewardStarts) {

@@ -10,6 +10,7 @@
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_dailytask.h"
 #include "game/tables/xml_items.h"
+#include "game/tables/xml_login_reward.h"
 #include "game/tables/xml_offlineReward.h"
 #include "game/tables/xml_rewardpack.h"
 #include "game/tables/xml_scene.h"
@@ -75,6 +76,32 @@ TEST(Rewards, ChainsEndAfterTheirLastRow) {
     EXPECT_EQ(findOnlineRewardStep(2)->reward.money, 20000);
     EXPECT_EQ(findOnlineRewardStep(4)->reward.item.at(1).id, 400062);
     EXPECT_EQ(findOnlineRewardStep(7), nullptr);
+}
+
+// The daily rows run from VIP level 0 to 12, the lowest and the highest as shipped; the login days rise.
+TEST(Rewards, LoginRewardsHoldADailyRowPerVipLevelAndRisingDays) {
+    const auto& daily = g_login_reward->daily_rewards;
+    ASSERT_EQ(daily.size(), 13U);
+    for (int level = 0; level <= 12; ++level) ASSERT_NE(daily.find(level), nullptr) << level;
+    struct Telling {
+        int level;
+        double money;
+        int prestige, xiuwei, gangcontris;
+    };
+    for (const auto& [level, money, prestige, xiuwei, gangcontris] :
+         {Telling{0, 50000, 100, 50, 300}, Telling{12, 400000, 1000, 200, 1500}}) {
+        const ResourceReward& row = daily.at(level);
+        EXPECT_EQ(row.money, money) << level;
+        EXPECT_EQ(row.prestige, prestige) << level;
+        EXPECT_EQ(row.xiuwei, xiuwei) << level;
+        EXPECT_EQ(row.gangcontris, gangcontris) << level;
+        EXPECT_EQ(row.item.size(), 4U) << level;
+        EXPECT_EQ(row.exp + row.gold + row.antecedent + row.stamina, 0) << level;
+    }
+    std::vector<int> days;
+    for (std::int64_t place = 1; const LoginDayReward* row = g_login_reward->login_reward.find(place); ++place)
+        days.push_back(row->day);
+    EXPECT_THAT(days, ElementsAre(1, 2, 3, 5, 7));
 }
 
 TEST(Rewards, AreScaledByDaysAndRatios) {
