@@ -91,6 +91,21 @@ TEST(BattleReport, ReadsASingleFightOfEachVersion) {
     }
 }
 
+// The description names each field under the banner of its block, nested as the report nests them, and leaves out the
+// roles' fields that the report's version lacks.
+TEST(BattleReport, DescribesEveryBlockUnderItsBanner) {
+    const std::string v3 = describeReport(parse(singleFight(3)).value());
+    const std::string v6 = describeReport(parse(singleFight(6)).value());
+    for (const char* expected :
+         {"---- PKReportHead ----\n  ver = 6\n  type = 2\n  bg_id = 1220001\n",
+          "---- PKArray ----\n  ---- pk_hero ----\n    ---- 2 ----\n      hero_id = 100000\n",
+          "        ---- PKBuff ----\n          id = 500253\n", "  estimate = 154\n", "      feeling_level = 120\n"}) {
+        EXPECT_NE(v6.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(v3.find("fashion_id"), std::string::npos);
+    EXPECT_NE(describeReport(parse(singleFight(4)).value()).find("fashion_id = 3"), std::string::npos);
+}
+
 TEST(BattleReport, ReadsTeamAndCityWarReports) {
     const auto members = [](Body& body) -> Body& { return body.i({1, 30, 100001}).s({12, 2}).text("Li").i({1, 0}); };
     Body team, war;
