@@ -2,6 +2,8 @@
 
 #include "game/protocol/BattleReport.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 namespace ink::test {
 namespace {
@@ -104,6 +106,12 @@ TEST(BattleReport, DescribesEveryBlockUnderItsBanner) {
     }
     EXPECT_EQ(v3.find("fashion_id"), std::string::npos);
     EXPECT_NE(describeReport(parse(singleFight(4)).value()).find("fashion_id = 3"), std::string::npos);
+
+    const TemporaryFolder folder;
+    setLogFile(folder.path() / "log");
+    logReport(parse(singleFight(6)).value());
+    setLogFile("");
+    EXPECT_NE(readFile(folder.path() / "log").value().find(v6), std::string::npos);
 }
 
 TEST(BattleReport, ReadsTeamAndCityWarReports) {
