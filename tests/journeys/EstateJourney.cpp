@@ -293,6 +293,32 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
 }
 
+// Buying off the drive-out cooldown without the gold for it is refused: the player is told why, and the cooldown runs
+// on.
+TEST_BOTH_EDITIONS(EstateJourney, ACooldownThatThePlayerCannotPayForIsRefusedAloud) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    tap(picture("Effect/1320088"));
+    tap(text("estate.label.boothForce").in(a<BoothInfoLayer>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    ASSERT_TRUE(EstateInfo.forceRemoveCooldown.isRunning());
+    // A booth is set up in the meantime.
+    advance(100);
+    send(Packet_C2S_GetEstateInfo{});
+    settle();
+
+    server.player().state<sandbox::RoleRecord>().golds = 0;
+    tap(picture("Effect/1320089"));
+    tap(text("estate.label.boothForce").in(a<BoothInfoLayer>()));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_EstateBoothForceRemoveCdKill>(), 1);
+    EXPECT_TRUE(tipped(estateResultText(EstateResult::ESTATE_ERR_GOLD)));
+    EXPECT_TRUE(EstateInfo.forceRemoveCooldown.isRunning());
+    screenshot("estate/cooldownRefused");
+}
+
 TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersWorkshop) {
     enterGameAsVeteran();
     enterOwnEstate();

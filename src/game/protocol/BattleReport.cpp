@@ -1,6 +1,9 @@
 #include "game/protocol/BattleReport.h"
 
 #include <algorithm>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "game/protocol/protocol_base.h"
 #include "platform/base/Log.h"
@@ -54,6 +57,199 @@ std::optional<BattleReport> readReport(ProtocolPacket& packet) {
         case PK_TYPE_CITY_WAR_PVP: return readRecord<CityWarReport>(packet);
     }
     return {};
+}
+
+/// The lines of `describeReport`: nested blocks are indented under their banner.
+class ReportLines {
+public:
+    template <typename Value>
+    void value(std::string_view key, const Value& value) {
+        if constexpr (std::is_enum_v<Value>) {
+            line(fmt::format("{} = {}", key, static_cast<int>(value)));
+        } else if constexpr (std::is_same_v<Value, std::string>) {
+            line(fmt::format("{} = \"{}\"", key, value));
+        } else {
+            line(fmt::format("{} = {}", key, +value));
+        }
+    }
+
+    template <typename Body>
+    void block(std::string_view key, Body body) {
+        line(fmt::format("---- {} ----", key));
+        ++depth;
+        body();
+        --depth;
+    }
+
+    template <typename Rows, typename Each>
+    void table(std::string_view key, const Rows& rows, Each each) {
+        block(key, [&] {
+            for (const auto& [index, row] : rows) block(std::to_string(index), [&] { each(row); });
+        });
+    }
+
+    template <typename Row, typename Each>
+    void list(std::string_view key, const std::vector<Row>& rows, Each each) {
+        block(key, [&] {
+            for (std::size_t index = 0; index < rows.size(); ++index) {
+                block(std::to_string(index + 1), [&] { each(rows[index]); });
+            }
+        });
+    }
+
+    std::string text;
+
+private:
+    void line(const std::string& words) {
+        text.append(2 * static_cast<std::size_t>(depth), ' ').append(words).append("\n");
+    }
+
+    int depth = 0;
+};
+
+void describe(ReportLines& out, const PKReportHead& head) {
+    out.block("PKReportHead", [&] {
+        out.value("ver", head.ver);
+        out.value("type", head.type);
+        out.value("bg_id", head.bg_id);
+    });
+}
+
+void describe(ReportLines& out, const PKResult& result) {
+    out.block("PKResult", [&] {
+        out.value("result", result.result);
+        out.value("estimate", result.estimate);
+        out.value("def_estimate", result.def_estimate);
+    });
+}
+
+void describeMembers(ReportLines& out, std::string_view key, const std::vector<PKMemberInfo>& members) {
+    out.list(key, members, [&](const PKMemberInfo& member) {
+        out.value("lvl", member.lvl);
+        out.value("hero_id", member.hero_id);
+        out.value("if_lvl", member.if_lvl);
+        out.value("name", member.name);
+        out.value("innerForceRound", member.innerForceRound);
+    });
+}
+
+void describeEffect(ReportLines& out, const PKEffect& effect) {
+    const PKDamage& damage = effect.damage;
+    out.block("PKDamage", [&] {
+        out.value("absorb_value", damage.absorb_value);
+        out.value("dodge_bit", damage.dodge_bit);
+        out.value("morale", damage.morale);
+        out.table("value", damage.value, [&](std::int32_t lost) { out.value("value", lost); });
+    });
+    const PKBuff& buff = effect.buff;
+    out.block("PKBuff", [&] {
+        out.value("id", buff.id);
+        out.value("round", buff.round);
+        out.table("effect", buff.effect, [&](const BuffValues& values) {
+            for (const auto& [slot, value] : values) out.value(std::to_string(slot), value);
+        });
+    });
+}
+
+void describeStep(ReportLines& out, const PKProcessHead& step) {
+    out.value("atk_pet", step.atk_pet);
+    out.value("attacker", step.attacker);
+    out.value("target", step.target);
+    out.value("round", step.round);
+    out.value("life_protected", step.life_protected);
+    out.value("skill_id", step.skill_id);
+    out.value("skill_level", step.skill_level);
+    out.value("skill_leave_chargeround", step.skill_leave_chargeround);
+    out.value("need_morale", step.need_morale);
+    out.value("is_crit", step.is_crit);
+    out.value("absorb", step.absorb);
+    out.value("reaction_value", step.reaction_value);
+    out.list("combo_skills", step.combo_skills, [&](const PKProcessHeadSubSkill& combo) {
+        out.value("skill_id", combo.skill_id);
+        out.value("effect_count", combo.effect_count);
+        out.value("isCrit", combo.isCrit);
+        out.value("absorb", combo.absorb);
+        out.value("backHurt", combo.backHurt);
+        out.value("level", combo.level);
+    });
+    out.list("effects", step.effects, [&](const PKEffect& effect) { describeEffect(out, effect); });
+}
+
+void describe(ReportLines& out, const SingleReport& report) {
+    describe(out, report.head);
+    out.block("PKArray", [&] {
+        out.table("pk_hero", report.pk_hero, [&](const PKHero& hero) {
+            out.value("hero_id", hero.hero_id);
+            out.value("hero_lvl", hero.hero_lvl);
+            out.value("life", hero.life);
+            out.value("max_life", hero.max_life);
+            out.value("init_anger", hero.init_anger);
+            out.value("item_hp_restore", hero.item_hp_restore);
+            out.value("hero_exp", hero.hero_exp);
+        });
+        out.table("pk_pet", report.pk_pet, [&](const PKPet& pet) {
+            out.value("pet_suit", pet.pet_suit);
+            out.value("pet_id", pet.pet_id);
+            out.value("pet_level", pet.pet_level);
+            out.value("skill_level", pet.skill_level);
+            out.value("action_val", pet.action_val);
+            out.value("speed", pet.speed);
+        });
+    });
+    out.block("PKRoleinfo", [&] {
+        out.table("main_hero", report.main_hero, [&](const PKRoleinfo& role) {
+            out.value("if_lvl", role.if_lvl);
+            out.value("name", role.name);
+            out.value("innerForceRound", role.innerForceRound);
+            if (report.head.ver >= REPORT_WITH_FASHION) out.value("fashion_id", role.fashion_id);
+            if (report.head.ver >= REPORT_WITH_GOD_WEAPON) {
+                out.value("weapon_id", role.weapon_id);
+                out.value("weapon_exp", role.weapon_exp);
+            }
+            if (report.head.ver >= REPORT_WITH_FEELING) out.value("feeling_level", role.feeling_level);
+        });
+    });
+    out.list("PKProcessHeads", report.steps, [&](const PKProcessHead& step) { describeStep(out, step); });
+    describe(out, report.result);
+    out.block("PKReward", [&] {
+        out.value("money", report.reward.money);
+        out.value("antecedent", report.reward.antecedent);
+        out.list("hero", report.reward.hero, [&](const HeroExpGain& hero) {
+            out.value("hero_id", hero.hero_id);
+            out.value("exp", hero.exp);
+        });
+        out.list("item", report.reward.item, [&](const WonItem& item) {
+            out.value("id", item.id);
+            out.value("quality", item.quality);
+            out.value("count", item.count);
+        });
+    });
+}
+
+void describe(ReportLines& out, const TeamReport& report) {
+    describe(out, report.head);
+    describeMembers(out, "atkPKMemberInfo", report.atkPKMemberInfo);
+    describeMembers(out, "defPKMemberInfo", report.defPKMemberInfo);
+    out.list("reportList", report.reportList, [&](ReportID id) { out.value("id", id); });
+    describe(out, report.result);
+}
+
+void describe(ReportLines& out, const CityWarReport& report) {
+    describe(out, report.head);
+    out.block("CityWarCamp", [&] {
+        out.value("city_name", report.camp.city_name);
+        out.value("atk_name", report.camp.atk_name);
+        out.value("def_name", report.camp.def_name);
+    });
+    describeMembers(out, "atkPKMemberInfo", report.atkPKMemberInfo);
+    describeMembers(out, "defPKMemberInfo", report.defPKMemberInfo);
+    out.block("CityWarScene", [&] {
+        out.value("atk_index", report.scene.atk_index);
+        out.value("def_index", report.scene.def_index);
+        out.value("result", report.scene.result);
+        out.value("report_id", report.scene.report_id);
+    });
+    describe(out, report.result);
 }
 
 }  // namespace
@@ -187,6 +383,16 @@ std::optional<BattleReport> parseReportPacket(ProtocolPacket packet) {
         GAME_LOG("A battle report cannot be read: {}", error.what());
         return {};
     }
+}
+
+std::string describeReport(const BattleReport& report) {
+    ReportLines out;
+    std::visit([&](const auto& variant) { describe(out, variant); }, report);
+    return out.text;
+}
+
+void logReport(const BattleReport& report) {
+    GAME_LOG("A battle report:\n{}", describeReport(report));
 }
 
 std::string writeReport(const BattleReport& report) {

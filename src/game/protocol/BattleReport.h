@@ -270,4 +270,10 @@ std::optional<BattleReport> parseReportPacket(ProtocolPacket packet);
 /// The body with which the report service answers.
 std::string writeReport(const BattleReport& report);
 
+/// Every field of a report, one "key = value" line each, and a banner line with its key over each nested block and
+/// table: a report read by eye while a fight is looked into. Nothing in the game calls it.
+std::string describeReport(const BattleReport& report);
+/// The same, written to the log.
+void logReport(const BattleReport& report);
+
 }  // namespace ink

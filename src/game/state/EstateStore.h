@@ -160,7 +160,8 @@ struct BoothRequests {
     PendingRequestQueue<BoothAsked<Packet_c2s_EstateBoothRemove>> remove;
     PendingRequestQueue<BoothCleaning> clean;
     PendingRequestQueue<BoothAsked<Packet_c2s_EstateBoothForceRemove>> force;
-    PendingRequestQueue<bool> forceCooldown;
+    /// The cooldown bought off, and the ground that asked.
+    PendingRequestQueue<Asker> forceCooldown;
 };
 
 inline auto& boothRequests = roleStore<BoothRequests>();

@@ -135,8 +135,16 @@ void transaction_EstateSysRemoveMaster(const Packet_s2c_EstateSysRemoveMaster& n
     boothsChanged();
 }
 
+// A refusal, such as too little gold, is told as the other booth actions' are: the player who answered "yes" learns why
+// the cooldown still runs.
 void transaction_EstateForceRemoveCDKill(const Packet_s2c_EstateForceRemoveCDKill& reply) {
-    if (!boothRequests.forceCooldown.take() || reply.result != EstateResult::ESTATE_OK) return;
+    const bool waitedFor = boothRequests.forceCooldown.isWaiting();
+    const std::optional<Asker> asked = boothRequests.forceCooldown.take();
+    if (!asked) return;
+    if (reply.result != EstateResult::ESTATE_OK) {
+        if (toldGains(waitedFor, *asked)) tipEstateResult(reply.result);
+        return;
+    }
     EstateInfo.forceRemoveCooldown = Countdown::startingNow(0);
     spendGold(reply.gold);
     estateChanged.emit();

@@ -2,6 +2,8 @@
 
 #include "game/protocol/BattleReport.h"
 #include "game/protocol/protocol_s2c_reward_boxes.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 namespace ink::test {
 namespace {
@@ -89,6 +91,27 @@ TEST(BattleReport, ReadsASingleFightOfEachVersion) {
         EXPECT_EQ(report.reward.hero.at(0).exp, 77);
         EXPECT_EQ(report.reward.item.size(), 18U);
     }
+}
+
+// The description names each field under the banner of its block, nested as the report nests them, and leaves out the
+// roles' fields that the report's version lacks.
+TEST(BattleReport, DescribesEveryBlockUnderItsBanner) {
+    const std::string v3 = describeReport(parse(singleFight(3)).value());
+    const std::string v6 = describeReport(parse(singleFight(6)).value());
+    for (const char* expected :
+         {"---- PKReportHead ----\n  ver = 6\n  type = 2\n  bg_id = 1220001\n",
+          "---- PKArray ----\n  ---- pk_hero ----\n    ---- 2 ----\n      hero_id = 100000\n",
+          "        ---- PKBuff ----\n          id = 500253\n", "  estimate = 154\n", "      feeling_level = 120\n"}) {
+        EXPECT_NE(v6.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(v3.find("fashion_id"), std::string::npos);
+    EXPECT_NE(describeReport(parse(singleFight(4)).value()).find("fashion_id = 3"), std::string::npos);
+
+    const TemporaryFolder folder;
+    setLogFile(folder.path() / "log");
+    logReport(parse(singleFight(6)).value());
+    setLogFile("");
+    EXPECT_NE(readFile(folder.path() / "log").value().find(v6), std::string::npos);
 }
 
 TEST(BattleReport, ReadsTeamAndCityWarReports) {

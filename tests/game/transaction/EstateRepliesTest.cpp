@@ -383,21 +383,29 @@ TEST_F(EstateReplies, BoothNoticesKeepTheOwnEstatesList) {
 }
 
 TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanClearsAHostedBooth) {
+    Clock::drive(1000);
     s2c_dispatch_all.deliver(
         Packet_S2C_GetEstateInfoResult{.hallLvl = 1,
                                        .forceRemoveCDTime = 600,
                                        .targetBooths = {booth(1, SELLER, BoothStatus::Ended), booth(2, SELLER)}});
     g_leadHero.golds = 50;
 
-    // A refusal, and an answer that nobody asked for, change nothing.
-    ASSERT_TRUE(boothRequests.forceCooldown.begin(true));
-    s2c_dispatch_all.deliver(
-        Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_ERR_BOOTH_FORCE_REMOVE_NO_CDTIME, 10});
+    // A refusal, and an answer that nobody asked for, change nothing; the refusal says why.
+    ASSERT_TRUE(boothRequests.forceCooldown.begin(Asker{}));
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_ERR_GOLD, 10});
     s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 10});
     EXPECT_EQ(EstateInfo.forceRemoveCooldown.left(), 600);
     EXPECT_EQ(g_leadHero.golds, 50);
+    EXPECT_THAT(raisedTips, testing::ElementsAre(estateResultText(EstateResult::ESTATE_ERR_GOLD)));
+    // Refused once its wait gave up, over the ground that asked and stayed, it is not told.
+    raisedTips.clear();
+    const Asker ground(runningScene().add<Node>());
+    ASSERT_TRUE(boothRequests.forceCooldown.begin(ground));
+    Clock::advance(REPLY_TIMEOUT);
+    s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_ERR_GOLD, 10});
+    EXPECT_THAT(raisedTips, testing::IsEmpty());
 
-    ASSERT_TRUE(boothRequests.forceCooldown.begin(true));
+    ASSERT_TRUE(boothRequests.forceCooldown.begin(Asker{}));
     s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 10});
     EXPECT_FALSE(EstateInfo.forceRemoveCooldown.isRunning());
     EXPECT_EQ(g_leadHero.golds, 40);
@@ -406,6 +414,7 @@ TEST_F(EstateReplies, TheForcingCooldownIsPaidOffOnlyWhenGrantedAndASystemCleanC
     s2c_dispatch_all.deliver(Packet_s2c_EstateSysRemoveOwnner{1, SELLER});
     EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Cleaned);
     EXPECT_EQ(EstateInfo.targetBooths[1].status, BoothStatus::Standing);
+    Clock::release();
 }
 
 // Sent again after the busy indicator's time-out, a booth request or a theft is answered twice: each answer books what
@@ -486,7 +495,7 @@ TEST_F(EstateReplies, BoothRequestsAndTheftsSentAgainAfterTheirTimeOutBookBothAn
     EXPECT_EQ(EstateInfo.targetBooths[0].status, BoothStatus::Ended);
     EXPECT_EQ(EstateInfo.forceRemoveCooldown.left(), 600) << "the later answer's cooldown";
 
-    twice(boothRequests.forceCooldown, true, true);
+    twice(boothRequests.forceCooldown, Asker{}, Asker{});
     s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 10});
     s2c_dispatch_all.deliver(Packet_s2c_EstateForceRemoveCDKill{EstateResult::ESTATE_OK, 5});
     EXPECT_EQ(g_leadHero.golds, 35);

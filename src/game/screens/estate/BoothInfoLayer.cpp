@@ -146,7 +146,8 @@ void BoothInfoLayer::forceOut() {
         return ink::confirm(
             asker, commonText("MOUNTAIN_VILLA_133", forceCooldownPrice(left)),
             [] {
-                if (boothRequests.forceCooldown.begin(true)) {
+                EstateGround* ground = findOpen<EstateGround>();
+                if (boothRequests.forceCooldown.begin(ground ? Asker(*ground) : Asker{})) {
                     sendAndWait<Packet_s2c_EstateForceRemoveCDKill>(Packet_c2s_EstateBoothForceRemoveCdKill{});
                 }
             },
