@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "game/formulas/rankActivity.h"
 #include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_c2s_rankactivity.h"
@@ -303,6 +304,55 @@ TEST_F(RankingsJourney, TheActivitysHeadBoxesKeepTheirFramesAsTheirHeadsComeAndG
     tap(*activity.dayButton(RANK_INNERFORCE));
     EXPECT_EQ(frames(), FightRankLayer::PLACES) << "a day without players";
     EXPECT_EQ(heads(), 0);
+}
+
+// Past the last day every day is over: the last one is shown ended, and each day the player placed on and has not
+// claimed marks itself.
+TEST_F(RankingsJourney, OnceEveryDayIsOverTheLastIsShownEndedAndEachUnclaimedPlaceMarksItsDay) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_RankActivity_Query_Infos>();
+    server.ignore<Packet_c2s_RankActivity_CheckReward>();
+    openFromWelfareHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    const auto start = static_cast<std::int32_t>(Clock::seconds() - 3 * SECONDS_PER_DAY - 60);
+    push(Packet_s2c_RankActivity_Query_Infos{.cur_day = 4,
+                                             .start = start,
+                                             .days = {{.day_id = 1, .type = RANK_LVL},
+                                                      {.day_id = 2, .type = RANK_INNERFORCE},
+                                                      {.day_id = 3, .type = RANK_CULTURE}}});
+    settle();
+    push(Packet_s2c_RankActivity_CheckReward{.rewardStats = {{.ranks = 5}, {.ranks = 201}, {.ranks = 150}}});
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    EXPECT_EQ(activity.shownDay(), RANK_CULTURE) << "the last day";
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_24").in(a<FightRankLayer>())));
+    EXPECT_TRUE(activity.showsClaimMark(1));
+    EXPECT_FALSE(activity.showsClaimMark(2)) << "placed past 200";
+    EXPECT_TRUE(activity.showsClaimMark(3));
+    for (const int day : {1, 2, 3}) EXPECT_EQ(activity.dayButton(day)->face(Face::Normal)->color(), Color::BLACK);
+    for (int band = 1; band <= FightRankLayer::PLACES; ++band)
+        EXPECT_EQ(activity.claimButton(band).isEnabled(), band == 5) << "placed 150th: band " << band;
+}
+
+// The running day counts down once, however often it is chosen, and turns to ended when its window closes.
+TEST_F(RankingsJourney, TheRunningDayEndsWhileThePopupIsOpen) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_RankActivity_Query_Infos>();
+    openFromWelfareHub("UI/655_1.png");
+    auto& activity = waitFor<FightRankLayer>();
+    const auto start = static_cast<std::int32_t>(Clock::seconds() - SECONDS_PER_DAY + 5);
+    push(Packet_s2c_RankActivity_Query_Infos{
+        .cur_day = 1, .start = start, .days = {{.day_id = 1, .type = RANK_LVL}, {.day_id = 2, .type = RANK_PET}}});
+    waitUntil([&activity] { return activity.shownDay().has_value(); });
+    EXPECT_FALSE(shows(text("MOUNTAIN_VILLA_24").in(a<FightRankLayer>())));
+    tap(*activity.dayButton(RANK_PET));
+    EXPECT_TRUE(shows(text("OPEN_SERVER_RANK_8").in(a<FightRankLayer>())));
+    tap(*activity.dayButton(RANK_LVL));
+    tap(*activity.dayButton(RANK_LVL));
+    EXPECT_FALSE(shows(text("OPEN_SERVER_RANK_8").in(a<FightRankLayer>())));
+    advance(7);
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_24").in(a<FightRankLayer>())));
+    advance(2);
+    EXPECT_TRUE(shows(text("MOUNTAIN_VILLA_24").in(a<FightRankLayer>()))) << "the countdown has stopped";
 }
 
 // Days, claims or a claimed reward that the open activity never asked for: it keeps what it shows and asks nothing.
