@@ -591,6 +591,12 @@ TEST_F(MapEventsJourney, AnUneventfulCrossingIsWalkedWholeAndTellsNothing) {
     waitUntilGone(a<BridgeLayer>(), 1.5);
     EXPECT_TRUE(tips.empty()) << tips.front();
     EXPECT_EQ(g_leadHero.evil_val, evil);
+
+    // Her animations are in the cache now: the next visit opens the bridge at once, with no loading box.
+    tap(cityNpc(GRANNY));
+    tap(text("bridge.label.geiwo").in(waitFor<GrandMotherLayer>()));
+    EXPECT_FALSE(shows(a<LoadingNode>()));
+    EXPECT_TRUE(shows(a<BridgeLayer>()));
 }
 
 // A crossing answered after the player gave up the wait and opened the bridge again is paid for, and the granny stays
