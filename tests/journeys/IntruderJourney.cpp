@@ -362,6 +362,53 @@ TEST_F(IntruderJourney, TheEndAlertAfterTheCloseButtonLeavesOnce) {
     EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 1);
 }
 
+// The early revival asks its price each time until "don't ask again" is ticked and answered with a yes: a tick
+// undone by a no asks again, and once the tick holds a tap revives at once. Each paid revival takes its price once.
+TEST_F(IntruderJourney, TheRevivalAsksUntilItsTickHoldsWithAYes) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    ASSERT_TRUE(layer.findNpc(1));
+    server.answerWith<Packet_C2S_IntruderRevival>(Packet_S2C_IntruderRoleRevivalNtf{{g_leadHero.roleid}});
+    const auto fallAndTapRevival = [&] {
+        push(Packet_S2C_IntruderFightNtf{{.result = NpcFightResult::Lost,
+                                          .role_id = g_leadHero.roleid,
+                                          .role_hp = 0,
+                                          .role_recover_cd = 60,
+                                          .npc_id = 1,
+                                          .npc_hp = 50}});
+        advance(1);
+        if (shows(text("castelet.fight.died"))) tap(text("common.label.ok"));
+        advance(0.5);
+        ASSERT_TRUE(layer.showsRevival());
+        tap(picture("UI/ui_7_95_1.png"));
+    };
+    const auto question = containing(commonText("intruder.fight.recover"));
+    const double golds = g_leadHero.golds;
+
+    fallAndTapRevival();
+    ASSERT_TRUE(shows(question));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_C2S_IntruderRevival>(), 0);
+    tap(picture("UI/ui_7_95_1.png"));
+    ASSERT_TRUE(shows(question)) << "the no undid the tick";
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_IntruderRevival>(), 1);
+    EXPECT_FALSE(layer.showsRevival());
+    EXPECT_EQ(g_leadHero.golds, golds - 5);
+
+    fallAndTapRevival();
+    EXPECT_FALSE(shows(question)) << "the tick held with the yes";
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_IntruderRevival>(), 2);
+    EXPECT_FALSE(layer.showsRevival());
+    EXPECT_EQ(g_leadHero.golds, golds - 10);
+}
+
 // A join asked again once the first one's wait gave up is answered twice: the map that the first answer opened stays,
 // and the server hears of no leaving.
 TEST_F(IntruderJourney, AJoinAskedAgainAfterItsWaitOpensTheMapOnce) {

@@ -565,6 +565,40 @@ TEST_BOTH_EDITIONS(MapEventsJourney, WalksTheGrannyOverTheBridgeTwiceUntilTheEvi
     EXPECT_EQ(server.count<Packet_C2S_CrossBridge>(), 2);
 }
 
+// A crossing on which nothing happens and that takes off no evil is still paid for and walked the whole way: no tip
+// on the way, none at its end, and the bridge closes a second after she arrives.
+TEST_F(MapEventsJourney, AnUneventfulCrossingIsWalkedWholeAndTellsNothing) {
+    enterGameAsVeteran();
+    const int evil = g_leadHero.evil_val;
+    const double money = g_leadHero.money;
+    server.answerWith<Packet_C2S_CrossBridge>(Packet_S2C_CrossBridgeResult{.events = {}, .evil_sum = 0});
+    BridgeLayer& bridge = visitTheGranny();
+    const double start = bridge.granny().position().x;
+    tap(text("bridge.label.normal").in(bridge));
+    tap("common.label.yes");
+    advance(0.5);
+    EXPECT_FALSE(bridge.offersCrossings());
+    EXPECT_EQ(g_leadHero.money, money - g_leadHero.level * 40000);
+    EXPECT_EQ(g_leadHero.evil_val, evil);
+
+    tips.clear();
+    advance(BridgeLayer::WALK_SECONDS - 1);
+    ASSERT_TRUE(shows(a<BridgeLayer>()));
+    EXPECT_NEAR(bridge.granny().position().x - start, 350 * (BridgeLayer::WALK_SECONDS - 0.5) / 25, 1);
+    EXPECT_FALSE(bridge.head().isVisible());
+    advance(1.2);
+    EXPECT_TRUE(shows(a<BridgeLayer>())) << "she stands at the far end for a second";
+    waitUntilGone(a<BridgeLayer>(), 1.5);
+    EXPECT_TRUE(tips.empty()) << tips.front();
+    EXPECT_EQ(g_leadHero.evil_val, evil);
+
+    // Her animations are in the cache now: the next visit opens the bridge at once, with no loading box.
+    tap(cityNpc(GRANNY));
+    tap(text("bridge.label.geiwo").in(waitFor<GrandMotherLayer>()));
+    EXPECT_FALSE(shows(a<LoadingNode>()));
+    EXPECT_TRUE(shows(a<BridgeLayer>()));
+}
+
 // A crossing answered after the player gave up the wait and opened the bridge again is paid for, and the granny stays
 // on the bridge opened since, which tells the evil value that is left and closes only when the player closes it.
 TEST_F(MapEventsJourney, ACrossingAnsweredAfterTheBridgeWasOpenedAgainWalksNoGrannyThere) {
