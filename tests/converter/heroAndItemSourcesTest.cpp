@@ -187,12 +187,15 @@ TEST_F(HeroAndItemSources, SkillStonesKeepTheirChancesAndSettingsAsText) {
 }
 
 TEST_F(HeroAndItemSources, AComposedMaterialKeepsItsHintAsText) {
-    const TableValue smith = converted("equipComposite", R"(<types/><npcs><npc><layer><item>
-        <needItem id="1" type="4" value="900003"/><needItem id="2" type="3,6" value="1 hint"/>
+    const TableValue smith = converted("equipComposite", R"(<types><type id="4">#副本</type></types>
+        <npcs><npc><layer><item><needItem id="1" type="4" value="900003"/><needItem id="2" type="3,6" value="1 hint"/>
+        <needItem id="3" type="3, 6" value=""/>
         </item></layer></npc></npcs>)");
-    EXPECT_EQ(
-        smith["layer"][1]["item"][1]["needItem"],
-        table(R"({ { id = 1, types = {4}, values = {900003} }, { id = 2, types = {3, 6}, values = "1 hint" } })"));
+    // A blank after the comma ends the list of ways: the third is no composed material, and its empty value no list.
+    EXPECT_EQ(smith["layer"][1]["item"][1]["needItem"],
+              table(R"({ { id = 1, types = {4}, values = {900003} }, { id = 2, types = {3, 6}, values = "1 hint" },
+                         { id = 3, types = {3}, values = {} } })"));
+    EXPECT_EQ(smith["types"], table(R"({ [4] = { id = 4, content = "#副本" } })"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/RouletteStore.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/CountField.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemPager.h"
@@ -152,6 +153,57 @@ TEST_BOTH_EDITIONS(RouletteJourney, SpinsForGoldAndCardsAndBuysCards) {
     EXPECT_EQ(g_leadHero.xiuwei, xiuwei + 500);
     EXPECT_EQ(g_leadHero.xiuwei, serverRole().xiuwei);
     EXPECT_FALSE(rouletteRun.unsettled);
+}
+
+// The batch of cards keeps between one and 999, by typing and by the buttons; max buys what the gold pays for, one at
+// the least, and a batch the gold cannot pay for is refused with the dialog left open.
+TEST_F(RouletteJourney, TheBatchOfCardsKeepsBetweenOneAnd999) {
+    enterGame();
+    openRoulette();
+    tap(text("common.label.buy").in(a<RouletteLayer>()));
+    auto& dialog = waitFor<PurchaseDialog>();
+    CountField& field = dialog.countField();
+    EXPECT_EQ(field.text(), "10");
+
+    // Emptied, the field reads 0 while it is typed in, and 1 once the typing ends.
+    tap(field);
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    director().pressKey(Key::Backspace);
+    settle();
+    EXPECT_EQ(field.text(), "0");
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(field.text(), "1");
+    EXPECT_TRUE(shows(text(std::to_string(CARD_PRICE)).in(dialog)));
+
+    const struct { std::string_view typed, button, shown; } steps[] = {{"995", "+10", "999"}, {"5", "-10", "1"}};
+    for (const auto& [typed, button, shown] : steps) {
+        // Typed a key at a time: an emptied field reads 0, which the first digit replaces.
+        tap(field);
+        director().pressKey(Key::End);
+        for (std::size_t left = field.text().size(); left > 0; --left) director().pressKey(Key::Backspace);
+        for (const char digit : typed) director().typeText(std::string(1, digit));
+        director().clearTextFocus();
+        settle();
+        EXPECT_EQ(field.text(), typed);
+        tap(text(std::string(button)).in(dialog));
+        EXPECT_EQ(field.text(), shown) << typed << " " << button;
+        if (shown == "999") {
+            EXPECT_TRUE(shows(text(std::to_string(999 * CARD_PRICE)).in(dialog)));
+        }
+    }
+
+    g_leadHero.golds = 2 * CARD_PRICE + 15;
+    tap(text("common.label.max").in(dialog));
+    EXPECT_EQ(field.text(), "2");
+    g_leadHero.golds = CARD_PRICE / 2;
+    tap(text("common.label.max").in(dialog));
+    EXPECT_EQ(field.text(), "1");
+    tap(text("common.label.buy").in(dialog));
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_TRUE(shows(a<PurchaseDialog>()));
+    EXPECT_EQ(server.count<Packet_C2S_RouletteBuyCard>(), 0);
 }
 
 TEST_BOTH_EDITIONS(RouletteJourney, AnItemThatArrivesWhileTheWheelIsOpenGetsNoTipOfItsOwn) {
