@@ -540,6 +540,41 @@ TEST_F(StartJourney, ALateListOfRolesLeavesThePlayerInTheChooserOrTheForm) {
     }
 }
 
+// The account's roles and the bind of a new login id, when they fail only after their wait has given up, tell nothing
+// over the screen that the player has had back since: by the request's own time-out or by a late refusal. One that
+// comes through late still enters.
+TEST_F(StartJourney, AMakersLoginThatFailsAfterItsWaitTellsNothing) {
+    openStartScreen();
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+    const auto waitOut = [this](const char* request, double seconds) {
+        server.web.hold(request);
+        tap(loginButton());
+        jump(21);
+        ASSERT_FALSE(shows(a<ProgressHUD>()));
+        jump(seconds);
+    };
+    std::string& password = server.state<sandbox::MakerAccounts>().byName.at("li").password;
+    waitOut("serverEx/", 0);
+    password = "changed";
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows("账号或密码错误")) << "refused";
+    password = PASSWORD;
+    for (const char* request : {"getRoleInfo", "serverEx/"}) {
+        SCOPED_TRACE(request);
+        waitOut(request, 10);
+        EXPECT_FALSE(shows("network.tip.error1")) << "timed out";
+        server.web.release();
+    }
+    EXPECT_EQ(storedLoginID(), "");
+    EXPECT_EQ(logins(), 0);
+
+    waitOut("serverEx/", 0);
+    server.web.release();
+    waitUntil([this] { return logins() == 1; });
+}
+
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     server.web.hold(RECOMMENDATION);
     openStartScreen();
