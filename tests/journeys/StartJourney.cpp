@@ -584,6 +584,23 @@ TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     waitFor(recommendedServer().name);
 }
 
+// Its delay reported, a recommendation that then fails adds no second notice over the screen; one that fails while the
+// player waits for it is told.
+TEST_F(StartJourney, ARecommendationThatFailsAfterItsWaitTellsNothingMore) {
+    server.web.hold(RECOMMENDATION);
+    openStartScreen();
+    jump(31);
+    tap("common.label.ok");
+    jump(30);
+    EXPECT_FALSE(shows("server.tip.noServer"));
+    server.web.release();
+
+    server.web.fail(RECOMMENDATION);
+    tap(loginButton());
+    EXPECT_TRUE(shows("server.tip.noServer"));
+    EXPECT_EQ(storedServerID(), "");
+}
+
 // A recommendation that comes once its wait has timed out and the player has gone on to the account form leaves the
 // form's own wait alone, so the form's login button takes no second tap.
 TEST_F(StartJourney, ALateRecommendationLeavesTheAccountFormsWaitAlone) {
