@@ -540,6 +540,41 @@ TEST_F(StartJourney, ALateListOfRolesLeavesThePlayerInTheChooserOrTheForm) {
     }
 }
 
+// The account's roles and the bind of a new login id, when they fail only after their wait has given up, tell nothing
+// over the screen that the player has had back since: by the request's own time-out or by a late refusal. One that
+// comes through late still enters.
+TEST_F(StartJourney, AMakersLoginThatFailsAfterItsWaitTellsNothing) {
+    openStartScreen();
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+    const auto waitOut = [this](const char* request, double seconds) {
+        server.web.hold(request);
+        tap(loginButton());
+        jump(21);
+        ASSERT_FALSE(shows(a<ProgressHUD>()));
+        jump(seconds);
+    };
+    std::string& password = server.state<sandbox::MakerAccounts>().byName.at("li").password;
+    waitOut("serverEx/", 0);
+    password = "changed";
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows("账号或密码错误")) << "refused";
+    password = PASSWORD;
+    for (const char* request : {"getRoleInfo", "serverEx/"}) {
+        SCOPED_TRACE(request);
+        waitOut(request, 10);
+        EXPECT_FALSE(shows("network.tip.error1")) << "timed out";
+        server.web.release();
+    }
+    EXPECT_EQ(storedLoginID(), "");
+    EXPECT_EQ(logins(), 0);
+
+    waitOut("serverEx/", 0);
+    server.web.release();
+    waitUntil([this] { return logins() == 1; });
+}
+
 TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     server.web.hold(RECOMMENDATION);
     openStartScreen();
@@ -547,6 +582,23 @@ TEST_F(StartJourney, ASlowRecommendationIsReportedAndStillTaken) {
     EXPECT_TRUE(shows("network.tip.error1"));
     server.web.release();
     waitFor(recommendedServer().name);
+}
+
+// Its delay reported, a recommendation that then fails adds no second notice over the screen; one that fails while the
+// player waits for it is told.
+TEST_F(StartJourney, ARecommendationThatFailsAfterItsWaitTellsNothingMore) {
+    server.web.hold(RECOMMENDATION);
+    openStartScreen();
+    jump(31);
+    tap("common.label.ok");
+    jump(30);
+    EXPECT_FALSE(shows("server.tip.noServer"));
+    server.web.release();
+
+    server.web.fail(RECOMMENDATION);
+    tap(loginButton());
+    EXPECT_TRUE(shows("server.tip.noServer"));
+    EXPECT_EQ(storedServerID(), "");
 }
 
 // A recommendation that comes once its wait has timed out and the player has gone on to the account form leaves the

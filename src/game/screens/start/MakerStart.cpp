@@ -61,10 +61,11 @@ void fitRecordToAccount(bool isSdkAccount) {
     g_platform.accountSafe = !isSdkAccount && g_platform.accountSafe_temp;
 }
 
-/// Shows the failure of a reply, if it is one.
-bool wentThrough(const std::optional<AccountReply>& reply) {
+/// Shows the failure of a reply, if it is one, while the player still waits for it: once the wait has given up, the
+/// screen is the player's again and a failure tells nothing over it.
+bool wentThrough(const std::optional<AccountReply>& reply, bool waited) {
     const auto failure = failureText(reply);
-    if (failure) showNotice(*failure);
+    if (failure && waited) showNotice(*failure);
     return !failure;
 }
 
@@ -180,8 +181,8 @@ void MakerStart::logInWithoutAccount() {
 
 void MakerStart::askForRoles(RoleWanted wanted) {
     curl_role_list(requests(), storedServerID(), storedUserID(), {},
-                   busyUntilDone({.timeout = PATIENCE}, [this, wanted](const auto& reply) {
-                       if (wentThrough(reply)) enterAs(reply->roles, wanted);
+                   busyUntilAnswered({.timeout = PATIENCE}, [this, wanted](const auto& reply, bool waited) {
+                       if (wentThrough(reply, waited)) enterAs(reply->roles, wanted);
                    }));
 }
 
@@ -197,8 +198,8 @@ void MakerStart::enterAs(const std::vector<RoleEntry>& roles, RoleWanted wanted)
 void MakerStart::bindNewLoginID() {
     const std::string loginID = ink_makeUUID();
     curl_vesk_bind(requests(), storedUserID(), readCredential(), loginID, storedServerID(),
-                   busyUntilDone({.timeout = PATIENCE}, [this, loginID](const auto& reply) {
-                       if (!wentThrough(reply)) return;
+                   busyUntilAnswered({.timeout = PATIENCE}, [this, loginID](const auto& reply, bool waited) {
+                       if (!wentThrough(reply, waited)) return;
                        // Stored any sooner, it would log in at the next start, to a role that the account cannot find.
                        storeLoginID(loginID);
                        has(HAS_SDK) ? connectAndWaitForLogin(SDK_CHANNEL_PATIENCE) : connectUnderLoginIndicator();

@@ -4,6 +4,7 @@
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/accounts/LoginAccountLayer.h"
 #include "game/screens/accounts/ServerRoleLayer.h"
+#include "platform/base/Clock.h"
 #include "platform/shell/NativeProgress.h"
 #include "platform/shell/PreferenceKeys.h"
 #include "platform/shell/Preferences.h"
@@ -65,17 +66,24 @@ void RecommendingStart::fetchServerAndWait() {
 
 void RecommendingStart::fetchServerAndWait(Wait wait) {
     if (!layer) return;
+    const double until = Clock::now() + wait.timeout;
     fetchWait = ProgressHUD::show(wait.timeout, wait.look, std::move(wait.onTimeout));
-    curl_recommended_server(*pendingFetches, [this](const auto& server) { takeServer(server); });
+    curl_recommended_server(*pendingFetches,
+                            [this, until](const auto& server) { takeServer(server, Clock::now() >= until); });
 }
 
-void RecommendingStart::takeServer(const std::optional<ServerEntry>& server) {
+void RecommendingStart::takeServer(const std::optional<ServerEntry>& server, bool cameLate) {
     if (!layer) return;
     // Any recommendation also ends the wait of the login button's fetch, which would otherwise report a time-out; but
     // once that wait has ended, the indicator open now is another request's, such as the account form's.
-    if (fetchWait) ProgressHUD::closeQuietly();
+    const bool isAwaited = static_cast<bool>(fetchWait);
+    if (isAwaited) ProgressHUD::closeQuietly();
     ink_closeProgress();
-    if (!server) return showNotice(commonText("server.tip.noServer"));
+    if (!server) {
+        // The end of its wait has been reported already: the screen is the player's again, and nothing more is said.
+        if (cameLate && !isAwaited) return;
+        return showNotice(commonText("server.tip.noServer"));
+    }
 
     recommended = server;
     Preferences& stored = preferences();

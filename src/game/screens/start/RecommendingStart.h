@@ -58,7 +58,8 @@ protected:
     std::optional<ServerEntry> recommended;
 
 private:
-    void takeServer(const std::optional<ServerEntry>& server);
+    /// `cameLate`: after the wait of the fetch that asked for it had given up.
+    void takeServer(const std::optional<ServerEntry>& server, bool cameLate = false);
 
     /// The indicator of the latest fetch that the player waits for, while it is open.
     Handle<ProgressHUD> fetchWait;
