@@ -410,6 +410,28 @@ TEST_F(FriendsJourney, ATapThatEndsADragPicksAFriendOnlyAmongFiveOrFewer) {
     }
 }
 
+// The friends screen scrolls from five rows on, but only beyond five does a finger that drags the list pick nobody.
+TEST_F(FriendsJourney, ADragThatEndsOnAFriendPicksHimOnlyAmongFiveOrFewer) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    std::vector<FriendInfo> friends;
+    for (int place = 1; place <= 6; ++place) {
+        friends.push_back(
+            {.charac_id = 900 + place, .charac_name = fmt::format("友{}", place), .lvl = 20 + place, .status = 1});
+    }
+    for (const auto& [count, picks] : {std::pair{5U, true}, std::pair{6U, false}}) {
+        SCOPED_TRACE(count);
+        FriendLayer::show();
+        push(Packet_S2C_Friends_Info_Friends{.info = {friends.begin(), friends.begin() + count}});
+        ASSERT_TRUE(shows(text("友3").in(a<FriendLayer>())));
+        EXPECT_TRUE(dynamic_cast<PlayerList&>(*a<PlayerList>().in(a<FriendLayer>()).find()).isDraggable());
+        drag(text("友3").in(a<FriendLayer>()), {0, 10});
+        EXPECT_EQ(shows(a<OperatePanel>()), picks);
+        tapClose(a<FriendLayer>());
+        advance(REPLY_TIMEOUT + 1);
+    }
+}
+
 // An invitation to the estate is told whenever its answer comes, after the picker has closed too; an answer that
 // no invitation waits for tells nothing.
 TEST_F(FriendsJourney, AnEstateInvitationIsToldWheneverItsAnswerComesAndOnlyThen) {
