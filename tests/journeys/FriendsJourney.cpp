@@ -34,6 +34,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/NearbyPlayers.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/TeamInvites.h"
@@ -192,6 +193,25 @@ TEST_F(FriendsJourney, TheEstateCardVisitsTheMemberItWasOpenedOn) {
     constexpr std::int64_t MEMBER = 424242;
     enterGameAsVeteran();
     PlayerNameCard::showTip_estate({.name = townsName("苏挽月"), .charac_id = MEMBER});
+    tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
+    EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, MEMBER);
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
+}
+
+// Whether the estate is open is asked as the visit is tapped, not as the card opened.
+TEST_F(FriendsJourney, TheEstateCardAsksWhetherTheEstateIsOpenAsTheVisitIsTapped) {
+    constexpr std::int64_t MEMBER = 424242;
+    enterGameAsVeteran();
+    const CurrentTaskState reached = currentTask;
+    PlayerNameCard::showTip_estate({.name = townsName("苏挽月"), .charac_id = MEMBER});
+    currentTask.chapter_id = 3;
+    currentTask.task_id = 0;
+    tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
+    EXPECT_TRUE(tipped("common.label.functionNotOpen"));
+    EXPECT_TRUE(shows(a<PlayerNameCard>()));
+    EXPECT_EQ(server.count<Packet_C2S_VisitEstate>(), 0);
+
+    currentTask = reached;
     tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
     EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, MEMBER);
     EXPECT_FALSE(shows(a<PlayerNameCard>()));
