@@ -34,6 +34,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/NearbyPlayers.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/Progress.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/TeamInvites.h"
@@ -192,6 +193,25 @@ TEST_F(FriendsJourney, TheEstateCardVisitsTheMemberItWasOpenedOn) {
     constexpr std::int64_t MEMBER = 424242;
     enterGameAsVeteran();
     PlayerNameCard::showTip_estate({.name = townsName("苏挽月"), .charac_id = MEMBER});
+    tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
+    EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, MEMBER);
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
+}
+
+// Whether the estate is open is asked as the visit is tapped, not as the card opened.
+TEST_F(FriendsJourney, TheEstateCardAsksWhetherTheEstateIsOpenAsTheVisitIsTapped) {
+    constexpr std::int64_t MEMBER = 424242;
+    enterGameAsVeteran();
+    const CurrentTaskState reached = currentTask;
+    PlayerNameCard::showTip_estate({.name = townsName("苏挽月"), .charac_id = MEMBER});
+    currentTask.chapter_id = 3;
+    currentTask.task_id = 0;
+    tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
+    EXPECT_TRUE(tipped("common.label.functionNotOpen"));
+    EXPECT_TRUE(shows(a<PlayerNameCard>()));
+    EXPECT_EQ(server.count<Packet_C2S_VisitEstate>(), 0);
+
+    currentTask = reached;
     tap(text("friend.label.enterEstate").in(a<PlayerNameCard>()));
     EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, MEMBER);
     EXPECT_FALSE(shows(a<PlayerNameCard>()));
@@ -406,6 +426,28 @@ TEST_F(FriendsJourney, ATapThatEndsADragPicksAFriendOnlyAmongFiveOrFewer) {
             EXPECT_EQ(server.count<Packet_C2S_TeamInstanceInviteFriend>(), invited);
             tapClose(a<InviteFriendLayer>());
         }
+        advance(REPLY_TIMEOUT + 1);
+    }
+}
+
+// The friends screen scrolls from five rows on, but only beyond five does a finger that drags the list pick nobody.
+TEST_F(FriendsJourney, ADragThatEndsOnAFriendPicksHimOnlyAmongFiveOrFewer) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    std::vector<FriendInfo> friends;
+    for (int place = 1; place <= 6; ++place) {
+        friends.push_back(
+            {.charac_id = 900 + place, .charac_name = fmt::format("友{}", place), .lvl = 20 + place, .status = 1});
+    }
+    for (const auto& [count, picks] : {std::pair{5U, true}, std::pair{6U, false}}) {
+        SCOPED_TRACE(count);
+        FriendLayer::show();
+        push(Packet_S2C_Friends_Info_Friends{.info = {friends.begin(), friends.begin() + count}});
+        ASSERT_TRUE(shows(text("友3").in(a<FriendLayer>())));
+        EXPECT_TRUE(dynamic_cast<PlayerList&>(*a<PlayerList>().in(a<FriendLayer>()).find()).isDraggable());
+        drag(text("友3").in(a<FriendLayer>()), {0, 10});
+        EXPECT_EQ(shows(a<OperatePanel>()), picks);
+        tapClose(a<FriendLayer>());
         advance(REPLY_TIMEOUT + 1);
     }
 }

@@ -9,6 +9,8 @@
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/Pager.h"
+#include "game/toolkit/TipLayer.h"
+#include "platform/base/Utf8.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Championship.h"
 #include "sandbox/Language.h"
@@ -37,7 +39,10 @@ TEST_BOTH_EDITIONS(MailJourney, ReadsClaimsAndDeletes) {
     EXPECT_TRUE(shows(commonText("common.label.gold") + " × 50"));
     // The letter's prestige has no icon: the cultivation follows the two currencies.
     tap(a<ItemButton>().nth(2));
-    EXPECT_TRUE(shows(joinWords({commonText("xinfa.label.xiuwei"), " × ", 300})));
+    const std::string xiuweiTip = joinWords({commonText("xinfa.label.xiuwei"), " × ", 300});
+    EXPECT_TRUE(shows(xiuweiTip));
+    // A currency's box is as wide as its text has characters at the tip's font size, and one line high.
+    EXPECT_EQ(a<TipLayer>().find()->size(), (Size{ink_stringLength(xiuweiTip) * 10.0, 20}));
     screenshot("mail/letter");
     tap(a<ItemButton>().nth(3));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));

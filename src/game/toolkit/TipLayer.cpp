@@ -1,5 +1,6 @@
 #include "game/toolkit/TipLayer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "game/toolkit/DynamicSprite.h"
@@ -66,8 +67,10 @@ TipLayer::TipLayer(const std::vector<Line>& lines, TipStyle style, double margin
         if (label.width() > style.width) label.wrapped(style.width);
         extent = {std::max(extent.width, label.width()), extent.height + label.height()};
     }
-    Node::setSize({extent.width + 2 * margin, extent.height + 2 * margin});
-    text.at(margin, height() - margin);
+    const Size fitted{extent.width + 2 * margin, extent.height + 2 * margin};
+    const Size wanted = style.box.value_or(fitted);
+    Node::setSize({std::max(fitted.width, wanted.width), wanted.height});
+    text.at((width() - extent.width) / 2, (height() + extent.height) / 2);
     add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).anchored(Anchor::BottomLeft).setStretchedPart({4, 4, 24, 24});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct TipStyle {
     double fontSize = 8;
     /// Longer lines wrap.
     double width = SCREEN.width / 2;
+    /// The box's own size, with its text in the middle; a text too wide for it widens it. Without one the box fits its
+    /// text.
+    std::optional<Size> box;
 };
 
 /// The small explanation boxes. Each `show` opens one on the running scene, for the caller to position.

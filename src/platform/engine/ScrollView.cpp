@@ -198,7 +198,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
         halt();
         dragging_ = true;
         dragOrigin_ = offset();
-        captureTouch();
+        if (!keepsTaps_) captureTouch();
     }
     trackSpeed(alongAxes(toLocal(touch.location) - toLocal(touch.previous)));
 

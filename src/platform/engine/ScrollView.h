@@ -46,6 +46,8 @@ public:
     /// Off: only code scrolls it. Its buttons go on working.
     void setDraggable(bool draggable) { draggable_ = draggable; }
     bool isDraggable() const { return draggable_; }
+    /// On: a drag leaves the touch to the control it began on as well, which still takes a tap where it ends.
+    void setKeepsTapsWhileDragged(bool keeps) { keepsTaps_ = keeps; }
     bool isDragging() const { return dragging_; }
     bool isMoving() const { return dragging_ || glide_.active(); }
 
@@ -85,6 +87,7 @@ private:
     double topOffset_ = 0;
     std::optional<double> pageLength_;
     bool draggable_ = true;
+    bool keepsTaps_ = false;
     bool dragging_ = false;
     bool coasting_ = false;
     Point dragOrigin_;

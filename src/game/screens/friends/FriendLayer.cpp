@@ -96,6 +96,9 @@ void FriendLayer::updateFriendList() {
         Button& row = list->addPlayerWithLevel(player);
         row.setOnTap([this, player, &row] { showOperatePanel(player, row); });
     }
+    // The list scrolls from five rows on, but only a longer one loses the tap of a finger that drags it.
+    constexpr std::size_t ROWS_THAT_KEEP_TAPS = 5;
+    list->setKeepsTapsWhileDragged(shown.size() <= ROWS_THAT_KEEP_TAPS);
 }
 
 void FriendLayer::closeAddPanel() {

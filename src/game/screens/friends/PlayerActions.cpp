@@ -33,7 +33,7 @@ std::string labelOf(Relation relation) {
 
 std::function<void()> PlayerAction::from(Node& panel) const {
     return [action = *this, &panel] {
-        if (!action.keepsPanelOpen) panel.removeFromParent();
+        if (!action.keepsPanelOpen || !action.keepsPanelOpen()) panel.removeFromParent();
         action.perform();
     };
 }
@@ -51,9 +51,15 @@ PlayerAction relationAction(Relation relation, const std::string& name) {
 }
 
 PlayerAction enterEstateAction(std::int64_t roleId) {
-    const std::string label = commonText("friend.label.enterEstate");
-    if (functionIsOpen(GameFunction::MountainVillaMain)) return {label, [roleId] { EstateLayer::visit(roleId); }};
-    return {.label = label, .perform = [] { showTip("common.label.functionNotOpen"); }, .keepsPanelOpen = true};
+    // The estate may have opened, or closed, since the panel did.
+    const auto isClosed = [] { return !functionIsOpen(GameFunction::MountainVillaMain); };
+    return {.label = commonText("friend.label.enterEstate"),
+            .perform =
+                [roleId, isClosed] {
+                    if (isClosed()) return showTip("common.label.functionNotOpen");
+                    EstateLayer::visit(roleId);
+                },
+            .keepsPanelOpen = isClosed};
 }
 
 PlayerAction unavailableAction(std::string label) {

@@ -13,7 +13,8 @@ namespace ink {
 struct PlayerAction {
     std::string label;
     std::function<void()> perform;
-    bool keepsPanelOpen = false;
+    /// Asked as its button is tapped; none closes the panel always.
+    std::function<bool()> keepsPanelOpen;
 
     /// What its button on `panel` does.
     std::function<void()> from(Node& panel) const;

@@ -9,6 +9,7 @@
 #include "game/screens/items/ItemsInformationLayer.h"
 #include "game/state/LinkTargets.h"
 #include "game/toolkit/Window.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/MarkupParser.h"
 
@@ -101,7 +102,9 @@ void MailLetter::showAttachment(const MailAttachment& attachment, const Node& ic
     selectionFrame->at(icon.position()).visible(true);
     if (attachment.currencyKey.empty()) return ItemsInformationLayer::show(attachment.modelId, attachment.quality);
     const std::string amount = joinWords({commonText(attachment.currencyKey), " × ", attachment.count});
-    TipLayer::show(amount, Color::WHITE, {.fontSize = 10}).placeNear(icon);
+    constexpr double FONT_SIZE = 10;
+    const Size box{ink_stringLength(amount) * FONT_SIZE, 20};
+    TipLayer::show(amount, Color::WHITE, {.fontSize = FONT_SIZE, .box = box}).placeNear(icon);
 }
 
 }  // namespace ink
