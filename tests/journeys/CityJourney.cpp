@@ -450,6 +450,22 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     EXPECT_EQ(countOf(a<MapAvatar>()), 1);
 }
 
+TEST_F(CityJourney, TheOwnFigureTakesTheTwentiethPlaceWhenItIsListedLast) {
+    enterGameAsVeteran();
+    push(Packet_S2C_MapRoleLogoutNtf{g_leadHero.roleid});
+    ASSERT_FALSE(city().ownAvatar());
+    Packet_S2C_MapRolePositions crowd;
+    for (int number = 0; number < 30; ++number) crowd.pkOtherPlayers.push_back({stranger(number), 600, 600});
+    crowd.pkOtherPlayers.push_back({{.charac_id = g_leadHero.roleid, .hero_id = g_leadHero.hero_id}, 600, 600});
+    push(crowd);
+    EXPECT_EQ(countOf(a<MapAvatar>()), SceneLayer::MAX_HERO_COUNT);
+    EXPECT_TRUE(city().ownAvatar());
+    EXPECT_TRUE(shows("P18"));
+    EXPECT_FALSE(shows("P19"));
+    push(Packet_S2C_MapRoleLoginNtf{stranger(40), 700, 560});
+    EXPECT_FALSE(shows("P40"));
+}
+
 TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     inviteTownsfolk();
     record().guid_step = 0;
