@@ -365,6 +365,43 @@ TEST_F(BoardsJourney, ARollAsksBeforeItDiscardsATaskThatAnotherWayMade) {
     }
 }
 
+// The meeting is for VIP level 4 and buying a task for level 6; a meeting asks its gold price unless three tokens pay
+// for it, and a task order in the bag buys a task without asking.
+TEST_F(BoardsJourney, TheDailyBoardsOffersFollowTheVipLevelAndWhatTheBagHolds) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    keepOnly(DAILY_REFRESH_TOKEN, 3);
+    keepOnly(DAILY_TASK_ORDER, 1);
+    enterGame();
+    const auto board = [](const Target& what) { return what.in(a<DailyTaskLayer>()); };
+    for (const auto& [vipLevel, meets, buys] : {std::tuple{3, false, false}, {4, true, false}, {6, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "VIP level " << vipLevel);
+        g_leadHero.vip_level = vipLevel;
+        DailyTaskLayer::show();
+        settle();
+        EXPECT_TRUE(shows(board(text("dailytask.label.ouyu"))));
+        EXPECT_EQ(shows(board(text("dailytask.label.xiehou"))), meets);
+        EXPECT_EQ(shows(board(containing(joinWords({commonText("dailytask.label.luguan"), "3"})))), meets);
+        EXPECT_EQ(shows(board(picture("UI/ui_7_3_1.png"))), buys);
+        if (vipLevel < 6) tapClose(a<DailyTaskLayer>());
+    }
+
+    server.forgetReceived();
+    setCurrentItemCountByModelId(DAILY_REFRESH_TOKEN, -1);
+    tap(board(text("dailytask.label.xiehou")));
+    EXPECT_TRUE(shows(containing(commonText("common.alert.askCost")).in(a<InkAlertLayer>())));
+    tap("common.label.no");
+    EXPECT_EQ(server.count<Packet_c2s_DailyTask_Create>(), 0);
+    setCurrentItemCountByModelId(DAILY_REFRESH_TOKEN, 1);
+    tap(board(text("dailytask.label.xiehou")));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_DailyTask_Create>(), 1);
+
+    tap(board(picture("UI/ui_7_3_1.png")));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    EXPECT_EQ(server.count<Packet_c2s_DailyTask_BuyTimes>(), 1);
+}
+
 // The frames of the board's effects that were read from the cache go when the board closes, and again when the
 // activeness window closes, for a board that left with its scene.
 TEST_F(BoardsJourney, TheDailyBoardsEffectsGoWithTheBoardOrTheActivenessWindow) {

@@ -355,6 +355,38 @@ TEST_F(CityJourney, WalksWhereThePlayerTapsOrDrags) {
     EXPECT_NEAR(own().position().x, 130, 0.01);
 }
 
+TEST_F(CityJourney, AWalkLastsItsLengthAtThreeHundredAndEndsStanding) {
+    enterGameAsVeteran();
+    Packet_S2C_MapRolePositions crowd;
+    crowd.pkOtherPlayers.push_back({stranger(), 600, 600});
+    push(crowd);
+    MapAvatar& walker = *InkHero::find(STRANGER);
+    const Point start = walker.position();
+    const Point end = city().geometry.pointToMobile({400, 600});
+    server.forgetReceived();
+
+    // The notice's source lies 300 units from its end: a second's walk, which starts where the figure stands.
+    push(Packet_S2C_MapRoleMove{STRANGER, 100, 600, 400, 600});
+    advance(0.05);
+    EXPECT_LT((walker.position() - start).length(), 0.1 * (end - start).length());
+    advance(0.85);
+    EXPECT_TRUE(walker.isWalking());
+    advance(0.2);
+    EXPECT_FALSE(walker.isWalking());
+    EXPECT_NEAR((walker.position() - end).length(), 0, 0.01);
+    EXPECT_THAT(walker.sprite().picturePath(), testing::EndsWith("_dj"));
+    EXPECT_THAT(server.receivedTypes(), ElementsAre(C2S_MAP_ROLE_MOVE_STOP));
+
+    // A tap where the own figure stands walks nowhere and stops at once.
+    server.forgetReceived();
+    tapAt(own().position());
+    settle();
+    EXPECT_FALSE(own().isWalking());
+    EXPECT_THAT(server.receivedTypes(), ElementsAre(C2S_MAP_ROLE_MOVE, C2S_MAP_ROLE_MOVE_STOP));
+    EXPECT_FALSE(city().showsDestination());
+    EXPECT_THAT(own().sprite().picturePath(), testing::EndsWith("_dj"));
+}
+
 TEST_F(CityJourney, AFigureThatStridesOnWalksOnInTheSameStride) {
     enterGameAsVeteran();
     const Point start = own().position();
@@ -416,6 +448,22 @@ TEST_F(CityJourney, KeepsItsCrowdInOrder) {
     g_hiddenOtherPlayers = true;
     InkHero::showOrHideOtherPlayers();
     EXPECT_EQ(countOf(a<MapAvatar>()), 1);
+}
+
+TEST_F(CityJourney, TheOwnFigureTakesTheTwentiethPlaceWhenItIsListedLast) {
+    enterGameAsVeteran();
+    push(Packet_S2C_MapRoleLogoutNtf{g_leadHero.roleid});
+    ASSERT_FALSE(city().ownAvatar());
+    Packet_S2C_MapRolePositions crowd;
+    for (int number = 0; number < 30; ++number) crowd.pkOtherPlayers.push_back({stranger(number), 600, 600});
+    crowd.pkOtherPlayers.push_back({{.charac_id = g_leadHero.roleid, .hero_id = g_leadHero.hero_id}, 600, 600});
+    push(crowd);
+    EXPECT_EQ(countOf(a<MapAvatar>()), SceneLayer::MAX_HERO_COUNT);
+    EXPECT_TRUE(city().ownAvatar());
+    EXPECT_TRUE(shows("P18"));
+    EXPECT_FALSE(shows("P19"));
+    push(Packet_S2C_MapRoleLoginNtf{stranger(40), 700, 560});
+    EXPECT_FALSE(shows("P40"));
 }
 
 TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
