@@ -475,6 +475,35 @@ TEST_F(BarsJourney, TheMailButtonIsForTheMailThatWaitsAsTheSceneIsBuilt) {
     EXPECT_FALSE(shows(mailButton));
 }
 
+// The city's row holds a box for each waiting reward, in their order, and the mail after them; only an instance's
+// reward opens its boxes.
+TEST_F(BarsJourney, TheCityRowHoldsTheWaitingRewardsInOrderThenTheMail) {
+    enterGameAsVeteran();
+    ASSERT_EQ(g_unreceivedReward.size(), 1U);
+    UnreceivedReward another = g_unreceivedReward.front();
+    another.id = 7003;
+    g_unreceivedReward.push_back({.id = 7002, .type = REWARD_TYPE_TASK});
+    g_unreceivedReward.push_back(another);
+    push(Packet_s2c_Mail_Count{.mail_type = 0, .total = 3, .unread = 1});
+    settle();
+    MainCityLayer::loadMainCity();
+    settle();
+
+    const std::vector<Node*> boxes = picture("UI/ui_7_172_1.png").in(a<SystemNTFLayer>()).all();
+    ASSERT_EQ(boxes.size(), 3U);
+    const auto at = [](const Node& node) { return node.screenBounds().center(); };
+    for (int place = 0; place < 3; ++place) EXPECT_EQ(at(*boxes[place]), (Point{240.0 + 40 * place, 85})) << place;
+    EXPECT_EQ(at(waitFor(picture("UI/ui_7_173_1.png").in(a<SystemNTFLayer>()))), (Point{360, 85}));
+
+    tap(picture("UI/ui_7_172_1.png").in(a<SystemNTFLayer>()).nth(1));
+    settle();
+    EXPECT_FALSE(shows(a<UnclaimedRewardPopup>())) << "a task's reward has no boxes to open";
+    tap(picture("UI/ui_7_172_1.png").in(a<SystemNTFLayer>()).nth(2));
+    waitFor(a<UnclaimedRewardPopup>());
+    tap(a<Button>().in(a<RewardBoxRow>()).nth(0));
+    EXPECT_EQ(server.last<Packet_C2S_RevPassGateRewardNtf>().id, 7003);
+}
+
 TEST_F(BarsJourney, NoticesScrollInReadingOrderAndEndWhole) {
     enterGameAsVeteran();
     const auto piece = [](const char* words) { return text(words).in(a<NoticeMarquee>()); };

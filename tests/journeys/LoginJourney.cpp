@@ -217,6 +217,18 @@ TEST_BOTH_EDITIONS(LoginJourney, UnansweredKeepAlivesBringOneAlertAndAReconnect)
     EXPECT_TRUE(hasExited());
 }
 
+// A connect while connected replaces the connection and its timers: one keep-alive goes out every 30 seconds.
+TEST_F(LoginJourney, ASecondConnectKeepsOneKeepAlive) {
+    enterGameAsVeteran();
+    connectServer();
+    settle();
+    EXPECT_TRUE(g_isLoginInGame);
+    server.forgetReceived();
+    advance(61);
+    EXPECT_EQ(server.count<Packet_C2S_KeepLive>(), 2);
+    EXPECT_FALSE(shows("common.alert.serDisConn"));
+}
+
 TEST_F(LoginJourney, ABurstThatOutlastsTwoKeepAlivesIsNoLoss) {
     enterGameAsVeteran();
     // They hold the answer to the keep-alive back behind them, past the next tick.

@@ -2,6 +2,8 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/channel/UpdateManifest.h"
+#include "game/entry/Connection.h"
+#include "game/protocol/LoginTicket.h"
 #include "game/screens/login/ChannelOperations.h"
 #include "game/screens/recharge/Recharge.h"
 #include "game/state/LoginChecks.h"
@@ -96,6 +98,22 @@ TEST_F(Channels, WarnOnlyLimitedPlayers) {
     antiAddiction(runningScene());
     tap("antiAddiction.label.btn0");
     EXPECT_THAT(sdkRequests(), ElementsAre(testing::StartsWith("antiAddiction")));
+}
+
+// The login tells the game server whether the anti-addiction rules apply, and the ticket carries the inverse digit.
+TEST_F(Channels, FlagOnlyLimitedPlayersAtLogin) {
+    const struct {
+        int state;
+        std::int8_t fcm;
+        char digit;
+    } states[]{{0, 0, '1'}, {1, 1, '0'}, {2, 1, '0'}, {3, 0, '1'}};
+    for (const auto& [state, fcm, digit] : states) {
+        preferences().setInteger(pref::ANTI_ADDICTION, state);
+        const Packet_C2S_Login login{
+            .loginname = "abcde", .serverid = "s1", .timestamp = 100, .fcm = isLimitedByAntiAddiction()};
+        EXPECT_EQ(login.fcm, fcm) << state;
+        EXPECT_EQ(loginTicket(login, "salt"), md5(fmt::format("abcdes1100{}salt", digit))) << state;
+    }
 }
 
 using TypedNames = Channels;
