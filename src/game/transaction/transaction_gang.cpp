@@ -84,12 +84,16 @@ void transaction_Gang_Seg_GangPageInfos(const Packet_S2C_Gang_Seg_GangPageInfos&
         return std::ranges::count(asked->ids, row.gang_id) > 0;
     };
     if (!asked || !std::ranges::all_of(chunk.rows, wasAsked)) return;
+    const auto fill = [](GangRecord& gang, const Gang_Page_Info& row) {
+        gang.iIconId = row.gang_icon_id;
+        gang.sFlag = row.gang_flag;
+        gang.iContris = row.gang_contris;
+    };
+    GangRecord* own = ownGang();
     for (const Gang_Page_Info& row : chunk.rows) {
-        GangRecord* gang = findListedGang(row.gang_id);
-        if (!gang) continue;
-        gang->iIconId = row.gang_icon_id;
-        gang->sFlag = row.gang_flag;
-        gang->iContris = row.gang_contris;
+        // The list shows the own gang as its own record has it, so the page, newer than its details, goes there too.
+        if (own && own->iGangId == row.gang_id) fill(*own, row);
+        if (GangRecord* gang = findListedGang(row.gang_id)) fill(*gang, row);
     }
     if (!chunk.header.isLast()) return;
     const int page = gangRequests.page.take()->page;

@@ -73,6 +73,12 @@ TEST_F(GangReplies, TheOwnGangIsFoundByItsIdAndKeepsItsOwnFieldsAcrossNewLists) 
     EXPECT_EQ(ownGang()->iCurContris, 800);
     EXPECT_EQ(g_kGangInfo.kGangInfos.size(), 6u);
     EXPECT_EQ(g_kGangInfo.kGangInfos.front().sGangName, "g7");
+    // The first page, newer than the details, gives the own gang its icon, flag and total as the list shows it.
+    s2c_dispatch_all.deliver(pageOf({OWN, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(ownGang()->iIconId, OWN + 100);
+    EXPECT_EQ(ownGang()->sFlag, "p");
+    EXPECT_EQ(ownGang()->iContris, OWN * 10);
+    EXPECT_EQ(ownGang()->sOwnerName, "boss") << "the details stay";
 
     // Details of a gang that is neither the own one nor listed, and refused details, change nothing.
     s2c_dispatch_all.deliver(details(40));
