@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/battle/NPCInfoNode.h"
+#include "game/screens/battle/TeamMemberRow.h"
 #include "game/state/BattleFigure.h"
 #include "platform/engine/Gauge.h"
 #include "platform/engine/Label.h"
@@ -114,6 +115,41 @@ TEST_F(BattlePanels, TheBuffBoxGoesWithTheLastBuff) {
     fighter.buff.clear();
     panel.update(fighter);
     EXPECT_EQ(frames(), 1u);
+}
+
+// Fewer than three members spread over their side's strip of 128; more stand 48 apart. The one fighting is at full
+// size, the others at 0.81, and a beaten one shrinks under its mark as the next comes forward.
+TEST_F(BattlePanels, TeamMembersStandAlongTheirStripAndTheBeatenStepBack) {
+    start();
+    struct Case {
+        BattleSide side;
+        std::vector<double> xs;
+    };
+    const double gap = (128 - 64) / 3.0;
+    for (const Case& row :
+         {Case{BattleSide::Attacker, {40 + gap, 40 + 2 * gap + 32}},
+          Case{BattleSide::Attacker, {40, 88, 136, 184, 232}}, Case{BattleSide::Defender, {344, 392, 440}}}) {
+        SCOPED_TRACE(row.xs.size());
+        const std::vector<PKMemberInfo> members(row.xs.size(), PKMemberInfo{.lvl = 30, .name = "m"});
+        TeamMemberRow& shown = runningScene().add<TeamMemberRow>(row.side, members);
+        const auto boxes = [&] { return picture("UI/ui_4_115.png").in(shown).all(); };
+        std::vector<double> xs, scales;
+        for (const Node* box : boxes()) {
+            xs.push_back(box->position().x);
+            scales.push_back(box->scaleX());
+        }
+        ASSERT_EQ(xs.size(), row.xs.size());
+        for (std::size_t index = 0; index < xs.size(); ++index) EXPECT_NEAR(xs[index], row.xs[index], 0.01) << index;
+        std::vector<double> waiting(xs.size(), 0.81);
+        waiting[0] = 1;
+        EXPECT_EQ(scales, waiting);
+
+        shown.defeatCurrent();
+        EXPECT_DOUBLE_EQ(boxes()[0]->scaleX(), 0.81);
+        EXPECT_EQ(countOf(picture("UI/ui_4_91.png").in(*boxes()[0])), 1);
+        EXPECT_DOUBLE_EQ(boxes()[1]->scaleX(), 1);
+        shown.removeFromParent();
+    }
 }
 
 }  // namespace
