@@ -527,6 +527,42 @@ TEST_F(BoardsJourney, TheTabsMakeRoomForASideTaskTakenWhileThePanelIsOpen) {
     EXPECT_TRUE(shows(text(allianceSummaryLines()).in(a<SubTaskLayer>())));
 }
 
+// A gang that holds a city opens the panel on the city when the role stands in it or when only the city has something
+// to hand in; otherwise, and in a gang without a city, on the current tasks.
+TEST_F(BoardsJourney, ThePanelOpensOnTheTabWithSomethingToHandIn) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    struct Case {
+        const char* what;
+        int city, map;
+        bool sideTaskReady, cityTaskDone;
+        const char* opened;
+    };
+    const int elsewhere = GANG_CITY_MAP + 1;
+    for (const Case& asked : {
+             Case{"in the city, a side task ready", 9, GANG_CITY_MAP, true, false, "subtask.label.cityTask"},
+             Case{"a side task ready", 9, elsewhere, true, true, "subtask.label.currentTask"},
+             Case{"only a city task done", 9, elsewhere, false, true, "subtask.label.cityTask"},
+             Case{"nothing to hand in", 9, elsewhere, false, false, "subtask.label.currentTask"},
+             Case{"no city held", 0, GANG_CITY_MAP, false, true, "subtask.label.currentTask"},
+         }) {
+        SCOPED_TRACE(asked.what);
+        g_leadHero.iGangId = g_leadHero.alliance_id = 1;
+        g_leadHero.gangCityID = asked.city;
+        g_leadHero.map_id = asked.map;
+        dailyTaskData.left = 0;
+        subTaskInfo = {{.task_index = 5001,
+                        .cur_count = 2,
+                        .status = asked.sideTaskReady ? SubTaskStatus::Done : SubTaskStatus::Running}};
+        cityTaskInfo.tasks = {{.status = asked.cityTaskDone ? CityTaskStatus::Complete : CityTaskStatus::Open}};
+        SubTaskLayer::show();
+        settle();
+        EXPECT_TRUE(text(asked.opened).in(a<SubTaskLayer>()).find()->findAncestor<Button>()->isSelected());
+        findOpen<SubTaskLayer>()->close();
+        settle();
+    }
+}
+
 TEST_BOTH_EDITIONS(BoardsJourney, TheCityBoardIsWorkedThrough) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().map_id = GANG_CITY_MAP;

@@ -48,6 +48,37 @@ TEST(GangWarLayouts, APlayerCarriesItsPetOnlyWithoutASuit) {
     EXPECT_EQ(bare.player.fashion_id, 3);
 }
 
+// The client writes these records only in tests and the sandbox, which share its layout, so the bytes are pinned here.
+TEST(GangWarLayouts, TheSharedBattlefieldRecordsKeepTheirFieldOrder) {
+    EXPECT_EQ(hexOf(NpcFightNotice{.result = NpcFightResult::Won,
+                                   .report_id = 0x0102,
+                                   .role_id = 3,
+                                   .role_hp = 4,
+                                   .role_pk_cd = 5,
+                                   .role_recover_cd = 6,
+                                   .hurt_val = 7,
+                                   .rank = 8,
+                                   .role_x = 9,
+                                   .role_y = 10,
+                                   .npc_id = 11,
+                                   .npc_hp = 12,
+                                   .npc_x = 13,
+                                   .npc_y = 14}),
+              hex("02 0201000000000000 0300000000000000 04000000 05000000 06000000 07000000 08000000 0900 0a00 "
+                  "0b000000 0c000000 0d00 0e00"));
+    EXPECT_EQ(hexOf(NpcInfo{.npc_id = 1, .x = 2, .y = 3, .dst_x = 4, .dst_y = 5, .hpPercent = 6, .state = 7}),
+              hex("01000000 0200 0300 0400 0500 06 07"));
+    EXPECT_EQ(hexOf(CityWarCamp{.gang_id = 0, .name = "ab"}), hex("00000000 02 6162"));
+
+    // A ranking name has no cap: a long one is read whole, and the numbers after it stay in place.
+    const std::string name(40, 'n');
+    ProtocolPacket line(0, bytesOf("2800 " + toHex(name) + " 09000000 01000000"));
+    const auto read = readRecord<RankInfo>(line);
+    EXPECT_EQ(read.name, name);
+    EXPECT_EQ(read.hurt_val, 9);
+    EXPECT_EQ(read.rank, 1);
+}
+
 TEST(GangWarLayouts, ADuelHoldsNineFieldsForEachSideOnlyWhenFought) {
     const std::string attacker = "05000000 0100000000000000 50000000 03000000 00000000 78000000 02000000 6400 c800";
     const std::string defender = "06000000 0200000000000000 00000000 00000000 14000000 10000000 04000000 6500 c900";
