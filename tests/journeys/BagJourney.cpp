@@ -16,6 +16,7 @@
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_skill.h"
 #include "game/protocol/protocol_s2c_xinfa.h"
+#include "game/screens/bag/BagActions.h"
 #include "game/screens/bag/BagPanel.h"
 #include "game/screens/bag/CountPopups.h"
 #include "game/screens/bag/GeneralInfoLayer.h"
@@ -796,6 +797,17 @@ TEST_F(BagJourney, RefusalsAndFailuresCostNothing) {
     carry(cellOf(EARRING), slot(SECOND_DECORATION_SLOT));
     EXPECT_TRUE(tipped("B_37"));
     expectSameItemsAsServer();
+}
+
+// Putting an item on checks the level of the hero who is to wear it, whoever asks, and then asks the server nothing.
+TEST_F(BagJourney, AHeroBelowAnItemsLevelIsNotAskedToWearIt) {
+    enterBag();
+    ASSERT_LT(getHeroLevel(NOVICE), g_items.at(BETTER_SWORD).useLevel);
+    changeGeneralEq(NOVICE, idOf(BETTER_SWORD));
+    settle();
+    EXPECT_TRUE(tipped("general.tip.unenoughlev"));
+    EXPECT_EQ(server.count<Packet_C2S_EquipHeroNtf>(), 0);
+    EXPECT_FALSE(ProgressHUD::isOpen());
 }
 
 // The inner force's item puts the cultivation window in the hero window's place, even with its pictures not yet

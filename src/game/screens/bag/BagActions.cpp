@@ -16,6 +16,7 @@
 #include "game/state/BagCells.h"
 #include "game/state/BagChoices.h"
 #include "game/state/BagStore.h"
+#include "game/state/HeroSummary.h"
 #include "game/state/ItemStore.h"
 #include "game/state/Purse.h"
 #include "game/state/RoleStore.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr double EQUIP_TIMEOUT = 3;
 constexpr double CLAIM_TIMEOUT = 5;
+constexpr Color LIGHT_YELLOW{255, 255, 153};
 
 /// Whether a wearing or a taking off was done.
 constexpr auto isMade = [](const auto& reply) { return reply.result == EquipResult::RET_EQUIP_OK; };
@@ -106,6 +108,8 @@ void drawItem(std::int64_t itemId, Asker asker) {
 void changeGeneralEq(int heroId, std::int64_t itemId, std::optional<int> slot) {
     const ItemConfig* model = g_items.find(getItemModelId(itemId));
     if (!model || !model->equipType) return;
+    // The hero that is to wear it must be high enough for it himself, whoever asks.
+    if (getHeroLevel(heroId) < model->useLevel) return showTipText(commonText("general.tip.unenoughlev"), LIGHT_YELLOW);
 
     const Packet_C2S_EquipHeroNtf request{
         .hero_id = heroId, .new_equip_id = itemId, .old_equip_id = replacedItem(heroId, *model->equipType, slot)};
