@@ -26,18 +26,11 @@ namespace {
 
 constexpr double PATIENCE = 10;
 constexpr const char* RECHARGE_EVENT = "5";
-constexpr Size PANEL{476, 300};
-constexpr Size LIST_VIEW{128, 261};
-constexpr Point LIST_AT{6, 10};
-constexpr Point DETAILS_AT{140, 10};
-constexpr Size ENTRY{122, 27};
-constexpr double ENTRY_PITCH = 29;
 constexpr Size STEP_LIST{324, 168};
 constexpr double STEP_PITCH = 64;
 /// The steps scroll once there are this many; fewer fit the view.
 constexpr int STEPS_THAT_SCROLL = 3;
 constexpr std::size_t ICONS_SHOWN = 4;
-constexpr Color NAME_YELLOW{255, 255, 143};
 constexpr Color STEP_YELLOW{255, 255, 0};
 
 ActivityEntry* tableEvent(const std::string& id) {
@@ -56,15 +49,15 @@ void ActivityLayer::show(const std::string& id) {
     openScreen<ActivityLayer>(id);
 }
 
-ActivityLayer::ActivityLayer(std::string id) : Dialog(PANEL), wanted(std::move(id)) {
+ActivityLayer::ActivityLayer(std::string id) : Dialog(EVENT_WINDOW), wanted(std::move(id)) {
     setTag(ACTIVITY_LAYER_TAG);
     setTitlePicture("UI/644.png");
     panel()
-        .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{LIST_VIEW.width + 4, LIST_VIEW.height + 4})
+        .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{EVENT_LIST_VIEW.width + 4, EVENT_LIST_VIEW.height + 4})
         .anchored(Anchor::BottomLeft)
-        .at(LIST_AT.x - 2, LIST_AT.y - 2);
-    list = panel().add<ScrollView>(LIST_VIEW).at(LIST_AT);
-    details = panel().add().sized(EVENT_PAGE).at(DETAILS_AT);
+        .at(EVENT_LIST_AT.x - 2, EVENT_LIST_AT.y - 2);
+    list = panel().add<ScrollView>(EVENT_LIST_VIEW).at(EVENT_LIST_AT);
+    details = panel().add().sized(EVENT_PAGE).at(EVENT_PAGE_AT);
     paidEventsChanged.connect(*this, [this](const EventsEvent& event) {
         if (event.change == EventsChange::List) updateActivitiesList();
     });
@@ -89,24 +82,24 @@ void ActivityLayer::updateActivitiesList() {
     list->content().removeAllChildren();
     entries.clear();
     const auto events = tableEventsInOrder();
-    const double height = std::max(LIST_VIEW.height, static_cast<double>(events.size()) * ENTRY_PITCH);
-    list->setContentSize({LIST_VIEW.width, height});
-    double y = height - ENTRY_PITCH / 2;
+    const double height = std::max(EVENT_LIST_VIEW.height, static_cast<double>(events.size()) * EVENT_ENTRY_PITCH);
+    list->setContentSize({EVENT_LIST_VIEW.width, height});
+    double y = height - EVENT_ENTRY_PITCH / 2;
     for (const auto& [number, event] : events) {
         const std::string id = std::to_string(number);
-        auto& button = list->content().add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, ENTRY,
-                                                          [this, id] {
+        auto& button = list->content().add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"},
+                                                          EVENT_ENTRY, [this, id] {
                                                               wanted.clear();
                                                               choose(id);
                                                           });
-        button.at(LIST_VIEW.width / 2, y);
-        button.add<Label>(event->name, 11, NAME_YELLOW).at(ENTRY.center()).fitted(ENTRY.width - 8);
+        button.at(EVENT_LIST_VIEW.width / 2, y);
+        button.add<Label>(event->name, 11, EVENT_CAPTION).at(EVENT_ENTRY.center()).fitted(EVENT_ENTRY.width - 8);
         Entry entry{.id = id, .button = button, .glow = {}};
         if (event->hasClaimableStep()) {
-            entry.glow = button.add<DynamicActionSprite>("Effect/1320080", 0.1).at(ENTRY.center());
+            entry.glow = button.add<DynamicActionSprite>("Effect/1320080", 0.1).at(EVENT_ENTRY.center());
         }
         entries.push_back(std::move(entry));
-        y -= ENTRY_PITCH;
+        y -= EVENT_ENTRY_PITCH;
     }
     list->scrollToStart();
     // The event asked for, until the player chooses another; else the first.
@@ -126,7 +119,7 @@ void ActivityLayer::choose(const std::string& id) {
     stepList = {};
     const ActivityEntry* event = tableEvent(id);
     if (!event) return;
-    details->add<Label>(event->name, 13, NAME_YELLOW).at(EVENT_PAGE.width / 2, EVENT_PAGE.height - 14).fitted(300);
+    details->add<Label>(event->name, 13, EVENT_CAPTION).at(EVENT_PAGE.width / 2, EVENT_PAGE.height - 14).fitted(300);
     details
         ->add<Label>(captionBeforeValue(commonText("activity.label.content")) + event->_begin + " --- " + event->_end,
                      9, TEXT_PLAIN)

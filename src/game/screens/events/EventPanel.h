@@ -23,6 +23,16 @@ inline constexpr Size EVENT_PAGE{330, 262};
 inline constexpr double EVENT_ROW_PITCH = 64;
 inline constexpr Color EVENT_CAPTION{255, 255, 143};
 
+/// The frame of the events windows: the events listed down its left, an entry each, and the chosen one's box beside
+/// them. A list 165 by 290 with entries 33 high would not fit beside a page of 330 in a frame that fits the screen
+/// under its title; it is narrower and shorter, and its entries shrink with it.
+inline constexpr Size EVENT_WINDOW{476, 300};
+inline constexpr Size EVENT_LIST_VIEW{128, 261};
+inline constexpr Point EVENT_LIST_AT{6, 10};
+inline constexpr Point EVENT_PAGE_AT{140, 10};
+inline constexpr Size EVENT_ENTRY{122, 27};
+inline constexpr double EVENT_ENTRY_PITCH = 29;
+
 /// A page of the events window. The window makes it when its event is chosen (for an event listed by status, once
 /// its state record and content have arrived) and removes it at the next choice or when it closes. Whatever a page
 /// runs, its countdown and its listeners, ends with it.

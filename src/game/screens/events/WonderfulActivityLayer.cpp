@@ -18,19 +18,9 @@ namespace {
 
 const Entrance toEvents{Destination::WonderfulEvents, WonderfulActivityLayer::show};
 
-// A list 165 by 290 with entries 33 high would not fit beside a page of 330 in a frame that fits the screen under its
-// title; it is narrower and shorter, and its entries shrink with it, so that nine still fill the view and a tenth
-// brings the arrow under it.
-constexpr Size PANEL{476, 300};
-constexpr Size LIST_VIEW{128, 261};
-constexpr Point LIST_AT{6, 10};
-constexpr Point PAGE_AT{140, 10};
-constexpr double ENTRY_PITCH = 29;
-constexpr Size ENTRY{122, 27};
 /// The room at the ends of an entry: for the status badge at the left, for the claimable glow at the right.
 constexpr double BADGE_ROOM = 20;
 constexpr double GLOW_ROOM = 18;
-constexpr Color NAME_YELLOW{255, 255, 143};
 constexpr std::size_t ENTRIES_IN_VIEW = 10;
 /// The entries that the view shows whole; one more brings the arrow under the list.
 constexpr std::size_t ENTRIES_THAT_FIT = 9;
@@ -63,22 +53,22 @@ void WonderfulActivityLayer::show() {
     openScreen<WonderfulActivityLayer>();
 }
 
-WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(PANEL) {
+WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(EVENT_WINDOW) {
     setTag(WONDERFULACTIVITY_LAYER_TAG);
     setTitlePicture("UI/644.png");
     panel()
-        .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{LIST_VIEW.width + 4, LIST_VIEW.height + 4})
+        .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{EVENT_LIST_VIEW.width + 4, EVENT_LIST_VIEW.height + 4})
         .anchored(Anchor::BottomLeft)
-        .at(LIST_AT.x - 2, LIST_AT.y - 2);
-    list = panel().add<ScrollView>(LIST_VIEW).at(LIST_AT);
+        .at(EVENT_LIST_AT.x - 2, EVENT_LIST_AT.y - 2);
+    list = panel().add<ScrollView>(EVENT_LIST_VIEW).at(EVENT_LIST_AT);
     // One hint only, an arrow under the list that shows while more events are listed than fit in it, however far the
     // player has scrolled.
     moreBelow = panel()
                     .add<DynamicSprite>("UI/ui_4_113_3.png")
                     .sized(SCROLL_ARROW)
-                    .at(LIST_AT.x + LIST_VIEW.width / 2, LIST_AT.y - 4)
+                    .at(EVENT_LIST_AT.x + EVENT_LIST_VIEW.width / 2, EVENT_LIST_AT.y - 4)
                     .visible(false);
-    rightBoxBg = panel().add().sized(EVENT_PAGE).at(PAGE_AT);
+    rightBoxBg = panel().add().sized(EVENT_PAGE).at(EVENT_PAGE_AT);
 
     paidEventsChanged.connect(*this, [this](const EventsEvent& event) {
         switch (event.change) {
@@ -131,8 +121,8 @@ void WonderfulActivityLayer::initLeftList() {
         }
     }
     for (const auto& [id, event] : tableEventsInOrder()) waiting.push_back({id, event->name, false});
-    const double height = std::max(LIST_VIEW.height, static_cast<double>(waiting.size()) * ENTRY_PITCH);
-    list->setContentSize({LIST_VIEW.width, height});
+    const double height = std::max(EVENT_LIST_VIEW.height, static_cast<double>(waiting.size()) * EVENT_ENTRY_PITCH);
+    list->setContentSize({EVENT_LIST_VIEW.width, height});
     list->scrollToStart();
     moreBelow->setVisible(waiting.size() > ENTRIES_THAT_FIT);
 
@@ -161,19 +151,19 @@ void WonderfulActivityLayer::addWaitingEntries(std::size_t count) {
 }
 
 void WonderfulActivityLayer::addEntry(int eventId, const std::string& name, bool listedByStatus, bool glowing) {
-    const double top = list->content().height() - static_cast<double>(entries.size()) * ENTRY_PITCH;
+    const double top = list->content().height() - static_cast<double>(entries.size()) * EVENT_ENTRY_PITCH;
     auto& button = list->content()
-                       .add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, ENTRY,
+                       .add<PictureButton>(ButtonArt{"UI/ui_13_759_1.png", "UI/ui_13_759_2.png"}, EVENT_ENTRY,
                                            [this, eventId] { changeActivityTypeFun(eventId); })
-                       .at(LIST_VIEW.width / 2, top - ENTRY_PITCH / 2);
+                       .at(EVENT_LIST_VIEW.width / 2, top - EVENT_ENTRY_PITCH / 2);
     // The name keeps the middle, between the badge at the left end and the glow at the right end, so that neither
     // lies over its letters, even in a wording as long as the Vietnamese.
-    button.add<Label>(name, 12, NAME_YELLOW)
-        .at((BADGE_ROOM + ENTRY.width - GLOW_ROOM) / 2, ENTRY.height / 2)
-        .fitted(ENTRY.width - BADGE_ROOM - GLOW_ROOM);
-    if (listedByStatus) button.add<DynamicSprite>("UI/ui_4_127.png", Size{12, 12}).at(10, ENTRY.height / 2);
+    button.add<Label>(name, 12, EVENT_CAPTION)
+        .at((BADGE_ROOM + EVENT_ENTRY.width - GLOW_ROOM) / 2, EVENT_ENTRY.height / 2)
+        .fitted(EVENT_ENTRY.width - BADGE_ROOM - GLOW_ROOM);
+    if (listedByStatus) button.add<DynamicSprite>("UI/ui_4_127.png", Size{12, 12}).at(10, EVENT_ENTRY.height / 2);
     auto& glow = button.add<DynamicActionSprite>("Effect/1320219", 0.1)
-                     .at(ENTRY.width - GLOW_ROOM / 2, ENTRY.height / 2)
+                     .at(EVENT_ENTRY.width - GLOW_ROOM / 2, EVENT_ENTRY.height / 2)
                      .visible(glowing);
     entries.push_back({eventId, listedByStatus, button, glow});
 }
