@@ -185,6 +185,29 @@ TEST_F(ChatJourney, AChoiceOfChannelsOffersThePublicOnes) {
     EXPECT_EQ(chosen.size(), 1);
 }
 
+// The channel list and the filter panel never stand together: opening one closes the other, and each keeps to its own
+// use, a choice of the send channel or a switch that stays open.
+TEST_F(ChatJourney, TheChannelListAndTheFilterPanelTakeEachOthersPlace) {
+    enterGameAsVeteran();
+    openChat();
+    const Point channelButton{40, 22};
+    tap("chat.label.channel6");
+    tapAt(channelButton);
+    EXPECT_EQ(countOf(a<ChannelPopup>()), 1);
+    tap(text("chat.label.channel3").in(a<ChannelPopup>()));
+    EXPECT_EQ(g_lastChannelID, ChatChannel::Gang);
+    EXPECT_THAT(g_filterChannelList, testing::IsEmpty());
+    EXPECT_FALSE(shows(a<ChannelPopup>()));
+
+    tapAt(channelButton);
+    tap("chat.label.channel6");
+    EXPECT_EQ(countOf(a<ChannelPopup>()), 1);
+    tap(text("chat.label.channel4").in(a<ChannelPopup>()));
+    EXPECT_THAT(g_filterChannelList, testing::ElementsAre(ChatChannel::Alliance));
+    EXPECT_EQ(g_lastChannelID, ChatChannel::Gang);
+    EXPECT_TRUE(shows(a<ChannelPopup>()));
+}
+
 TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     enterGameAsVeteran();
     openChat();

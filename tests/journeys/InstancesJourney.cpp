@@ -254,6 +254,29 @@ TEST_F(InstancesJourney, TheFirstTaskLeadsThroughItsInstance) {
     EXPECT_EQ(currentTask.task_step, TASK_STEP_HAND_IN);
 }
 
+// The instance that the quest targets opens only while the quest's fight is running: before it is accepted and once
+// it waits to be handed in, that instance is locked like any other not cleared.
+TEST_F(InstancesJourney, TheQuestsInstanceOpensOnlyWhileItsFightRuns) {
+    server.player().state<sandbox::StoryPlace>().task_status = TaskStatus::Running;
+    record().guid_step = 202;
+    enterGame();
+    g_autoFightTip = false;
+    settle();
+    ASSERT_EQ(currentTask.task_step, TASK_STEP_RUNNING);
+    for (const int step : {TASK_STEP_ACCEPT, TASK_STEP_HAND_IN}) {
+        currentTask.task_step = step;
+        openList();
+        tap(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>()));
+        advance(1);
+        EXPECT_TRUE(shows(a<StoryListLayer>())) << step;
+        tapClose(a<StoryListLayer>());
+    }
+    currentTask.task_step = TASK_STEP_RUNNING;
+    openList();
+    tap(text(nameOf(BAMBOO_GROVE)).in(a<StoryListLayer>()));
+    waitFor<StoryInstanceLayer>();
+}
+
 TEST_F(InstancesJourney, StaminaRunsOutHalfwayAndTheWayBackAsks) {
     server.playerKind = sandbox::RoleKind::Veteran;
     record().stamina_cur = 1;

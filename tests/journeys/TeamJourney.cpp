@@ -64,8 +64,16 @@ TEST_BOTH_EDITIONS(TeamJourney, CreatesATeamCallsInvitesAndStartsAutomatically) 
     const std::string link = fmt::format("event:16,copyID||{},teamID||{}", FIRST_COPY,
                                          convertLLStrTo0XStr(g_teamInstanceList->front().team_id));
     EXPECT_EQ(g_chatMsg.back().msg.back().href, link);
+    // The free places are those of the listed team, whose count the server keeps up.
+    const TeamCopyConfig& called = g_copyConfig->team.at(1);
+    const InstanceTeamEntry& listed = g_teamInstanceList->front();
+    ASSERT_EQ(listed.memberCount, 1);
+    EXPECT_EQ(server.last<Packet_C2S_ChatMsg>().message,
+              markupText("challengeCopy.label.guangbo", "", fmt::format("Lv.{}", called.level), called.Name, 2,
+                         FIRST_COPY, convertLLStrTo0XStr(listed.team_id))
+                  .str());
     tap("drift.label.callplayer");
-    EXPECT_TRUE(tipped("TEAM_COPY_43"));
+    EXPECT_TRUE(tipped(commonText("TEAM_COPY_43", 10)));
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 1);
     // A start that the server refuses says nothing; the player who answers the call meanwhile ends the wait.
     server.ignore<Packet_C2S_TeamBattle>();

@@ -1,6 +1,7 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_instance.h"
 #include "game/protocol/protocol_s2c_team_instance.h"
+#include "game/state/ChatBus.h"
 #include "game/state/InstanceStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/TeamInvites.h"
@@ -75,6 +76,29 @@ TEST_F(TeamReplies, ARefusalAfterTheWaitOrUnaskedTellsNothing) {
     s2c_dispatch_all.deliver(refused);
     EXPECT_TRUE(tipped("challengeCopy.label.inviteNumberLimit"));
     EXPECT_THAT(tips, testing::IsEmpty());
+}
+
+// A friend's invitation is a system line whose name takes its colour from each full ten of inner force.
+TEST_F(TeamReplies, InvitationNoticesColourTheNameByTensOfInnerForce) {
+    const struct {
+        std::int16_t innerForceLevel;
+        const char* color;
+    } cases[]{{0, "#ffffff"},  {9, "#ffffff"},  {10, "#33ccff"}, {19, "#33ccff"}, {20, "#66ff33"},
+              {30, "#8000ff"}, {39, "#8000ff"}, {40, "#ff8000"}, {45, "#ff8000"}};
+    for (const auto& [innerForceLevel, color] : cases) {
+        const std::string name = fmt::format("<font color='{}'>Bob</font>", color);
+        s2c_dispatch_all.deliver(Packet_S2C_TeamInstanceInviteDisplay{"Bob", innerForceLevel, 300, 2});
+        const ChatMessage& paid = g_chatMsg.back();
+        EXPECT_EQ(paid.message, commonText("inviteFriend.label.guangbo", "", name, 300)) << innerForceLevel;
+        EXPECT_EQ(paid.channel_id, ChatChannel::CC_SYSTEM);
+        EXPECT_EQ(paid.sender_type, ChatSender::Nobody);
+        EXPECT_TRUE(paid.is_html);
+        EXPECT_EQ(paid.if_lvl, innerForceLevel);
+        EXPECT_EQ(paid.innerForceRound, 2);
+
+        s2c_dispatch_all.deliver(Packet_S2C_TeamInstanceAfterInviteDisplay{"Bob", innerForceLevel, 0});
+        EXPECT_EQ(g_chatMsg.back().message, commonText("inviteFriend.label.guangbo2", "", name)) << innerForceLevel;
+    }
 }
 
 }  // namespace
