@@ -142,6 +142,48 @@ TEST_BOTH_EDITIONS(ItemPopups, TheTooltipDescribesAModel) {
     EXPECT_TRUE(shows(nameOf(BOOK)));
 }
 
+// A given list is shown whatever the item, and takes the place of the preview even when it is empty. A material needs
+// no level, so its price starts the line; a model that sells for nothing shows no price.
+TEST_F(ItemPopups, TheTooltipShowsTheGivenListAndOnlyTheLinesTheModelHas) {
+    start();
+    const auto shownNoAttributes = [this] {
+        return countOf("EQUIP_ATTR_RANDOM") == 0 && !shows("item.atk.value") &&
+               !shows(containing(commonText("text.equip.potential")));
+    };
+    ItemsInformationLayer::show(FINEST_SWORD, 4, {.kAttr = AttrList{}, .isShowAttr = true});
+    EXPECT_TRUE(shownNoAttributes()) << "an empty list given";
+    ItemsInformationLayer::show(FINEST_SWORD, 4);
+    EXPECT_TRUE(shownNoAttributes()) << "no list, no preview";
+
+    ItemsInformationLayer::show(BOOK, {}, {.kAttr = AttrList{{0, 50}, {1, 5}, {6, 0}}});
+    EXPECT_TRUE(shows("item.atk.value"));
+    EXPECT_EQ(countOf("EQUIP_ATTR_RANDOM"), 1);
+    EXPECT_TRUE(shows(containing(commonText("text.equip.potential"))));
+
+    // A tap on the panel keeps it, and the window beneath sees nothing of it.
+    tapAt(SCREEN_CENTER);
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    EXPECT_EQ(tapsBeneath, 0);
+
+    const auto firstWith = [](auto wanted) {
+        for (const auto& [id, item] : g_items) {
+            if (wanted(item)) return static_cast<int>(id);
+        }
+        return 0;
+    };
+    ItemsInformationLayer::show(LEATHER);
+    EXPECT_FALSE(shows(containing(commonText("common.label.needLevel"))));
+    const Node* coin = picture("UI/ui_4_1.png").in(a<ItemsInformationLayer>()).find();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NEAR(coin->screenBounds().x, waitFor<ItemsInformationLayer>().screenBounds().x + ItemSheet::MARGIN, 0.5);
+
+    const int priceless = firstWith([](const ItemConfig& item) { return item.sellPrice == 0; });
+    ASSERT_NE(priceless, 0);
+    ItemsInformationLayer::show(priceless);
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    EXPECT_FALSE(shows(picture("UI/ui_4_1.png")));
+}
+
 TEST_F(ItemPopups, TheBossBlessingPreviewsTheEquipmentItPromises) {
     start();
     // The ladder draws its rewards' icons from the interface pictures, which hold none of equipment.
