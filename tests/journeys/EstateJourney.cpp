@@ -293,6 +293,67 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
 }
 
+// The management record decides what the draw and the odd jobs offer: nothing saved is told and asks for nothing; the
+// odd-job button is off without a post, or with no job left, whichever post is held; a job's share of money is booked
+// whole while its tip drops the fraction, and the last job turns the button off.
+TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const HallLevelConfig& hall = g_XmlEstate->hallInfo.at(EstateInfo.hallLvl.value_or(1));
+    const int most = hall.manage.maxTimes;
+    ASSERT_GT(most, 1);
+    ASSERT_GT(hall.manage.manager.money, 0);
+    struct Case {
+        Packet_s2c_EstateManageInfo record;
+        bool jobsOn;
+        int left;
+    };
+    const auto held = [](int done, int manager, int cleaner, int escort) {
+        return Packet_s2c_EstateManageInfo{.manageTimes = static_cast<std::int8_t>(done),
+                                           .hasManager = static_cast<std::int8_t>(manager),
+                                           .hasCleaner = static_cast<std::int8_t>(cleaner),
+                                           .hasEscort = static_cast<std::int8_t>(escort)};
+    };
+    const auto oddJobs = [this](const ManageLayer& manage) -> Button& {
+        return dynamic_cast<Button&>(waitFor(a<TextButton>().in(manage).near(picture("UI/ui_13_462_5.png"))));
+    };
+    for (const auto& [record, jobsOn, left] :
+         {Case{held(0, 0, 0, 0), false, most}, Case{held(most, 0, 0, 1), false, 0}, Case{held(0, 0, 0, 1), true, most},
+          Case{held(0, 0, 1, 0), true, most}, Case{held(most - 1, 1, 0, 0), true, 1}}) {
+        server.answerWith<Packet_c2s_EstateManageInfo>(record);
+        tap(picture("UI/132.png"));
+        auto& manage = waitFor<ManageLayer>();
+        waitWhileBusy();
+        const int draws = server.count<Packet_c2s_EstateManageGetIncome>();
+        tap(text("estate.draw.money").in(manage).nth(1));
+        settle();
+        EXPECT_EQ(server.count<Packet_c2s_EstateManageGetIncome>(), draws) << "nothing saved, nothing asked";
+        EXPECT_TRUE(tipped(villaPlainText(*g_XmlMountainVilla->exectip.find("0"))));
+        tap(text("estate.label.oddJobs").in(manage));
+        EXPECT_EQ(oddJobs(manage).isEnabled(), jobsOn) << record.manageTimes << " done";
+        EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", left)).in(manage)));
+        if (left != 1) {
+            tapClose(a<ManageLayer>());
+            continue;
+        }
+        const double money = g_leadHero.money;
+        const double ratio = 1.0001;
+        server.answerWith<Packet_c2s_EstateManageManager>(
+            Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_OK, .rewardRatio = ratio});
+        tap(oddJobs(manage));
+        waitWhileBusy();
+        const double share = hall.manage.manager.money * ratio;
+        EXPECT_DOUBLE_EQ(g_leadHero.money, money + share);
+        const std::string leadIn = villaPlainText(*g_XmlMountainVilla->execresult.find("dali_get"));
+        EXPECT_TRUE(tipped(joinWords({leadIn, formatWhole(share), uncapitalized(commonText("common.label.money"))})));
+        EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", 0)).in(manage)));
+        EXPECT_FALSE(oddJobs(manage).isEnabled());
+        tapClose(a<ManageLayer>());
+    }
+    server.restore<Packet_c2s_EstateManageInfo>();
+    server.restore<Packet_c2s_EstateManageManager>();
+}
+
 // Buying off the drive-out cooldown without the gold for it is refused: the player is told why, and the cooldown runs
 // on.
 TEST_BOTH_EDITIONS(EstateJourney, ACooldownThatThePlayerCannotPayForIsRefusedAloud) {
