@@ -42,6 +42,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/TabRow.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -352,6 +353,62 @@ TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
     }
     server.restore<Packet_c2s_EstateManageInfo>();
     server.restore<Packet_c2s_EstateManageManager>();
+}
+
+// In a visited estate the popup holds the booths alone. A type above the player's hall level stands grey and, tapped,
+// turns the set-up off; the type of a booth that sells elsewhere leads to that booth's estate; and set up before any
+// type was tapped, the booth is of the first type.
+TEST_F(EstateJourney, AVisitedEstatesBoothsOfferOnlyTheTypesThePlayerMaySetUp) {
+    enterGameAsVeteran();
+    const FriendInfo friendly = host();
+    EstateLayer::visit(friendly.charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    const auto openBooths = [this]() -> ManageLayer& {
+        tap(picture("UI/131.png"));
+        auto& manage = waitFor<ManageLayer>();
+        waitWhileBusy();
+        return manage;
+    };
+    const auto iconOf = [](int type) {
+        return picture("Equipment/" + std::to_string(g_XmlEstate->boothsItem.at(type).imageIco) + ".png");
+    };
+    auto& manage = openBooths();
+    EXPECT_EQ(countOf(a<TabRow>().in(manage)), 0);
+    const auto& setUp = dynamic_cast<Button&>(waitFor(a<TextButton>().in(manage)));
+    EXPECT_TRUE(setUp.isEnabled());
+
+    const auto locked = std::ranges::find_if(g_XmlEstate->boothsItem, [](const auto& entry) {
+        return entry.second.ownLvl > EstateInfo.hallLvl.value_or(1);
+    });
+    ASSERT_NE(locked, g_XmlEstate->boothsItem.end());
+    // The locked types come after the open ones, at the list's far end.
+    dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(manage))).scrollToEnd();
+    settle();
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text(locked->second.name).in(manage))).color(),
+              (Color{128, 128, 128}));
+    tap(iconOf(locked->first).in(manage));
+    EXPECT_FALSE(setUp.isEnabled());
+    tap(iconOf(3).in(manage));
+    EXPECT_TRUE(setUp.isEnabled());
+
+    const EstateBoothInfo* selling = ownBoothAt(friendly.charac_id);
+    ASSERT_NE(selling, nullptr);
+    const std::int64_t standsAt = selling->targetID;
+    EXPECT_TRUE(shows(picture("UI/125.png").in(manage)));
+    tap(iconOf(selling->itemType).in(manage));
+    EXPECT_FALSE(shows(text("estate.label.boothTime"))) << "no costs and gains for a type that sells";
+    waitUntilGone(a<ManageLayer>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, standsAt);
+    settle();
+
+    auto& again = openBooths();
+    tap(text("estate.booth.text").in(again));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_EstateBoothCreate>().itemType, 1);
+    EXPECT_EQ(server.last<Packet_c2s_EstateBoothCreate>().masterID, friendly.charac_id);
 }
 
 // Buying off the drive-out cooldown without the gold for it is refused: the player is told why, and the cooldown runs
