@@ -14,6 +14,7 @@
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_shops.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -939,6 +940,50 @@ TEST_F(Forge, ListsTheBagAloneAndRefusesAnItemWithAStone) {
     advance(0.5);
     EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3) << "the tap on the slot took the sword out";
     EXPECT_EQ(countOf(owned(PURPLE_SWORD)), inBag + 1);
+}
+
+// Tapping the chosen recipe again empties its slots; eight candidates fill one page of the owned grid and a ninth
+// starts a second, opened at the first. A second opening leaves one smith, fresh, and the category opened stays open
+// after closing and after a new login.
+TEST_F(Forge, ARecipeTappedAgainEmptiesItsSlotsAndAnOpenedCategoryStaysOpen) {
+    enterGameAsVeteran();
+    openSmith();
+    const std::string recipe = g_items.at(ORANGE_SWORD).itemName;
+    fillOrangeRecipe();
+    ASSERT_EQ(countOf(picture("UI/ui_13_384.png")), 0);
+    tap(recipe);
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3) << "every slot emptied";
+
+    const auto sword = std::ranges::find_if(
+        allEquipments, [](const ItemInstance& item) { return item.model_id == PURPLE_SWORD && item.isInBag(); });
+    ASSERT_NE(sword, allEquipments.end());
+    const ItemInstance spare = *sword;
+    const int listed = countOf(a<WorkCell>().in(a<ItemPager>()));
+    ASSERT_LE(listed, 8);
+    for (const int total : {8, 9}) {
+        for (int more = countOf(a<WorkCell>().in(a<ItemPager>())); more < total; ++more) {
+            ItemInstance copy = spare;
+            copy.id = 890000 + more;
+            allEquipments.push_back(copy);
+        }
+        tap(recipe);
+        const auto& pager = dynamic_cast<const ItemPager&>(waitFor(a<ItemPager>()));
+        EXPECT_EQ(pager.pageCount(), total == 8 ? 1 : 2);
+        EXPECT_EQ(pager.page(), 0);
+    }
+
+    EquipCompositeLayer::show();
+    settle();
+    EXPECT_EQ(countOf(a<EquipCompositeLayer>()), 1);
+    EXPECT_TRUE(shows("equipComposite.label.selectedNull"));
+    EXPECT_TRUE(shows(recipe)) << "the category is still open";
+    tapClose();
+    server.dropConnections();
+    tap("common.label.connAgain");
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 2);
+    settle();
+    openSmith();
+    EXPECT_TRUE(shows(recipe)) << "open after a new login";
 }
 
 // The high composite waits for the odds, and is offered from VIP level 6 only where the other outcome is orange.
