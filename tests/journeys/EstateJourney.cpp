@@ -295,8 +295,8 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
 }
 
 // The management record decides what the draw and the odd jobs offer: nothing saved is told and asks for nothing; the
-// odd-job button is off without a post, or with no job left, whichever post is held; a job's share of money is booked
-// whole while its tip drops the fraction, and the last job turns the button off.
+// odd-job button is off without a post, or with no job left, whichever post is held. A job's share of money is booked
+// whole while its tip drops the fraction, a share below one told too; the last job turns the button off.
 TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
     enterGameAsVeteran();
     enterOwnEstate();
@@ -308,6 +308,8 @@ TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
         Packet_s2c_EstateManageInfo record;
         bool jobsOn;
         int left;
+        /// The share of the odd job done then; none for 0.
+        double ratio;
     };
     const auto held = [](int done, int manager, int cleaner, int escort) {
         return Packet_s2c_EstateManageInfo{.manageTimes = static_cast<std::int8_t>(done),
@@ -318,9 +320,10 @@ TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
     const auto oddJobs = [this](const ManageLayer& manage) -> Button& {
         return dynamic_cast<Button&>(waitFor(a<TextButton>().in(manage).near(picture("UI/ui_13_462_5.png"))));
     };
-    for (const auto& [record, jobsOn, left] :
-         {Case{held(0, 0, 0, 0), false, most}, Case{held(most, 0, 0, 1), false, 0}, Case{held(0, 0, 0, 1), true, most},
-          Case{held(0, 0, 1, 0), true, most}, Case{held(most - 1, 1, 0, 0), true, 1}}) {
+    for (const auto& [record, jobsOn, left, ratio] :
+         {Case{held(0, 0, 0, 0), false, most, 0}, Case{held(most, 0, 0, 1), false, 0, 0},
+          Case{held(0, 0, 0, 1), true, most, 0}, Case{held(0, 0, 1, 0), true, most, 0.0001},
+          Case{held(most - 1, 1, 0, 0), true, 1, 1.0001}}) {
         server.answerWith<Packet_c2s_EstateManageInfo>(record);
         tap(picture("UI/132.png"));
         auto& manage = waitFor<ManageLayer>();
@@ -333,12 +336,11 @@ TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
         tap(text("estate.label.oddJobs").in(manage));
         EXPECT_EQ(oddJobs(manage).isEnabled(), jobsOn) << record.manageTimes << " done";
         EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", left)).in(manage)));
-        if (left != 1) {
+        if (ratio == 0) {
             tapClose(a<ManageLayer>());
             continue;
         }
         const double money = g_leadHero.money;
-        const double ratio = 1.0001;
         server.answerWith<Packet_c2s_EstateManageManager>(
             Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_OK, .rewardRatio = ratio});
         tap(oddJobs(manage));
@@ -347,8 +349,8 @@ TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
         EXPECT_DOUBLE_EQ(g_leadHero.money, money + share);
         const std::string leadIn = villaPlainText(*g_XmlMountainVilla->execresult.find("dali_get"));
         EXPECT_TRUE(tipped(joinWords({leadIn, formatWhole(share), uncapitalized(commonText("common.label.money"))})));
-        EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", 0)).in(manage)));
-        EXPECT_FALSE(oddJobs(manage).isEnabled());
+        EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", left - 1)).in(manage)));
+        EXPECT_EQ(oddJobs(manage).isEnabled(), left > 1);
         tapClose(a<ManageLayer>());
     }
     server.restore<Packet_c2s_EstateManageInfo>();
