@@ -297,7 +297,7 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
 // The management record decides what the draw and the odd jobs offer: nothing saved is told and asks for nothing; the
 // odd-job button is off without a post, or with no job left, whichever post is held. A job's share of money is booked
 // whole while its tip drops the fraction, a share below one told too; the last job turns the button off.
-TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
+TEST_BOTH_EDITIONS(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
     enterGameAsVeteran();
     enterOwnEstate();
     const HallLevelConfig& hall = g_XmlEstate->hallInfo.at(EstateInfo.hallLvl.value_or(1));
@@ -351,6 +351,7 @@ TEST_F(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
         EXPECT_TRUE(tipped(joinWords({leadIn, formatWhole(share), uncapitalized(commonText("common.label.money"))})));
         EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", left - 1)).in(manage)));
         EXPECT_EQ(oddJobs(manage).isEnabled(), left > 1);
+        if (ratio < 1) screenshot("estate/oddJobShare");
         tapClose(a<ManageLayer>());
     }
     server.restore<Packet_c2s_EstateManageInfo>();
