@@ -42,6 +42,7 @@
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/Requests.h"
+#include "game/toolkit/TabRow.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -291,6 +292,126 @@ TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMon
     s2c_dispatch_all.deliver(Packet_s2c_EstateManageGetIncome{});
     settle();
     EXPECT_FALSE(shows(text("estate.desc.draw").in(again)));
+}
+
+// The management record decides what the draw and the odd jobs offer: nothing saved is told and asks for nothing; the
+// odd-job button is off without a post, or with no job left, whichever post is held. A job's share of money is booked
+// whole while its tip drops the fraction, a share below one told too; the last job turns the button off.
+TEST_BOTH_EDITIONS(EstateJourney, TheManagementRecordDecidesWhatTheDrawAndTheOddJobsOffer) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    const HallLevelConfig& hall = g_XmlEstate->hallInfo.at(EstateInfo.hallLvl.value_or(1));
+    const int most = hall.manage.maxTimes;
+    ASSERT_GT(most, 1);
+    ASSERT_GT(hall.manage.manager.money, 0);
+    struct Case {
+        Packet_s2c_EstateManageInfo record;
+        bool jobsOn;
+        int left;
+        /// The share of the odd job done then; none for 0.
+        double ratio;
+    };
+    const auto held = [](int done, int manager, int cleaner, int escort) {
+        return Packet_s2c_EstateManageInfo{.manageTimes = static_cast<std::int8_t>(done),
+                                           .hasManager = static_cast<std::int8_t>(manager),
+                                           .hasCleaner = static_cast<std::int8_t>(cleaner),
+                                           .hasEscort = static_cast<std::int8_t>(escort)};
+    };
+    const auto oddJobs = [this](const ManageLayer& manage) -> Button& {
+        return dynamic_cast<Button&>(waitFor(a<TextButton>().in(manage).near(picture("UI/ui_13_462_5.png"))));
+    };
+    for (const auto& [record, jobsOn, left, ratio] :
+         {Case{held(0, 0, 0, 0), false, most, 0}, Case{held(most, 0, 0, 1), false, 0, 0},
+          Case{held(0, 0, 0, 1), true, most, 0}, Case{held(0, 0, 1, 0), true, most, 0.0001},
+          Case{held(most - 1, 1, 0, 0), true, 1, 1.0001}}) {
+        server.answerWith<Packet_c2s_EstateManageInfo>(record);
+        tap(picture("UI/132.png"));
+        auto& manage = waitFor<ManageLayer>();
+        waitWhileBusy();
+        const int draws = server.count<Packet_c2s_EstateManageGetIncome>();
+        tap(text("estate.draw.money").in(manage).nth(1));
+        settle();
+        EXPECT_EQ(server.count<Packet_c2s_EstateManageGetIncome>(), draws) << "nothing saved, nothing asked";
+        EXPECT_TRUE(tipped(villaPlainText(*g_XmlMountainVilla->exectip.find("0"))));
+        tap(text("estate.label.oddJobs").in(manage));
+        EXPECT_EQ(oddJobs(manage).isEnabled(), jobsOn) << record.manageTimes << " done";
+        EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", left)).in(manage)));
+        if (ratio == 0) {
+            tapClose(a<ManageLayer>());
+            continue;
+        }
+        const double money = g_leadHero.money;
+        server.answerWith<Packet_c2s_EstateManageManager>(
+            Packet_s2c_EstateManageManager{.result = EstateResult::ESTATE_OK, .rewardRatio = ratio});
+        tap(oddJobs(manage));
+        waitWhileBusy();
+        const double share = hall.manage.manager.money * ratio;
+        EXPECT_DOUBLE_EQ(g_leadHero.money, money + share);
+        const std::string leadIn = villaPlainText(*g_XmlMountainVilla->execresult.find("dali_get"));
+        EXPECT_TRUE(tipped(joinWords({leadIn, formatWhole(share), uncapitalized(commonText("common.label.money"))})));
+        EXPECT_TRUE(shows(text(commonText("estate.label.restOdd", left - 1)).in(manage)));
+        EXPECT_EQ(oddJobs(manage).isEnabled(), left > 1);
+        if (ratio < 1) screenshot("estate/oddJobShare");
+        tapClose(a<ManageLayer>());
+    }
+    server.restore<Packet_c2s_EstateManageInfo>();
+    server.restore<Packet_c2s_EstateManageManager>();
+}
+
+// In a visited estate the popup holds the booths alone. A type above the player's hall level stands grey and, tapped,
+// turns the set-up off; the type of a booth that sells elsewhere leads to that booth's estate; and set up before any
+// type was tapped, the booth is of the first type.
+TEST_F(EstateJourney, AVisitedEstatesBoothsOfferOnlyTheTypesThePlayerMaySetUp) {
+    enterGameAsVeteran();
+    const FriendInfo friendly = host();
+    EstateLayer::visit(friendly.charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    const auto openBooths = [this]() -> ManageLayer& {
+        tap(picture("UI/131.png"));
+        auto& manage = waitFor<ManageLayer>();
+        waitWhileBusy();
+        return manage;
+    };
+    const auto iconOf = [](int type) {
+        return picture("Equipment/" + std::to_string(g_XmlEstate->boothsItem.at(type).imageIco) + ".png");
+    };
+    auto& manage = openBooths();
+    EXPECT_EQ(countOf(a<TabRow>().in(manage)), 0);
+    const auto& setUp = dynamic_cast<Button&>(waitFor(a<TextButton>().in(manage)));
+    EXPECT_TRUE(setUp.isEnabled());
+
+    const auto locked = std::ranges::find_if(g_XmlEstate->boothsItem, [](const auto& entry) {
+        return entry.second.ownLvl > EstateInfo.hallLvl.value_or(1);
+    });
+    ASSERT_NE(locked, g_XmlEstate->boothsItem.end());
+    // The locked types come after the open ones, at the list's far end.
+    dynamic_cast<ScrollView&>(waitFor(a<ScrollView>().in(manage))).scrollToEnd();
+    settle();
+    EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text(locked->second.name).in(manage))).color(),
+              (Color{128, 128, 128}));
+    tap(iconOf(locked->first).in(manage));
+    EXPECT_FALSE(setUp.isEnabled());
+    tap(iconOf(3).in(manage));
+    EXPECT_TRUE(setUp.isEnabled());
+
+    const EstateBoothInfo* selling = ownBoothAt(friendly.charac_id);
+    ASSERT_NE(selling, nullptr);
+    const std::int64_t standsAt = selling->targetID;
+    EXPECT_TRUE(shows(picture("UI/125.png").in(manage)));
+    tap(iconOf(selling->itemType).in(manage));
+    EXPECT_FALSE(shows(text("estate.label.boothTime"))) << "no costs and gains for a type that sells";
+    waitUntilGone(a<ManageLayer>());
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_C2S_VisitEstate>().visitor_id, standsAt);
+    settle();
+
+    auto& again = openBooths();
+    tap(text("estate.booth.text").in(again));
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.last<Packet_c2s_EstateBoothCreate>().itemType, 1);
+    EXPECT_EQ(server.last<Packet_c2s_EstateBoothCreate>().masterID, friendly.charac_id);
 }
 
 // Buying off the drive-out cooldown without the gold for it is refused: the player is told why, and the cooldown runs

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "game/protocol/protocol_c2s_boss.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_shops.h"
+#include "game/protocol/protocol_c2s_login.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_estate_shops.h"
 #include "game/screens/bars/ExpandMenuLayer.h"
@@ -939,6 +941,120 @@ TEST_F(Forge, ListsTheBagAloneAndRefusesAnItemWithAStone) {
     advance(0.5);
     EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3) << "the tap on the slot took the sword out";
     EXPECT_EQ(countOf(owned(PURPLE_SWORD)), inBag + 1);
+}
+
+// Tapping the chosen recipe again empties its slots; eight candidates fill one page of the owned grid and a ninth
+// starts a second, opened at the first. A second opening leaves one smith, fresh, and the category opened stays open
+// after closing and after a new login.
+TEST_F(Forge, ARecipeTappedAgainEmptiesItsSlotsAndAnOpenedCategoryStaysOpen) {
+    enterGameAsVeteran();
+    openSmith();
+    const std::string recipe = g_items.at(ORANGE_SWORD).itemName;
+    fillOrangeRecipe();
+    ASSERT_EQ(countOf(picture("UI/ui_13_384.png")), 0);
+    tap(recipe);
+    EXPECT_EQ(countOf(picture("UI/ui_13_384.png")), 3) << "every slot emptied";
+
+    const auto sword = std::ranges::find_if(
+        allEquipments, [](const ItemInstance& item) { return item.model_id == PURPLE_SWORD && item.isInBag(); });
+    ASSERT_NE(sword, allEquipments.end());
+    const ItemInstance spare = *sword;
+    const int listed = countOf(a<WorkCell>().in(a<ItemPager>()));
+    ASSERT_LE(listed, 8);
+    for (const int total : {8, 9}) {
+        for (int more = countOf(a<WorkCell>().in(a<ItemPager>())); more < total; ++more) {
+            ItemInstance copy = spare;
+            copy.id = 890000 + more;
+            allEquipments.push_back(copy);
+        }
+        tap(recipe);
+        const auto& pager = dynamic_cast<const ItemPager&>(waitFor(a<ItemPager>()));
+        EXPECT_EQ(pager.pageCount(), total == 8 ? 1 : 2);
+        EXPECT_EQ(pager.page(), 0);
+    }
+
+    EquipCompositeLayer::show();
+    settle();
+    EXPECT_EQ(countOf(a<EquipCompositeLayer>()), 1);
+    EXPECT_TRUE(shows("equipComposite.label.selectedNull"));
+    EXPECT_TRUE(shows(recipe)) << "the category is still open";
+    tapClose();
+    server.dropConnections();
+    tap("common.label.connAgain");
+    EXPECT_EQ(server.count<Packet_C2S_LoginCompleteNtf>(), 2);
+    settle();
+    openSmith();
+    EXPECT_TRUE(shows(recipe)) << "open after a new login";
+}
+
+// A normal composite uses up one of each material and no gold. The high composite asks first, with the price of the
+// latest odds and the result's name: a no forgets a ticked box, and a yes with the box ticked asks no more.
+TEST_F(Forge, ANormalCompositeCostsNoGoldAndATickedYesAsksNoMore) {
+    enterGameAsVeteran();
+    openSmith();
+    fillOrangeRecipe();
+    waitWhileBusy();
+    const std::vector<std::int64_t> used = server.last<Packet_C2S_EquipCompositeProb>().item_ids;
+    std::map<std::int64_t, int> counts;
+    for (const std::int64_t id : used) counts[id] = findOwnedItem(id)->count;
+    const double gold = g_leadHero.golds;
+    tap(picture("UI/262.png"));
+    waitWhileBusy();
+    EXPECT_FALSE(server.last<Packet_C2S_EquipComposite>().isAdvancedComposite);
+    EXPECT_EQ(g_leadHero.golds, gold);
+    for (const auto& [id, count] : counts) {
+        const ItemInstance* left = findOwnedItem(id);
+        EXPECT_EQ(left ? left->count : 0, count - 1) << id;
+    }
+    expectSameBooks();
+    // The made item's popup goes with a touch outside it, here on the smith's words.
+    tap(g_equipComposite->npc.dialog);
+    waitUntilGone(a<EquipDetailInfoLayer>());
+
+    // Materials of the client's own, which the server is told to refuse, so that nothing is booked.
+    for (const int model : {PURPLE_SWORD, ORE, BOSS_GOOD}) {
+        const auto some = std::ranges::find(allEquipments, model, &ItemInstance::model_id);
+        ASSERT_NE(some, allEquipments.end());
+        ItemInstance copy = *some;
+        copy.id = 891000 + model;
+        copy.count = 1;
+        copy.hero_id = 0;
+        copy.expire_time = 0;
+        copy.stone_id = NO_STONE;
+        allEquipments.push_back(copy);
+    }
+    constexpr int PRICE = 321;
+    server.answerWith<Packet_C2S_EquipCompositeProb>(
+        Packet_S2C_EquipCompositeProbResult{.quality_type = 3, .prob = 40, .advanced_composite_need_gold = PRICE});
+    server.answerWith<Packet_C2S_EquipComposite>(Packet_S2C_EquipCompositeResult{.result = ItemResult::RESULT_FAILED});
+    g_leadHero.vip_level = 6;
+    tap(text(g_items.at(ORANGE_SWORD).itemName).in(a<EquipCompositeLayer>()));
+    for (const int model : {PURPLE_SWORD, ORE, BOSS_GOOD}) {
+        doubleTap(icon(model).in(a<ItemPager>()).nth(countOf(owned(model)) - 1));
+    }
+    waitWhileBusy();
+    const int sent = server.count<Packet_C2S_EquipComposite>();
+    tap(picture("UI/403.png"));
+    EXPECT_TRUE(shows(containing(formatWhole(PRICE)).in(a<InkAlertLayer>())));
+    EXPECT_TRUE(shows(containing(g_items.at(ORANGE_SWORD).itemName + "?").in(a<InkAlertLayer>())));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EquipComposite>(), sent);
+    tap(picture("UI/403.png"));
+    ASSERT_TRUE(shows(a<InkAlertLayer>())) << "the no forgot the box";
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_EquipComposite>(), sent + 1);
+    EXPECT_TRUE(server.last<Packet_C2S_EquipComposite>().isAdvancedComposite);
+    EXPECT_EQ(g_leadHero.golds, gold) << "a refused composite costs nothing";
+    tap(picture("UI/403.png"));
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_EquipComposite>(), sent + 2);
+    server.restore<Packet_C2S_EquipCompositeProb>();
+    server.restore<Packet_C2S_EquipComposite>();
 }
 
 // The high composite waits for the odds, and is offered from VIP level 6 only where the other outcome is orange.

@@ -60,11 +60,13 @@ const BoothGoodsConfig* boothGoods(int itemType) {
 }
 
 void giveEstateGains(const EstateGains& gains, double ratio,
-                     const std::function<std::string(double amount, const std::string& unit)>& words) {
-    // A share that comes to less than one of a kind pays nothing of it, and tells of nothing.
+                     const std::function<std::string(double amount, const std::string& unit)>& words,
+                     bool tellsShareBelowOne) {
+    // A booth's share that comes to less than one of a kind tells of nothing.
     const auto tip = [&](double amount, std::string_view unitKey) {
+        if (!words || (!tellsShareBelowOne && floorToInt64(amount) == 0)) return;
         // The unit follows its amount inside the sentence, in small letters in Vietnamese.
-        if (words && floorToInt64(amount) != 0) raiseTipText(words(amount, uncapitalized(commonText(unitKey))));
+        raiseTipText(words(amount, uncapitalized(commonText(unitKey))));
     };
     if (gains.money != 0) {
         g_leadHero.money += gains.money * ratio;

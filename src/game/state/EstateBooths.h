@@ -43,9 +43,11 @@ struct EstateGains {
 };
 
 /// Hands the player the gains times the ratio, with a tip for each: `words` puts the amount and its unit's text. No
-/// `words`, no tips: for gains answered after the player gave up waiting for them.
+/// `words`, no tips: for gains answered after the player gave up waiting for them. A share that comes to less than one
+/// goes untold unless `tellsShareBelowOne`, as an odd job tells of each kind of its reward row.
 void giveEstateGains(const EstateGains& gains, double ratio,
-                     const std::function<std::string(double amount, const std::string& unit)>& words);
+                     const std::function<std::string(double amount, const std::string& unit)>& words,
+                     bool tellsShareBelowOne = false);
 
 /// Hands the player the goods' rewards times the ratio, with a tip for each unless `tipped` is false: an answer that
 /// comes once the player gave up waiting books them without a word over wherever he went.

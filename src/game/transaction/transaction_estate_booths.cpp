@@ -243,7 +243,7 @@ void transaction_EstateManageGetIncome(const Packet_s2c_EstateManageGetIncome& r
     estateManageChanged.emit(false);
 }
 
-/// An odd job pays the reward of the player's own hall level.
+/// An odd job pays the reward of the player's own hall level, and tells of each kind that its row names.
 void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply) {
     const bool waitedFor = manageRequests.chores.isWaiting();
     const std::optional<Asker> asked = manageRequests.chores.take();
@@ -261,7 +261,7 @@ void transaction_EstateManageManager(const Packet_s2c_EstateManageManager& reply
         {pay.money, static_cast<double>(pay.exp), pay.gold, static_cast<double>(pay.prestige),
          static_cast<double>(pay.xiuwei)},
         reply.rewardRatio,
-        toldGains(waitedFor, *asked) ? std::function<std::string(double, const std::string&)>(words) : nullptr);
+        toldGains(waitedFor, *asked) ? std::function<std::string(double, const std::string&)>(words) : nullptr, true);
     if (estateManage) ++estateManage->manageTimes;
     Activeness::finishTask(Deed::EstateChores);
     estateManageChanged.emit(false);
