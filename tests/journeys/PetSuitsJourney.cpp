@@ -231,7 +231,10 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, BuysASuitForGold) {
     const int count = g_petSuitInfo.suit_count;
     const PetSuitConfig& suit = g_buySuit.at(CHEAP_SUIT);
     tap(action);
-    EXPECT_TRUE(shows(containing(commonText("pet.tip.isActiveSuit"))));
+    const Target question = containing(commonText("pet.tip.isActiveSuit"));
+    EXPECT_TRUE(shows(question));
+    for (const TextRun& run : dynamic_cast<Label&>(waitFor(question)).runs())
+        EXPECT_EQ(run.color, Color::WHITE) << run.text << ": the question is plain text";
     screenshot("pets/suitQuestion");
     tap("common.label.yes");
     waitWhileBusy();

@@ -231,8 +231,9 @@ void PetSuitLayer::actionCallback(int suitId) {
     }
     const PetSuitConfig* suit = g_buySuit.find(suitId);
     if (!suit) return;
-    const std::vector<TextRun> question =
-        goldQuestion(suit->gold, {{commonText("pet.tip.isActiveSuit"), Color::WHITE}});
+    // The suits ask in plain text: the price stands in white, as its words do.
+    std::vector<TextRun> question = goldQuestion(suit->gold, {{commonText("pet.tip.isActiveSuit"), Color::WHITE}});
+    for (TextRun& run : question) run.color = Color::WHITE;
     confirmPrice(*this, g_avtiveSuitTip, question, [this, suitId] { purchase(suitId); });
 }
 
