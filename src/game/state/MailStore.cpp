@@ -55,9 +55,14 @@ void markMailOpened(Mail& mail) {
     if (mailCounts.unread == 0) setHasUnreadMail(false);
 }
 
+void openMailbox() {
+    mailCounts.mailboxOpen = true;
+}
+
 void closeMailbox() {
     g_kAllMail.clear();
     mailCounts.receivedNew = false;
+    mailCounts.mailboxOpen = false;
 }
 
 }  // namespace ink

@@ -6,11 +6,10 @@ namespace ink {
 namespace {
 
 void transaction_Mail_Count(const Packet_s2c_Mail_Count& reply) {
-    // New mail takes the mailbox back to its first page, which `receivedNew` keeps until the mailbox has shown it.
-    // A notice that comes while no mailbox is open moves the page at once, not at the next opening: the page fetched
-    // meanwhile is shown by nothing, the next opening lands on the first page either way, and the handler need not
-    // know what is on the screen.
-    if (mailCounts.receivedNew) mailCounts.page = 1;
+    // New mail takes an open mailbox back to its first page, which `receivedNew` keeps until the mailbox has shown it.
+    // One that comes while no mailbox is open leaves the page where it was: the page is fetched there all the same,
+    // and the first count after the next opening takes the mailbox to the first page.
+    if (mailCounts.receivedNew && mailCounts.mailboxOpen) mailCounts.page = 1;
     storeMailCount(reply.total, reply.unread);
 }
 

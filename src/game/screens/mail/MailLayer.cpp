@@ -33,6 +33,7 @@ void MailLayer::show() {
 
 MailLayer::MailLayer() : BaseDialog("UI/mail_title.png", {commonText("mail.label.system")}, [](int) {}) {
     setTag(MAIL_LAYER_TAG);
+    openMailbox();
     selectTab(1);
     tipsLine = panel().add<Label>("", 11, Color::GREEN).anchored(Anchor::Right).at(FRAME.width - 40, contentTop() + 13);
     content = panel().add();
