@@ -55,14 +55,14 @@ void markMailOpened(Mail& mail) {
     if (mailCounts.unread == 0) setHasUnreadMail(false);
 }
 
-void openMailbox() {
-    mailCounts.mailboxOpen = true;
+void openMailbox(Owner& mailbox) {
+    mailCounts.mailbox = Asker(mailbox);
 }
 
 void closeMailbox() {
     g_kAllMail.clear();
     mailCounts.receivedNew = false;
-    mailCounts.mailboxOpen = false;
+    mailCounts.mailbox = {};
 }
 
 }  // namespace ink
