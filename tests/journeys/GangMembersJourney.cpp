@@ -308,6 +308,31 @@ TEST_F(GangMembersJourney, AMemberWhoHasGivenNothingIsNotPromoted) {
     EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_ELITE);
 }
 
+TEST_F(GangMembersJourney, TheLastFreePlaceIsFilledAndFurtherAcceptingIsRefusedBeforeAnyRequest) {
+    // The veteran's gang has seven members and, here, room for one more.
+    gang().cap = 8;
+    enterGameAsVeteran();
+    openMembers();
+    tap("gang.label.applyList");
+    waitFor<ApplyListPannel>();
+    waitWhileBusy();
+    tap(text("gang.label.pass").in(a<ApplyListPannel>()));
+    waitWhileBusy();
+    EXPECT_EQ(AllGangMembers->back().charac_id, FIRST_APPLICANT);
+    EXPECT_EQ(ownGang()->iMemCount, 8);
+    EXPECT_EQ(ownGang()->iTotalCount, 8);
+
+    // The gang is full now: neither accepting the one who is left nor accepting all asks the server.
+    for (const char* accept : {"gang.label.pass", "gang.label.passAll"}) {
+        tap(text(accept).in(a<ApplyListPannel>()));
+        settle();
+        EXPECT_TRUE(tipped("gang.label.full")) << accept;
+    }
+    EXPECT_EQ(server.count<Packet_C2S_applyAgree>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_gangApplyAgreeAll>(), 0);
+    EXPECT_EQ(ownGang()->kApplyInfos.size(), 1u);
+}
+
 TEST_F(GangMembersJourney, AnExpelledPlayerInTheGangCityWalksToTheCity) {
     enterGameAsVeteran();
     g_leadHero.map_id = GANG_CITY_MAP;
