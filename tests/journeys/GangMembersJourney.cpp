@@ -333,6 +333,26 @@ TEST_F(GangMembersJourney, TheLastFreePlaceIsFilledAndFurtherAcceptingIsRefusedB
     EXPECT_EQ(ownGang()->kApplyInfos.size(), 1u);
 }
 
+TEST_F(GangMembersJourney, AnInvitationOffersTheWayToApplyOnlyToAPlayerWithoutAGang) {
+    enterGameAsVeteran();
+    const auto invite = [this] {
+        push(wrapBroadcast(ChatChannel::CC_ALL_SERVER,
+                           Update_Gang_Invist{.iGangId = 12, .sGangName = "g12", .sInvisterName = "inviter"}));
+        return g_chatMsg.back();
+    };
+    const ChatMessage toMember = invite();
+    EXPECT_EQ(toMember.channel_id, ChatChannel::CC_ALL_SERVER);
+    EXPECT_EQ(toMember.sender_type, ChatSender::Player);
+    EXPECT_EQ(toMember.message.find("event:6_apply"), std::string::npos);
+
+    g_leadHero.iGangId = 0;
+    g_leadHero.gang_position = 0;
+    const ChatMessage toGangless = invite();
+    EXPECT_NE(toGangless.message.find("event:6_apply,12"), std::string::npos) << toGangless.message;
+    EXPECT_TRUE(std::ranges::any_of(
+        toGangless.msg, [](const ChatMessagePart& part) { return part.text.find("g12") != std::string::npos; }));
+}
+
 TEST_F(GangMembersJourney, AnExpelledPlayerInTheGangCityWalksToTheCity) {
     enterGameAsVeteran();
     g_leadHero.map_id = GANG_CITY_MAP;
