@@ -308,6 +308,51 @@ TEST_F(GangMembersJourney, AMemberWhoHasGivenNothingIsNotPromoted) {
     EXPECT_EQ(ownMemberRow()->position, GANG_POSITION_ELITE);
 }
 
+TEST_F(GangMembersJourney, TheLastFreePlaceIsFilledAndFurtherAcceptingIsRefusedBeforeAnyRequest) {
+    // The veteran's gang has seven members and, here, room for one more.
+    gang().cap = 8;
+    enterGameAsVeteran();
+    openMembers();
+    tap("gang.label.applyList");
+    waitFor<ApplyListPannel>();
+    waitWhileBusy();
+    tap(text("gang.label.pass").in(a<ApplyListPannel>()));
+    waitWhileBusy();
+    EXPECT_EQ(AllGangMembers->back().charac_id, FIRST_APPLICANT);
+    EXPECT_EQ(ownGang()->iMemCount, 8);
+    EXPECT_EQ(ownGang()->iTotalCount, 8);
+
+    // The gang is full now: neither accepting the one who is left nor accepting all asks the server.
+    for (const char* accept : {"gang.label.pass", "gang.label.passAll"}) {
+        tap(text(accept).in(a<ApplyListPannel>()));
+        settle();
+        EXPECT_TRUE(tipped("gang.label.full")) << accept;
+    }
+    EXPECT_EQ(server.count<Packet_C2S_applyAgree>(), 1);
+    EXPECT_EQ(server.count<Packet_C2S_gangApplyAgreeAll>(), 0);
+    EXPECT_EQ(ownGang()->kApplyInfos.size(), 1u);
+}
+
+TEST_F(GangMembersJourney, AnInvitationOffersTheWayToApplyOnlyToAPlayerWithoutAGang) {
+    enterGameAsVeteran();
+    const auto invite = [this] {
+        push(wrapBroadcast(ChatChannel::CC_ALL_SERVER,
+                           Update_Gang_Invist{.iGangId = 12, .sGangName = "g12", .sInvisterName = "inviter"}));
+        return g_chatMsg.back();
+    };
+    const ChatMessage toMember = invite();
+    EXPECT_EQ(toMember.channel_id, ChatChannel::CC_ALL_SERVER);
+    EXPECT_EQ(toMember.sender_type, ChatSender::Player);
+    EXPECT_EQ(toMember.message.find("event:6_apply"), std::string::npos);
+
+    g_leadHero.iGangId = 0;
+    g_leadHero.gang_position = 0;
+    const ChatMessage toGangless = invite();
+    EXPECT_NE(toGangless.message.find("event:6_apply,12"), std::string::npos) << toGangless.message;
+    EXPECT_TRUE(std::ranges::any_of(
+        toGangless.msg, [](const ChatMessagePart& part) { return part.text.find("g12") != std::string::npos; }));
+}
+
 TEST_F(GangMembersJourney, AnExpelledPlayerInTheGangCityWalksToTheCity) {
     enterGameAsVeteran();
     g_leadHero.map_id = GANG_CITY_MAP;
