@@ -132,6 +132,23 @@ TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMass
     expectSamePurse();
 }
 
+// At the top level the level's popup tells so, with no price, no next level and no button, and nothing glows.
+TEST_F(EstateServantJourney, TheTopLevelOffersNoRaise) {
+    const int top = g_XmlEstate->servant.iMaxLvl;
+    server.player().state<sandbox::EstateRecord>().servantLvl = top;
+    enterGameAsVeteran();
+    openOwnServant(top);
+    auto& servant = waitFor<EstateSlaveryLayer>();
+    EXPECT_FALSE(shows(picture("Effect/1320093").in(servant)));
+    tap(picture("UI/114_1.png").in(servant));
+    auto& levels = waitFor<ServantActionPopup>();
+    EXPECT_TRUE(shows(containing(servantText("tip_updateCost2")).in(levels)));
+    EXPECT_FALSE(shows(containing(servantText("tip_updateCost")).in(levels)));
+    EXPECT_FALSE(shows(containing(servantText("tip_nextEffect")).in(levels)));
+    EXPECT_FALSE(shows(picture("UI/ui_4_83.png").in(levels)));
+    EXPECT_FALSE(shows(text("estate.level.up").in(levels)));
+}
+
 TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAndInGold) {
     // The veteran's hall stands at the middle level, below the one that his servant's next level asks for.
     constexpr int level = 9;
