@@ -21,6 +21,7 @@
 #include "game/state/MenuSlots.h"
 #include "game/state/PendingRequest.h"
 #include "game/state/RoleStore.h"
+#include "game/state/VillaTexts.h"
 #include "game/tables/xml_NewGuidScript.h"
 #include "game/tables/xml_estate.h"
 #include "game/toolkit/DynamicAction.h"
@@ -130,6 +131,23 @@ TEST_BOTH_EDITIONS(EstateServantJourney, RaisesTheServantForMoneyAndTakesHerMass
     EXPECT_EQ(g_leadHero.xiuwei, xiuwei + sixth.effect_xiuweiAdd);
     EXPECT_EQ(EstateInfo.danceTimes, 1);
     expectSamePurse();
+}
+
+// At the top level the level's popup tells so, with no price, no next level and no button, and nothing glows.
+TEST_F(EstateServantJourney, TheTopLevelOffersNoRaise) {
+    const int top = g_XmlEstate->servant.iMaxLvl;
+    server.player().state<sandbox::EstateRecord>().servantLvl = top;
+    enterGameAsVeteran();
+    openOwnServant(top);
+    auto& servant = waitFor<EstateSlaveryLayer>();
+    EXPECT_FALSE(shows(picture("Effect/1320093").in(servant)));
+    tap(picture("UI/114_1.png").in(servant));
+    auto& levels = waitFor<ServantActionPopup>();
+    EXPECT_TRUE(shows(containing(servantText("tip_updateCost2")).in(levels)));
+    EXPECT_FALSE(shows(containing(servantText("tip_updateCost")).in(levels)));
+    EXPECT_FALSE(shows(containing(servantText("tip_nextEffect")).in(levels)));
+    EXPECT_FALSE(shows(picture("UI/ui_4_83.png").in(levels)));
+    EXPECT_FALSE(shows(text("estate.level.up").in(levels)));
 }
 
 TEST_F(EstateServantJourney, AHallBelowTheNextLevelsNeedRefusesTheRaiseInMoneyAndInGold) {
@@ -284,6 +302,38 @@ TEST_BOTH_EDITIONS(EstateServantJourney, TeasesTheServantOfAFriendsEstateAndWatc
     ASSERT_TRUE(visitEstate(friendly.charac_id));
     waitUntil([&] { return estateVisits.visited.has_value(); });
     EXPECT_EQ(estateVisits.visited->record.isMolest, 1);
+}
+
+// The teases left are the own servant's, whatever the level of the servant visited; once teased, she is not teased
+// again in the same visit, and nothing is asked of the server.
+TEST_F(EstateServantJourney, TheOwnServantCountsTheTeasesAndOneServantIsTeasedOnce) {
+    server.player().state<sandbox::EstateRecord>().servantLvl = 1;
+    enterGameAsVeteran();
+    visitAFriendsServant();
+    ASSERT_TRUE(estateVisits.visited);
+    const int own = g_XmlEstate->servant.at(1).effect_molestTimes;
+    const int visited = g_XmlEstate->servant.at(estateVisits.visited->record.servantLvl).effect_molestTimes;
+    ASSERT_NE(own, visited) << "the two levels must allow different counts";
+    const std::string pattern = servantPattern("tip_dalliance_button");
+    const std::string countLine = pattern.substr(pattern.find("<br>") + 4);
+    const auto leftLine = [&](int left) { return villaPlainText(countLine, {std::to_string(left)}); };
+
+    tap(picture("UI/118_1.png").in(waitFor<EstateSlaveryLayer>()));
+    EXPECT_TRUE(shows(containing(leftLine(own)).in(a<ServantActionPopup>())));
+    tap(text("estate.label.molest").in(a<ServantActionPopup>()));
+    tap(a<NPCTalkDialog>());
+    waitWhileBusy();
+    waitFor<SingleBattleLayer>();
+    tap("battle.label.result");
+    tap("common.label.conform");
+    settle();
+
+    tap(picture("UI/118_1.png").in(waitFor<EstateSlaveryLayer>()));
+    EXPECT_TRUE(shows(containing(leftLine(own - 1)).in(a<ServantActionPopup>())));
+    tap(text("estate.label.molest").in(a<ServantActionPopup>()));
+    EXPECT_TRUE(tipped(servantText("Isdalliance_yes")));
+    EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+    EXPECT_EQ(server.count<Packet_c2s_EstateServantMolest>(), 1);
 }
 
 // A tease granted after its wait ran out and the player left the estate counts, and its fight plays not over the city.

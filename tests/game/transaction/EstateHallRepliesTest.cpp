@@ -413,6 +413,29 @@ TEST_F(EstateHallReplies, MoneyAndReductions) {
     EXPECT_EQ(reductionText(1), "-0%");
 }
 
+// The servant's level glows while either price of the next level can be paid, and never at the top level.
+TEST_F(EstateHallReplies, TheNextServantLevelCanBePaidInMoneyOrInGold) {
+    const ServantLevelConfig& second = g_XmlEstate->servant.at(2);
+    const double money = second.cond_money, gold = servantGoldPrice(2);
+    struct Case {
+        int level;
+        double money, golds;
+        bool payable;
+    };
+    const int top = g_XmlEstate->servant.iMaxLvl;
+    for (const Case& each : {Case{1, money, 0, true},
+                             {1, 0, gold, true},
+                             {1, money - 1, gold - 1, false},
+                             {1, money, gold, true},
+                             {top, 1e12, 1e12, false}}) {
+        EstateInfo.servantLvl = each.level;
+        g_leadHero.money = each.money;
+        g_leadHero.golds = each.golds;
+        EXPECT_EQ(canRaiseServant(), each.payable)
+            << "level " << each.level << ", money " << each.money << ", gold " << each.golds;
+    }
+}
+
 TEST_F(EstateHallReplies, ALogLineFillsItsSlotsWithPlainWordsByTheirKinds) {
     const std::string goods = g_XmlEstate->boothsItem.at(2).name;
     const std::string item = g_items.at(400241).itemName;
