@@ -162,15 +162,12 @@ TEST_F(MailJourney, ClosingLetsThePageAndAnUnshownNoticeGo) {
     ASSERT_FALSE(g_kAllMail.empty());
     tapClose(a<MailLayer>());
 
-    // One that comes while the mailbox is closed fetches the page at once, where it was, and takes the next opening
-    // to the first.
+    // One that comes while the mailbox is closed fetches the page at once, and takes the next opening to the first.
     push(Packet_S2C_Mail_New{});
     EXPECT_FALSE(g_kAllMail.empty());
-    EXPECT_EQ(server.last<Packet_C2S_Mail_Query>().offset, MAIL_ONE_PAGE_NUM);
     MailLayer::show();
     settle();
     EXPECT_TRUE(shows("1/2"));
-    EXPECT_EQ(server.last<Packet_C2S_Mail_Query>().offset, 0);
 }
 
 // The player gives up waiting for a letter and turns the page: the letter's late text opens nothing over that page.

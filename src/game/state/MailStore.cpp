@@ -55,14 +55,9 @@ void markMailOpened(Mail& mail) {
     if (mailCounts.unread == 0) setHasUnreadMail(false);
 }
 
-void openMailbox(Owner& mailbox) {
-    mailCounts.mailbox = Asker(mailbox);
-}
-
 void closeMailbox() {
     g_kAllMail.clear();
     mailCounts.receivedNew = false;
-    mailCounts.mailbox = {};
 }
 
 }  // namespace ink

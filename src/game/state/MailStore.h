@@ -25,8 +25,6 @@ struct MailCounts {
     int total{}, unread{};
     /// New mail has come, and the mailbox has not yet returned to its first page for it.
     bool receivedNew{};
-    /// The mailbox while it is open: only one on the running scene goes back to the first page for new mail.
-    Asker mailbox;
 
     /// At least 1.
     int pageCount() const;
@@ -60,8 +58,6 @@ void sendMailCount();
 void storeMailCount(int total, int unread);
 void receiveMail();
 void markMailOpened(Mail& mail);
-/// A mailbox has opened.
-void openMailbox(Owner& mailbox);
 /// The mailbox has gone: the page is listed afresh at its next opening, and new mail that it has not yet gone back to
 /// the first page for takes it there no more.
 void closeMailbox();

@@ -1,15 +1,16 @@
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_mail.h"
 #include "game/state/MailStore.h"
-#include "game/toolkit/Scenes.h"
 
 namespace ink {
 namespace {
 
 void transaction_Mail_Count(const Packet_s2c_Mail_Count& reply) {
-    // New mail takes the mailbox back to its first page once it is open on the running scene; `receivedNew` holds
-    // until then, and the mailbox clears it as it goes back. Until then the page is fetched where it was.
-    if (mailCounts.receivedNew && isStillOpen(mailCounts.mailbox)) mailCounts.page = 1;
+    // New mail takes the mailbox back to its first page, which `receivedNew` keeps until the mailbox has shown it.
+    // A notice that comes while no mailbox is open moves the page at once, not at the next opening: the page fetched
+    // meanwhile is shown by nothing, the next opening lands on the first page either way, and the handler need not
+    // know what is on the screen.
+    if (mailCounts.receivedNew) mailCounts.page = 1;
     storeMailCount(reply.total, reply.unread);
 }
 

@@ -10,7 +10,6 @@
 #include "game/state/ScreenTags.h"
 #include "game/toolkit/Pager.h"
 #include "game/toolkit/Requests.h"
-#include "game/toolkit/Scenes.h"
 #include "game/toolkit/ScreenList.h"
 
 namespace ink {
@@ -34,7 +33,6 @@ void MailLayer::show() {
 
 MailLayer::MailLayer() : BaseDialog("UI/mail_title.png", {commonText("mail.label.system")}, [](int) {}) {
     setTag(MAIL_LAYER_TAG);
-    openMailbox(*this);
     selectTab(1);
     tipsLine = panel().add<Label>("", 11, Color::GREEN).anchored(Anchor::Right).at(FRAME.width - 40, contentTop() + 13);
     content = panel().add();
@@ -48,11 +46,7 @@ void MailLayer::onExit() {
 
 void MailLayer::followReplies() {
     s2c_dispatch_all.listen<Packet_s2c_Mail_Count>(*this, [this](const auto&) {
-        // The count has taken the page back to the first only for a mailbox on the running scene.
-        if (mailCounts.receivedNew && isStillOpen(Asker(*this))) {
-            mailCounts.receivedNew = false;
-            createMailListLayer();
-        }
+        if (std::exchange(mailCounts.receivedNew, false)) createMailListLayer();
         updateMailTips();
     });
     mailPageArrived.connect(*this, [this] { showQueryResult(); });
