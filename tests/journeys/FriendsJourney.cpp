@@ -483,7 +483,8 @@ TEST_F(FriendsJourney, ADeletionGivenUpOnLeavesThePanelOfTheNextScreenOpen) {
     waitFor<FriendLayer>();
     settle();
     ASSERT_GE(AllFriends.size(), 2U);
-    const FriendInfo deleted = AllFriends.front(), looked = AllFriends.back();
+    // Two of the first rows: the list shows five before it scrolls.
+    const FriendInfo deleted = AllFriends.front(), looked = AllFriends.at(1);
     answerAfterThePlayerWentOn<Packet_C2S_Friends_Del_Friend>(
         [&] {
             tap(text(deleted.charac_name).in(a<FriendLayer>()));
