@@ -81,11 +81,10 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
 
     FriendLayer::show();
     advance(3);
-    // The list keeps the server's order, and the screen shows those online first.
-    ASSERT_FALSE(AllFriends.front().isOnline());
-    const auto firstOnline = std::ranges::find_if(AllFriends, &FriendInfo::isOnline);
-    ASSERT_NE(firstOnline, AllFriends.end());
-    EXPECT_TRUE(shows(text(firstOnline->charac_name).in(a<Button>().in(a<PlayerList>()).nth(0))));
+    // The server sends an offline friend first; with the screen open the list is held, and shown, online first.
+    ASSERT_TRUE(AllFriends.front().isOnline());
+    EXPECT_TRUE(std::ranges::is_sorted(AllFriends, std::greater(), &FriendInfo::status));
+    EXPECT_TRUE(shows(text(AllFriends.front().charac_name).in(a<Button>().in(a<PlayerList>()).nth(0))));
     EXPECT_EQ(findOpen<FriendLayer>()->tag(), FRIEND_LAYER_TAG);
     tap(townsName("小铃铛"));
     // The panel's captions take a colon and a blank, in both editions.
@@ -483,7 +482,8 @@ TEST_F(FriendsJourney, ADeletionGivenUpOnLeavesThePanelOfTheNextScreenOpen) {
     waitFor<FriendLayer>();
     settle();
     ASSERT_GE(AllFriends.size(), 2U);
-    const FriendInfo deleted = AllFriends.front(), looked = AllFriends.back();
+    // Two of the first rows: the list shows five before it scrolls.
+    const FriendInfo deleted = AllFriends.front(), looked = AllFriends.at(1);
     answerAfterThePlayerWentOn<Packet_C2S_Friends_Del_Friend>(
         [&] {
             tap(text(deleted.charac_name).in(a<FriendLayer>()));

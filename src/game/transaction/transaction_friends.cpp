@@ -24,9 +24,11 @@ void receiveRelations(RelationList& list, const Page& page) {
     relationsChanged.emit();
 }
 
-// Friends keep the server's order, which the estate's invitations show; the friends screen puts those online first.
+// Friends keep the server's order, which the estate's invitations show, unless the friends screen is open: then those
+// online come first, and its add results put a friend in front or at the end of that order.
 void transaction_Friends_Info_Friends(const Packet_S2C_Friends_Info_Friends& page) {
     if (!receivePage(AllFriends, page)) return;
+    if (relationsShown) sortOnlineFirst(AllFriends);
     const Asker asker = friendListAskers.take().value_or(Asker{});
     relationsChanged.emit();
     friendsArrived.emit(asker);

@@ -246,13 +246,19 @@ TEST_F(StateTest, AnAnswerToAllApplicantsLeavesThoseWhoAppliedSince) {
     sendAgainAfterTheTimeOut(sent);
 }
 
-TEST_F(StateTest, FriendsKeepTheServersOrderAndTheOtherListsPutThoseOnlineFirst) {
+TEST_F(StateTest, FriendsKeepTheServersOrderOutsideTheFriendsScreenAndOtherListsPutThoseOnlineFirst) {
     const std::vector<FriendInfo> sent{{1, "away"}, {.charac_id = 2, .charac_name = "here", .status = 1}};
     s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Friends{{.is_end = 0}, sent});
     s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Friends{{.offset = 1}, {{3, "late"}}});
     s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Enemies{{}, sent});
     EXPECT_THAT(namesIn(AllFriends), ElementsAre("away", "here", "late"));
     EXPECT_THAT(namesIn(AllEnemies), ElementsAre("here", "away"));
+
+    // With the friends screen open, the friends held are put online first too, so that the friend it adds next goes
+    // in front of or after them by being online.
+    relationsShown = true;
+    s2c_dispatch_all.deliver(Packet_S2C_Friends_Info_Friends{{}, sent});
+    EXPECT_THAT(namesIn(AllFriends), ElementsAre("here", "away"));
 }
 
 TEST_F(StateTest, AnAnsweredApplicationIsToldInTheSystemChannelWithTheNameInItsTiersColour) {
