@@ -98,6 +98,7 @@ TEST_F(TaskBoards, TheSideTaskListIsJoinedAcrossABorderInsideAnEntry) {
         "\0\0\0\0"
         "\0\0"s);
     EXPECT_THAT(order(), ElementsAre());
+    EXPECT_EQ(getUsingCount(), 0);
     EXPECT_TRUE(isSubTaskEmpty());
     EXPECT_FALSE(isSubTaskCanGet());
 }
@@ -182,11 +183,12 @@ TEST_F(TaskBoards, EachKindOfSideTaskHasItsOwnTestOfBeingDone) {
 }
 
 TEST_F(TaskBoards, FinishedSideTasksComeFirstAndChangePlaces) {
-    subTaskInfo = {{1001, 0, Done}, {2001, 0, Running}, {3001, 0, Done}};
+    subTaskInfo = {{1001, 0, Done}, {2001, 0, Running}, {3001, 0, Done}, {4001, 0, HandedIn}, {5001, 0, NotTaken}};
+    EXPECT_EQ(getUsingCount(), 3) << "running and ready ones";
     sortSubTasks();
-    EXPECT_THAT(order(), ElementsAre(3001, 1001, 2001));
+    EXPECT_THAT(order(), ElementsAre(3001, 1001, 2001, 4001, 5001));
     sortSubTasks();
-    EXPECT_THAT(order(), ElementsAre(1001, 3001, 2001));
+    EXPECT_THAT(order(), ElementsAre(1001, 3001, 2001, 4001, 5001));
 }
 
 TEST_F(TaskBoards, ADailyCountAboveTheTargetIsClaimableAndPaysOnceWithNoBoard) {
