@@ -152,6 +152,61 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_EQ(server.count<Packet_c2s_ChampionExist>(), 1);
 }
 
+// The upload popup switches between its two faces as the cooldown runs out, as an upload starts it and as the
+// player's run ends, while it stays open.
+TEST_F(ChampionshipJourney, TheUploadPopupFollowsTheCooldownWhileItIsOpen) {
+    enterGame();
+    openChampionship();
+    settle();
+    tap("CHAMPIONSHIP_2");
+    waitFor<UploadPopup>();
+    const auto& words = dynamic_cast<const Label&>(waitFor(text("CHAMPIONSHIP_10").in(a<UploadPopup>())));
+    const Node* holder = words.parent();
+    while (holder && !dynamic_cast<const Button*>(holder)) holder = holder->parent();
+    ASSERT_NE(holder, nullptr);
+    const auto& upload = dynamic_cast<const Button&>(*holder);
+    const Target clear = picture("UI/ui_4_36_1.png").in(a<UploadPopup>());
+    EXPECT_FALSE(upload.isEnabled());
+    EXPECT_TRUE(shows(clear));
+
+    // "Don't ask again" counts only with a yes.
+    tap(clear);
+    tap("common.alert.notip");
+    tap("common.label.no");
+    settle();
+    EXPECT_TRUE(g_clearChampionUploadCD.asks());
+    EXPECT_EQ(server.count<Packet_c2s_ChampionClearCDTime>(), 0);
+
+    const double gold = g_leadHero.golds;
+    g_leadHero.golds = 2;
+    tap(clear);
+    tap("common.label.yes");
+    settle();
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_c2s_ChampionClearCDTime>(), 0) << "three gold for the half hour left";
+    g_leadHero.golds = gold;
+
+    jump(30 * 60);
+    advance(1);
+    EXPECT_TRUE(upload.isEnabled()) << "the cooldown has run out";
+    EXPECT_FALSE(shows(clear));
+    EXPECT_FALSE(shows(containing("00:").in(a<UploadPopup>())));
+
+    tap(text("CHAMPIONSHIP_10").in(a<UploadPopup>()));
+    waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_c2s_ChampionUpdate>(), 1);
+    EXPECT_TRUE(shows(text("01:00:00").in(a<UploadPopup>())));
+    EXPECT_FALSE(upload.isEnabled());
+    EXPECT_TRUE(shows(clear));
+
+    // Knocked out: the run is over, and so is its cooldown.
+    push(
+        Packet_S2C_ChampionEleminationPkEnd{.fight = {.pkResult = 0, .tarName = "Nobody", .reportID = 7}, .isDead = 1});
+    EXPECT_TRUE(upload.isEnabled());
+    EXPECT_FALSE(shows(clear));
+    EXPECT_EQ(championState.info->upload.left(), 0);
+}
+
 TEST_BOTH_EDITIONS(ChampionshipJourney, ReadsTheOwnEliminationFightsReplaysOneAndSeesANewOneJoin) {
     enterGame();
     openChampionship();

@@ -39,6 +39,10 @@ SubTaskEntry* findSubTask(int index) {
     return found == subTaskInfo.end() ? nullptr : &*found;
 }
 
+int getUsingCount() {
+    return static_cast<int>(std::ranges::count_if(subTaskInfo, &SubTaskEntry::isHeld));
+}
+
 bool isSubTaskEmpty() {
     return std::ranges::none_of(subTaskInfo, &SubTaskEntry::isHeld);
 }

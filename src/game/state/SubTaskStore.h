@@ -27,6 +27,8 @@ inline auto& subTaskHandIns = roleStore<PendingRequestQueue<SubTaskHandIn>>();
 
 /// Null when the role has no such task.
 SubTaskEntry* findSubTask(int index);
+/// The tasks taken and not handed in yet: running or ready.
+int getUsingCount();
 bool isSubTaskEmpty();
 bool isSubTaskCanGet();
 

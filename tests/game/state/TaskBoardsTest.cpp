@@ -59,6 +59,11 @@ TEST_F(TaskBoards, TheRepliesKeepTheirLayouts) {
                   "03000000 0c000000 02"));
     EXPECT_EQ(hexOf(Packet_s2c_DailyTask_Submit{DailyResult::RET_DAILY_OK, 2, 3, 4, 1.0, DailySubmit::QuickFinish}),
               hex("01 02000000 03000000 04000000 000000000000f03f 01"));
+    EXPECT_EQ(hexOf(Packet_S2C_SubTask_Submit_Result{SubTaskResult::Ok, 2, 3, 4, 5, 6, 7, 8}),
+              hex("01 02000000 03000000 04000000 05000000 06000000 07000000 08000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_SubTask_Complete{1, 2, 3}), hex("01000000 02000000 03000000"));
+    EXPECT_EQ(hexOf(Packet_S2C_SubTask_Accept_Result{SubTaskResult::RET_SUBTASK_ERR_DEL, 5}), hex("04 05000000"));
+    EXPECT_EQ(hexOf(Packet_c2s_SubTask_SetMaxIndex{-2}), hex("feff"));
 }
 
 TEST_F(TaskBoards, TheSideTaskListIsJoinedAcrossABorderInsideAnEntry) {
@@ -98,6 +103,7 @@ TEST_F(TaskBoards, TheSideTaskListIsJoinedAcrossABorderInsideAnEntry) {
         "\0\0\0\0"
         "\0\0"s);
     EXPECT_THAT(order(), ElementsAre());
+    EXPECT_EQ(getUsingCount(), 0);
     EXPECT_TRUE(isSubTaskEmpty());
     EXPECT_FALSE(isSubTaskCanGet());
 }
@@ -182,11 +188,12 @@ TEST_F(TaskBoards, EachKindOfSideTaskHasItsOwnTestOfBeingDone) {
 }
 
 TEST_F(TaskBoards, FinishedSideTasksComeFirstAndChangePlaces) {
-    subTaskInfo = {{1001, 0, Done}, {2001, 0, Running}, {3001, 0, Done}};
+    subTaskInfo = {{1001, 0, Done}, {2001, 0, Running}, {3001, 0, Done}, {4001, 0, HandedIn}, {5001, 0, NotTaken}};
+    EXPECT_EQ(getUsingCount(), 3) << "running and ready ones";
     sortSubTasks();
-    EXPECT_THAT(order(), ElementsAre(3001, 1001, 2001));
+    EXPECT_THAT(order(), ElementsAre(3001, 1001, 2001, 4001, 5001));
     sortSubTasks();
-    EXPECT_THAT(order(), ElementsAre(1001, 3001, 2001));
+    EXPECT_THAT(order(), ElementsAre(1001, 3001, 2001, 4001, 5001));
 }
 
 TEST_F(TaskBoards, ADailyCountAboveTheTargetIsClaimableAndPaysOnceWithNoBoard) {

@@ -127,7 +127,7 @@ void SubTaskLayer::listCurrentTasks() {
 
     sortSubTasks();
     const bool hasDailyTask = isDailyTaskAvailable();
-    startList(static_cast<int>(std::ranges::count_if(subTaskInfo, &SubTaskEntry::isHeld)) + (hasDailyTask ? 1 : 0));
+    startList(getUsingCount() + (hasDailyTask ? 1 : 0));
     if (hasDailyTask) addRow(dailyTaskLine(), pursueDailyTask);
     for (const SubTaskEntry& task : subTaskInfo) {
         const int index = task.task_index;
