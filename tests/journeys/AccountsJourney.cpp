@@ -774,6 +774,23 @@ TEST_F(AccountsJourney, ThePhoneFormStopsAtItsFirstEmptyFieldAndARefusedCodeStil
     advance(1.1);
     EXPECT_TRUE(shows(text("59").in(a<AccountSafeLayer>())));
     EXPECT_FALSE(shows("account.label.getPhoneCode"));
+
+    // A reopened form goes on with the wait, but has forgotten the code sent before: a bind then sends nothing.
+    jump(60);
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", ""});
+    tap("account.label.getPhoneCode");
+    EXPECT_TRUE(tipped("phone.tip.error0"));
+    advance(10);
+    tapClose(a<AccountSafeLayer>());
+    openSettings("UI/476_1.png");
+    waitFor<AccountSafeLayer>();
+    advance(1.1);
+    EXPECT_FALSE(shows("account.label.getPhoneCode"));
+    EXPECT_TRUE(shows(text("48").in(a<AccountSafeLayer>())) || shows(text("49").in(a<AccountSafeLayer>())));
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", sandbox::MakerAccounts::PHONE_CODE});
+    tap(picture("UI/475.png"));
+    advance(11);
+    EXPECT_EQ(server.web.count("restnew/bindPhone/"), 0);
 }
 
 // The bind's busy indicator gives up before the service does; a second tap then asks again.
