@@ -735,6 +735,64 @@ TEST_F(AccountsJourney, TheCodeButtonCountsItsWaitFromTheRequest) {
     EXPECT_FALSE(button.isEnabled());
 }
 
+// The form stops at the first field that is missing and marks its hint; a refused code request is told by its
+// status, and still starts the wait for another.
+TEST_F(AccountsJourney, ThePhoneFormStopsAtItsFirstEmptyFieldAndARefusedCodeStillWaits) {
+    addMakerAccount();
+    enterOn(MAKER_CHANNEL);
+    storeMakerAccount("li", PASSWORD);
+    openSettings("UI/476_1.png");
+    const auto hintColor = [this](const char* key) {
+        return dynamic_cast<const Label&>(waitFor(text(key).in(a<AccountSafeLayer>()))).color();
+    };
+    constexpr Color HINT{255, 249, 207};
+    const struct {
+        std::initializer_list<std::string_view> fields;
+        const char *tip, *redHint;
+    } cases[] = {
+        {{"", "13800000000", "000000"}, "user.tip.emptyLoginPwd", "account.label.safeTip5"},
+        {{PASSWORD, "", ""}, "account.label.safeTip7", nullptr},
+        {{PASSWORD, "13800000000", ""}, "account.label.safeTip8", "account.label.safeTip6"},
+    };
+    for (const auto& each : cases) {
+        fill<AccountSafeLayer>(each.fields);
+        tap(picture("UI/475.png"));
+        EXPECT_TRUE(tipped(each.tip));
+        for (const char* hint : {"account.label.safeTip5", "account.label.safeTip6"})
+            EXPECT_EQ(hintColor(hint), hint == each.redHint ? Color::RED : HINT) << each.tip << " " << hint;
+    }
+    EXPECT_FALSE(ProgressHUD::isOpen());
+
+    fill<AccountSafeLayer>({PASSWORD, "", ""});
+    tap("account.label.getPhoneCode");
+    EXPECT_TRUE(tipped("account.label.safeTip7"));
+    EXPECT_EQ(server.web.count("restnew/getPhoneCode/"), 0);
+
+    fill<AccountSafeLayer>({PASSWORD, "not-a-number", ""});
+    tap("account.label.getPhoneCode");
+    EXPECT_TRUE(tipped("phone.tip.error2"));
+    advance(1.1);
+    EXPECT_TRUE(shows(text("59").in(a<AccountSafeLayer>())));
+    EXPECT_FALSE(shows("account.label.getPhoneCode"));
+
+    // A reopened form goes on with the wait, but has forgotten the code sent before: a bind then sends nothing.
+    jump(60);
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", ""});
+    tap("account.label.getPhoneCode");
+    EXPECT_TRUE(tipped("phone.tip.error0"));
+    advance(10);
+    tapClose(a<AccountSafeLayer>());
+    openSettings("UI/476_1.png");
+    waitFor<AccountSafeLayer>();
+    advance(1.1);
+    EXPECT_FALSE(shows("account.label.getPhoneCode"));
+    EXPECT_TRUE(shows(text("48").in(a<AccountSafeLayer>())) || shows(text("49").in(a<AccountSafeLayer>())));
+    fill<AccountSafeLayer>({PASSWORD, "13800000000", sandbox::MakerAccounts::PHONE_CODE});
+    tap(picture("UI/475.png"));
+    advance(11);
+    EXPECT_EQ(server.web.count("restnew/bindPhone/"), 0);
+}
+
 // The bind's busy indicator gives up before the service does; a second tap then asks again.
 TEST_F(AccountsJourney, ABindAskedForAgainAfterItsTimeOutLogsInOnceAndKeepsTheRoleInPlay) {
     sandbox::MakerAccount& account = addMakerAccount();

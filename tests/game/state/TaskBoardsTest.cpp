@@ -17,6 +17,7 @@
 #include "game/tables/TableFolders.h"
 #include "game/tables/Texts.h"
 #include "game/tables/xml_citytask.h"
+#include "game/tables/xml_subtask.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/shell/Folders.h"
@@ -134,6 +135,27 @@ TEST_F(TaskBoards, ASideTaskIsAskedForOnceItIsOpenAndItsTypeIsFree) {
         s2c_dispatch_all.deliver(Packet_S2C_SubTask_Accept_Result{SubTaskResult::Ok, 5001});
     EXPECT_THAT(order(), ElementsAre(7001, 5001));
     EXPECT_EQ(findSubTask(5001)->status, Running);
+}
+
+// The story position is compared chapter first: a later chapter opens a task whatever its task number.
+TEST_F(TaskBoards, ASideTaskOpensAtItsTriggerAndAfterItNeverBefore) {
+    constexpr int CHIVALRY = 17001;  // opens at chapter 15, task 1
+    const struct {
+        int chapter, task;
+        bool isOpen;
+    } cases[] = {{15, 1, true}, {16, 0, true}, {16, 1, true}, {14, 6, false}, {15, 0, false}, {1, 1, false}};
+    for (const auto& at : cases) {
+        currentTask = {.chapter_id = at.chapter, .task_id = at.task};
+        EXPECT_EQ(checkIsSubTaskOpen(CHIVALRY), at.isOpen) << at.chapter << "," << at.task;
+    }
+}
+
+// Only a description with a part in brackets counts its progress, from 0 on.
+TEST_F(TaskBoards, ASideTaskLineCountsOnlyWhereItsDescriptionBrackets) {
+    const std::string once = sideTaskLine({1001, 0, Running});
+    EXPECT_THAT(once, Not(HasSubstr("/"))) << once;
+    EXPECT_THAT(once, HasSubstr(*g_subtaskConfig->xmlTaskDec.find(1001)));
+    EXPECT_THAT(sideTaskLine({5001, 0, Running}), HasSubstr("(0/5)"));
 }
 
 class SideTaskChains : public Journey {};
