@@ -110,6 +110,24 @@ TEST_F(Toolkit, AWarNpcStandsAfterItsLastWalkAndHidesOnceItHasFallen) {
     EXPECT_EQ(fort.lifeLine().text(), "3/5");
 }
 
+TEST_F(Toolkit, AWarNpcKilledStaysDownWhenAMarchComesDuringItsFall) {
+    start();
+
+    // A march that comes during the strike (up to 0.35 s) or the fall (up to 0.75 s) of a soldier beaten leaves him
+    // hidden all the same, and standing still.
+    for (const double playedFor : {0.0, 0.2, 0.5, 0.7}) {
+        auto& npc = runningScene().add<WalkingNpcFigure>("guard", "1060191", 1.0).at(100, 100);
+        npc.fight(true, 0);
+        advance(playedFor);
+        npc.endStrikeForMarch();
+        npc.walkTo({200, 100}, 0.5, false);
+        advance(3);
+        EXPECT_FALSE(npc.isVisible()) << playedFor;
+        EXPECT_FALSE(npc.isWalking()) << playedFor;
+        npc.removeFromParent();
+    }
+}
+
 TEST_F(Toolkit, AWarNpcStandsUnderItsLifeBarAndNameWhicheverWayItFaces) {
     start();
     for (const bool right : {false, true}) {
