@@ -732,6 +732,36 @@ TEST_F(EstateJourney, TheInformationPanelShowsOnlyASellingBoothAndItsEnd) {
     EXPECT_EQ(dynamic_cast<const Label&>(waitFor(text("estate.label.boothCanGet").in(panel))).color(), Color::WHITE);
 }
 
+// The panel keeps its fold from the own estate into a visited one, and there shows the visited estate's name and
+// level beside the player's own thefts, without the own estate's level-up, free draws and booth.
+TEST_F(EstateJourney, TheInformationPanelOfAVisitedEstateKeepsTheFoldAndShowsOnlyTheVisitedParts) {
+    enterGameAsVeteran();
+    tapMenu(MenuSlot::Estate);
+    auto& panel = waitFor<EstateInfoPannel>();
+    settle();
+    tap(picture("UI/ui_4_101_2.png").in(panel));
+    ASSERT_TRUE(shows(picture("UI/ui_4_101_1.png").in(panel)));
+
+    EstateLayer::visit(host().charac_id);
+    waitFor<OtherEstateLayer>();
+    settle();
+    ASSERT_TRUE(estateVisits.visited);
+    const Packet_S2C_VisitResult& record = estateVisits.visited->record;
+    ASSERT_FALSE(record.estateName.empty());
+    EXPECT_TRUE(shows(picture("UI/ui_4_101_1.png").in(panel))) << "still folded";
+    EXPECT_TRUE(shows(text(commonText("estate.other.estate", record.estateName)).in(panel)));
+    EXPECT_FALSE(shows(text("estate.my.estate").in(panel)));
+
+    tap(picture("UI/ui_4_101_1.png").in(panel));
+    const std::string level = numberedText("estate.level.level", record.hallLvl);
+    EXPECT_TRUE(shows(text(commonText("estate.level.estate") + ": " + level).in(panel)));
+    const int left = g_XmlEstate->filchTimes - EstateInfo.filch_times;
+    EXPECT_TRUE(shows(text(commonText("estate.label.restFilch", left)).in(panel)));
+    for (const char* ownOnly : {"estate.level.up", "estate.label.hall", "estate.booth.text", "estate.label.noBooth"})
+        EXPECT_FALSE(shows(text(ownOnly).in(panel))) << ownOnly;
+    EXPECT_FALSE(shows(containing("/30").in(panel)));
+}
+
 // The information panel's filch line is red only while the cooldown runs, and its plus and minus answer a thumb that
 // lands beside their small icons.
 TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFoldsFromAThumbsWidth) {
