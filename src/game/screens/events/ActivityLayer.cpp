@@ -52,11 +52,7 @@ void ActivityLayer::show(const std::string& id) {
 ActivityLayer::ActivityLayer(std::string id) : Dialog(EVENT_WINDOW), wanted(std::move(id)) {
     setTag(ACTIVITY_LAYER_TAG);
     setTitlePicture("UI/644.png");
-    panel()
-        .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{EVENT_LIST_VIEW.width + 4, EVENT_LIST_VIEW.height + 4})
-        .anchored(Anchor::BottomLeft)
-        .at(EVENT_LIST_AT.x - 2, EVENT_LIST_AT.y - 2);
-    list = panel().add<ScrollView>(EVENT_LIST_VIEW).at(EVENT_LIST_AT);
+    list = addEventList(panel());
     details = panel().add().sized(EVENT_PAGE).at(EVENT_PAGE_AT);
     paidEventsChanged.connect(*this, [this](const EventsEvent& event) {
         if (event.change == EventsChange::List) updateActivitiesList();

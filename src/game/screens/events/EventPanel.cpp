@@ -61,6 +61,13 @@ std::optional<Currency> currencyOf(int typeId) {
 
 }  // namespace
 
+ScrollView& addEventList(Node& panel) {
+    panel.add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{EVENT_LIST_VIEW.width + 4, EVENT_LIST_VIEW.height + 4})
+        .anchored(Anchor::BottomLeft)
+        .at(EVENT_LIST_AT.x - 2, EVENT_LIST_AT.y - 2);
+    return panel.add<ScrollView>(EVENT_LIST_VIEW).at(EVENT_LIST_AT);
+}
+
 EventPanel::EventPanel() {
     setSize(EVENT_PAGE);
 }

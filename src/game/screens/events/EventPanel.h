@@ -33,6 +33,10 @@ inline constexpr Point EVENT_PAGE_AT{140, 10};
 inline constexpr Size EVENT_ENTRY{122, 27};
 inline constexpr double EVENT_ENTRY_PITCH = 29;
 
+class ScrollView;
+/// The list of events down the window's left, in its frame, for the window to fill with entries.
+ScrollView& addEventList(Node& panel);
+
 /// A page of the events window. The window makes it when its event is chosen (for an event listed by status, once
 /// its state record and content have arrived) and removes it at the next choice or when it closes. Whatever a page
 /// runs, its countdown and its listeners, ends with it.

@@ -56,11 +56,7 @@ void WonderfulActivityLayer::show() {
 WonderfulActivityLayer::WonderfulActivityLayer() : Dialog(EVENT_WINDOW) {
     setTag(WONDERFULACTIVITY_LAYER_TAG);
     setTitlePicture("UI/644.png");
-    panel()
-        .add<DynamicScale9Sprite>("UI/ui_13_758.png", Size{EVENT_LIST_VIEW.width + 4, EVENT_LIST_VIEW.height + 4})
-        .anchored(Anchor::BottomLeft)
-        .at(EVENT_LIST_AT.x - 2, EVENT_LIST_AT.y - 2);
-    list = panel().add<ScrollView>(EVENT_LIST_VIEW).at(EVENT_LIST_AT);
+    list = addEventList(panel());
     // One hint only, an arrow under the list that shows while more events are listed than fit in it, however far the
     // player has scrolled.
     moreBelow = panel()
