@@ -73,6 +73,18 @@ public:
         }
     }
 
+    /// Each value under its name, the names given in one text in the same order: "hero_id hero_lvl life".
+    template <typename... Values>
+    void values(std::string_view names, const Values&... shown) {
+        const auto next = [&names] {
+            const std::size_t end = std::min(names.find(' '), names.size());
+            const std::string_view name = names.substr(0, end);
+            names.remove_prefix(std::min(end + 1, names.size()));
+            return name;
+        };
+        (value(next(), shown), ...);
+    }
+
     template <typename Body>
     void block(std::string_view key, Body body) {
         line(fmt::format("---- {} ----", key));
@@ -152,25 +164,14 @@ void describeEffect(ReportLines& out, const PKEffect& effect) {
 }
 
 void describeStep(ReportLines& out, const PKProcessHead& step) {
-    out.value("atk_pet", step.atk_pet);
-    out.value("attacker", step.attacker);
-    out.value("target", step.target);
-    out.value("round", step.round);
-    out.value("life_protected", step.life_protected);
-    out.value("skill_id", step.skill_id);
-    out.value("skill_level", step.skill_level);
-    out.value("skill_leave_chargeround", step.skill_leave_chargeround);
-    out.value("need_morale", step.need_morale);
-    out.value("is_crit", step.is_crit);
-    out.value("absorb", step.absorb);
-    out.value("reaction_value", step.reaction_value);
+    out.values(
+        "atk_pet attacker target round life_protected skill_id skill_level skill_leave_chargeround need_morale "
+        "is_crit absorb reaction_value",
+        step.atk_pet, step.attacker, step.target, step.round, step.life_protected, step.skill_id, step.skill_level,
+        step.skill_leave_chargeround, step.need_morale, step.is_crit, step.absorb, step.reaction_value);
     out.list("combo_skills", step.combo_skills, [&](const PKProcessHeadSubSkill& combo) {
-        out.value("skill_id", combo.skill_id);
-        out.value("effect_count", combo.effect_count);
-        out.value("isCrit", combo.isCrit);
-        out.value("absorb", combo.absorb);
-        out.value("backHurt", combo.backHurt);
-        out.value("level", combo.level);
+        out.values("skill_id effect_count isCrit absorb backHurt level", combo.skill_id, combo.effect_count,
+                   combo.isCrit, combo.absorb, combo.backHurt, combo.level);
     });
     out.list("effects", step.effects, [&](const PKEffect& effect) { describeEffect(out, effect); });
 }
@@ -179,21 +180,12 @@ void describe(ReportLines& out, const SingleReport& report) {
     describe(out, report.head);
     out.block("PKArray", [&] {
         out.table("pk_hero", report.pk_hero, [&](const PKHero& hero) {
-            out.value("hero_id", hero.hero_id);
-            out.value("hero_lvl", hero.hero_lvl);
-            out.value("life", hero.life);
-            out.value("max_life", hero.max_life);
-            out.value("init_anger", hero.init_anger);
-            out.value("item_hp_restore", hero.item_hp_restore);
-            out.value("hero_exp", hero.hero_exp);
+            out.values("hero_id hero_lvl life max_life init_anger item_hp_restore hero_exp", hero.hero_id,
+                       hero.hero_lvl, hero.life, hero.max_life, hero.init_anger, hero.item_hp_restore, hero.hero_exp);
         });
         out.table("pk_pet", report.pk_pet, [&](const PKPet& pet) {
-            out.value("pet_suit", pet.pet_suit);
-            out.value("pet_id", pet.pet_id);
-            out.value("pet_level", pet.pet_level);
-            out.value("skill_level", pet.skill_level);
-            out.value("action_val", pet.action_val);
-            out.value("speed", pet.speed);
+            out.values("pet_suit pet_id pet_level skill_level action_val speed", pet.pet_suit, pet.pet_id,
+                       pet.pet_level, pet.skill_level, pet.action_val, pet.speed);
         });
     });
     out.block("PKRoleinfo", [&] {

@@ -104,6 +104,9 @@ TEST(BattleReport, DescribesEveryBlockUnderItsBanner) {
           "        ---- PKBuff ----\n          id = 500253\n", "  estimate = 154\n", "      feeling_level = 120\n"}) {
         EXPECT_NE(v6.find(expected), std::string::npos) << expected;
     }
+    // Every field of a step, a hero and a pet stands under its own name, the last of each too.
+    for (const char* name : {" atk_pet = ", " reaction_value = ", " hero_exp = ", " speed = "})
+        EXPECT_NE(v6.find(name), std::string::npos) << name;
     EXPECT_EQ(v3.find("fashion_id"), std::string::npos);
     EXPECT_NE(describeReport(parse(singleFight(4)).value()).find("fashion_id = 3"), std::string::npos);
 
