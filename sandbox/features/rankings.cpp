@@ -119,7 +119,9 @@ struct RankActivity {
     std::vector<RankRewardStatus> claims;
 };
 
-RankActivityPlayer rankedPlayer(const Entry& entry, int place, int type) {
+/// A row of a day's ranking. On the level day the levels fall by one a place through the role's own level at his
+/// place, so that his row shows the level that his top bar shows.
+RankActivityPlayer rankedPlayer(const Entry& entry, int place, int type, int levelAtPlaceOne) {
     RankActivityPlayer player{.rank = static_cast<std::int16_t>(place),
                               .playerName = entry.name,
                               .heroID = entry.heroId,
@@ -127,7 +129,7 @@ RankActivityPlayer rankedPlayer(const Entry& entry, int place, int type) {
                               .innerLvl = entry.innerLevel};
     const int value = 1000 - 20 * place;
     switch (type) {
-        case RANK_LVL: player.lvl = 90 - place; break;
+        case RANK_LVL: player.lvl = std::max(1, levelAtPlaceOne + 1 - place); break;
         case RANK_INNERFORCE: player.innerExp = value; break;
         case RANK_CULTURE: player.culture_exp = value * 10; break;
         case RANK_PET: player.pet_lvl = 60 - place; break;
@@ -156,9 +158,12 @@ RankActivityDayInfo dayRanking(Session& session, int day, std::size_t length) {
     // A day that has not begun ranks nobody yet.
     if (day > session.state<RankActivity>().currentDay()) return info;
     // The role stands where the day's claim places him, so that the ranking and the reward that it pays agree.
-    const std::vector<Entry> board = boardOf(session, ownPlaceOn(session, day), length);
+    const int ownPlace = ownPlaceOn(session, day);
+    const std::vector<Entry> board = boardOf(session, ownPlace, length);
+    constexpr int UNPLACED_TOP_LEVEL = 89;
+    const int levelAtPlaceOne = ownPlace > 0 ? session.state<RoleRecord>().level + ownPlace - 1 : UNPLACED_TOP_LEVEL;
     for (std::size_t index = 0; index < board.size(); ++index)
-        info.rankPlayers.push_back(rankedPlayer(board[index], static_cast<int>(index) + 1, day));
+        info.rankPlayers.push_back(rankedPlayer(board[index], static_cast<int>(index) + 1, day, levelAtPlaceOne));
     return info;
 }
 

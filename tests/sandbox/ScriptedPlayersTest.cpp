@@ -277,6 +277,12 @@ protected:
                 const std::size_t ranked = whole.front().info.rankPlayers.size();
                 EXPECT_EQ(placeOf(whole.front().info), claim.ranks <= static_cast<int>(ranked) ? claim.ranks : 0)
                     << "the whole ranking of day " << +day.type;
+                // The level day tells the role's own level on his row, the level that his top bar shows.
+                for (const RankActivityPlayer& player : whole.front().info.rankPlayers) {
+                    if (day.type == RANK_LVL && player.playerName == own().rolename) {
+                        EXPECT_EQ(player.lvl, own().level) << "the role's row of the level day";
+                    }
+                }
                 for (const RankActivityPlayer& player : day.rankPlayers) {
                     sightings.push_back({.answer = "ranking activity",
                                          .name = player.playerName,
