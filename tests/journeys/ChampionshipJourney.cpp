@@ -152,6 +152,40 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_EQ(server.count<Packet_c2s_ChampionExist>(), 1);
 }
 
+// A first-round pairing whose second player is not among the match's players says so in place of his name and has
+// no report button; one without its first player has no row. A match with no pairing set has every round tab out of
+// reach, an empty bar and an empty list.
+TEST_F(ChampionshipJourney, TheReportsLeaveOutPairingsWithoutTheirFirstPlayerAndRoundsNotSet) {
+    tournament().winners[MASTER_MATCH].clear();
+    enterGame();
+    openChampionship();
+    settle();
+    tap(picture("UI/684_1.png"));
+    BracketReports& reports = waitFor<BracketReports>();
+    ASSERT_EQ(reports.rowCount(), 16);
+    const int buttons = countOf(text("battle.label.report").in(a<BracketReports>()));
+
+    ChampionBracket& shown = championState.brackets[JUNIOR_MATCH];
+    shown.players.erase(33);
+    shown.players.erase(34);
+    push(Packet_S2C_ChampionPromotionPkEnd{.matchID = JUNIOR_MATCH, .nodeID = 16, .winID = 0});
+    EXPECT_EQ(reports.listedRound(), 16);
+    EXPECT_EQ(reports.rowCount(), 15) << "node 17 lost its first player";
+    EXPECT_EQ(countOf(text("champion.grade.tip").in(a<BracketReports>())), 1);
+    // The list shows four rows at a time: the first of them has lost its button, and the rows below moved up.
+    EXPECT_EQ(countOf(text("battle.label.report").in(a<BracketReports>())), buttons - 1);
+
+    tap(picture("UI/ui_7_171_1.png").in(a<BracketReports>()));
+    settle();
+    ASSERT_EQ(championState.info->currentMatch, MASTER_MATCH);
+    EXPECT_EQ(reports.rowCount(), 0);
+    EXPECT_DOUBLE_EQ(reports.progressBar().height(), 0);
+    EXPECT_FALSE(shows(picture("UI/539.png").in(a<BracketReports>())));
+    for (int tab = 1; tab <= 6; ++tab) {
+        EXPECT_TRUE(shows(picture(fmt::format("UI/542_3_{}.png", tab)).in(a<BracketReports>()))) << tab;
+    }
+}
+
 // The upload popup switches between its two faces as the cooldown runs out, as an upload starts it and as the
 // player's run ends, while it stays open.
 TEST_F(ChampionshipJourney, TheUploadPopupFollowsTheCooldownWhileItIsOpen) {
