@@ -395,6 +395,10 @@ TEST_F(DriftWarJourney, ABanditJumpsAboardAndLandsBeforeItStandsOnItsSpot) {
     EXPECT_NEAR(body.x + body.width / 2, name.x + name.width / 2, 1);
     EXPECT_NEAR(body.y, figure.screenBounds().y - 65, 1)
         << "its frame's foot lies as far below its feet as it draws them";
+    const Rect bar = picture("UI/ui_4_15.png").in(figure).find()->screenBounds();
+    EXPECT_NEAR(bar.y + bar.height / 2, figure.screenBounds().y + 82, 0.5) << "the life bar's middle over the feet";
+    EXPECT_NEAR(name.y + name.height / 2, figure.screenBounds().y + 87, 0.5) << "the name's middle over the feet";
+    screenshot("drift/banditStands");
     // The figures lie over the paid buttons and under the auto-fight box.
     const auto place = [&raft](const Node& node) {
         const Node* child = &node;

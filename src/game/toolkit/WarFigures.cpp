@@ -22,9 +22,9 @@ constexpr double OVERHEAD_SHARE = 0.4;
 constexpr double NAME_ABOVE_BAR = 10;
 constexpr double OVERHEAD_X = 20;
 /// Under its name, the body's frame stands on its bottom centre this far below the feet, which the frames draw that
-/// far above their bottom; the bar's middle and the name's stand at fixed heights over the feet, the name just clear
-/// of the bar so that its lower marks don't run into it.
-constexpr double UNDER_NAME_FRAME_Y = -65, UNDER_NAME_BAR_Y = 82, UNDER_NAME_TEXT_Y = 90;
+/// far above their bottom; the bar's middle and the name's stand at fixed heights over the feet, the name's 5 over the
+/// bar's.
+constexpr double UNDER_NAME_FRAME_Y = -65, UNDER_NAME_BAR_Y = 82, UNDER_NAME_TEXT_Y = 87;
 
 }  // namespace
 
