@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/Dispatch.h"
@@ -205,6 +208,61 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, WalksOnlyInsideTheHouseAndLeavesWithNot
     tap("common.label.ok");
     waitUntilGone(a<DiveBookshouseLayer>());
     EXPECT_EQ(server.count<Packet_c2s_BooksHouse_Fight>(), 0);
+}
+
+// A walk leaves two after-images at its start, 0.05 s apart and fainter the later, that follow the hero to its end;
+// the guardians that wander at one time are those of every third area.
+TEST_F(BookHouseDiveJourney, AWalkTrailsTwoGhostsAndTheGuardiansWanderByThirds) {
+    enterGameAsVeteran();
+    DiveBookshouseLayer& dive = diveIn();
+    tap(dive.autoFightBox());
+    advance(2);
+    MapAvatar& hero = *dive.ownAvatar();
+    const auto ghosts = [&] {
+        std::vector<const Node*> faint;
+        for (const Node* sprite : a<DynamicActionSprite>().all()) {
+            if (sprite->opacity() < 255 && sprite->isVisible()) faint.push_back(sprite);
+        }
+        return faint;
+    };
+    const Point from = hero.position();
+    const BookHouseFloor& floor = house();
+    const Point inside =
+        MapGeometry{}.pointToMobile({static_cast<double>(floor.area_px), static_cast<double>(floor.area_py)});
+    const Point to = std::abs(inside.x - from.x) > 60 ? inside : inside + Point{80, 0};
+    tapAt(to);
+    ASSERT_TRUE(hero.isWalking());
+    EXPECT_TRUE(ghosts().empty());
+    advance(0.051);
+    ASSERT_EQ(ghosts().size(), 1U);
+    EXPECT_EQ(ghosts()[0]->opacity(), 178);
+    EXPECT_NEAR(ghosts()[0]->position().x, from.x, 20) << "it starts where the hero did";
+    advance(0.05);
+    ASSERT_EQ(ghosts().size(), 2U);
+    std::vector<int> faintness;
+    for (const Node* ghost : ghosts()) faintness.push_back(ghost->opacity());
+    std::ranges::sort(faintness);
+    EXPECT_EQ(faintness, (std::vector<int>{127, 178}));
+    advance(0.2);
+    EXPECT_LE(ghosts().size(), 2U) << "no third";
+    advance(3);
+    EXPECT_TRUE(ghosts().empty()) << "they go at the walk's end";
+
+    // Each re-placement sets off the guardians of one group of areas at once: c, c + 3, c + 6 and so on.
+    std::map<int, bool> wandering;
+    int starts = 0;
+    for (int step = 0; step < 200; ++step) {
+        advance(0.1);
+        std::set<int> startedGroups;
+        for (const auto& [areaId, guardian] : dive.guardians()) {
+            const bool now = guardian->isWandering();
+            if (now && !wandering[areaId]) startedGroups.insert(areaId % 3);
+            wandering[areaId] = now;
+        }
+        EXPECT_LE(startedGroups.size(), 1U) << "at " << step;
+        starts += static_cast<int>(startedGroups.size());
+    }
+    EXPECT_GE(starts, 3);
 }
 
 // The end of the dive overtakes auto-fight's walk to the nearest guardian: the hero arrives behind the result panel

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_s2c_huntbird.h"
@@ -13,6 +15,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/PublicWidget.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Scene.h"
 #include "tests/support/Journey.h"
 
@@ -289,6 +292,98 @@ TEST_F(HuntBirdFieldTest, TheArrowPanelAndTheKillAllStandWhereTheyAreLaidDown) {
     EXPECT_NEAR(count.y, origin.y + 2, 1) << "the count";
     field.killAllButton().setVisible(true);
     expectAt(field.killAllButton().screenBounds(), field.fieldToScreen({315, 1}), "the kill-all button");
+}
+
+// The bar shows the score within the level against the level's span, and the total at the last level; a score that
+// reaches the next level's threshold raises one level per count. Levels from 10 on take two digits.
+TEST_F(HuntBirdFieldTest, TheScoreBarShowsTheLevelsShareAndItsDigits) {
+    const auto& areas = g_huntBird->areas;
+    const int last = areas.size();
+    ASSERT_GE(last, 3);
+    const int span = areas.at(2).areaExp - areas.at(1).areaExp;
+    const int nextSpan = areas.at(3).areaExp - areas.at(2).areaExp;
+    struct Case {
+        const char* what;
+        int level, score;
+        int shownLevel;
+        std::string label;
+        double percent;
+    };
+    for (const auto& [what, level, score, shownLevel, label, percent] : std::vector<Case>{
+             {"a fresh hunter", 1, 0, 1, fmt::format("0/{}", span), 0},
+             {"one below the next level", 1, span - 1, 1, fmt::format("{}/{}", span - 1, span),
+              100.0 * (span - 1) / span},
+             {"exactly at the next level", 1, span, 2, fmt::format("0/{}", nextSpan), 0},
+             {"over two levels rises one", 1, span + nextSpan + 5, 2, fmt::format("{}/{}", nextSpan + 5, nextSpan),
+              100},
+             {"the last level", last, 99999, last, "99999", 100},
+             {"beyond the table, two digits", 12, 123456, 12, "123456", 100},
+         }) {
+        HuntBirdInfo info{.event = Countdown::startingNow(3600), .hunt_Lvl = level, .hunt_score = score};
+        huntBirdState.entered = true;
+        huntBirdState.info = info;
+        auto& field = runningScene().add<HuntBirdMainLayer>();
+        settle();
+        EXPECT_EQ(huntBirdState.info->hunt_Lvl, shownLevel) << what;
+        EXPECT_EQ(countOf(text(label)), 1) << what;
+        const auto* bar = dynamic_cast<const ProgressTimer*>(a<ProgressTimer>().find());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NEAR(bar->percent(), percent, 0.01) << what;
+        EXPECT_EQ(static_cast<bool>(tipped(commonText("HUNT_BIRD_32", shownLevel))), shownLevel != level) << what;
+
+        // The digits stand on the plate's origin: one at (7, 5), or the tens at (3.5, 5) and the units at (10, 5).
+        const Node* plate = picture("ui_4_267_1.png").find();
+        ASSERT_NE(plate, nullptr);
+        const Point origin = plate->screenBounds().origin();
+        const auto digitAt = [&](int digit, Point expected) {
+            const Node* shown = picture(fmt::format("574_{}.png", digit)).find();
+            ASSERT_NE(shown, nullptr) << what << ", digit " << digit;
+            EXPECT_NEAR(shown->screenBounds().x, origin.x + expected.x, 0.01) << what;
+            EXPECT_NEAR(shown->screenBounds().y, origin.y + expected.y, 0.01) << what;
+        };
+        if (shownLevel < 10) {
+            digitAt(shownLevel, {7, 5});
+        } else {
+            digitAt(shownLevel / 10, {3.5, 5});
+            digitAt(shownLevel % 10, {10, 5});
+        }
+        field.removeFromParent();
+        settle();
+    }
+}
+
+// Without arrows a touch tells so and offers the purchase, even while the bow still shoots; while the bow is being
+// upgraded a touch does nothing at all.
+TEST_F(HuntBirdFieldTest, TheArrowsAreCountedBeforeTheBowAndTheUpgradeBeforeBoth) {
+    HuntBirdMainLayer& field = fieldWith(3);
+    settle();
+    huntBirdState.info->arrowCnt = 1;
+    field.shootToward({238, 200});
+    ASSERT_FALSE(field.isBowReady());
+    field.shootToward({238, 200});
+    EXPECT_TRUE(tipped("HUNT_BIRD_9"));
+    EXPECT_EQ(countOf(a<HuntBirdArrowDialog>()), 1);
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 0);
+    field.removeFromParent();
+    settle();
+
+    // Just below the fourth level, where the second bow comes with the rise.
+    HuntBirdMainLayer& upgrading = fieldWith(3);
+    const int fourth = g_huntBird->areas.at(4).areaExp;
+    huntBirdState.info->hunt_Lvl = 3;
+    huntBirdState.info->hunt_score = fourth - g_huntBird->findBird(1)->score;
+    answerHit(
+        Packet_s2c_HuntBird_Kill{.birdId = static_cast<std::int8_t>(upgrading.flyingBirdIds().front()), .isDead = 1});
+    ASSERT_EQ(huntBirdState.info->hunt_Lvl, 4);
+    huntBirdState.info->arrowCnt = 0;
+    upgrading.shootToward({238, 200});
+    EXPECT_FALSE(tipped("HUNT_BIRD_9")) << "nothing is said while the bow is upgraded";
+    huntBirdState.info->arrowCnt = 5;
+    upgrading.shootToward({238, 200});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 5);
+    advance(3);
+    upgrading.shootToward({238, 200});
+    EXPECT_EQ(huntBirdState.info->arrowCnt, 4) << "the upgraded bow shoots";
 }
 
 // A touch on the field shoots; one on its buy or kill-all button, or below the field, does not.
