@@ -55,6 +55,13 @@ TEST_BOTH_EDITIONS(ChampionshipJourney, FollowsThePromotionSwitchesMatchesAndUpl
     EXPECT_TRUE(bracket.isLit(40, 20));
     EXPECT_FALSE(bracket.isLit(41, 20));
     EXPECT_FALSE(bracket.isLit(20, 10)) << "not fought yet";
+    // Only the decided links are drawn: the first round's, and none of the rounds after it nor of the final.
+    EXPECT_EQ(countOf(picture("UI/ui_13_627_1.png").in(a<BracketPanel>())),
+              static_cast<int>(std::ranges::count_if(tournament().winners[JUNIOR_MATCH], [](const auto& node) {
+                  return node.first >= 16 && node.second > 0;
+              })));
+    EXPECT_EQ(countOf(picture("UI/ui_13_627_4.png").in(a<BracketPanel>())), 0);
+    EXPECT_EQ(countOf(picture("UI/ui_13_627_5.png").in(a<BracketPanel>())), 0);
     // The right half's elbows are mirrored toward the middle; the straight lines into the final are not.
     for (const auto& [child, node, mirrored] :
          {std::tuple{2, 1, false}, {3, 1, false}, {4, 2, false}, {6, 3, true}, {48, 24, true}, {32, 16, false}}) {

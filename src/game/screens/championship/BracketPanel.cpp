@@ -27,7 +27,6 @@ constexpr double TOP_SLOT = 252, SLOT_PITCH = 13;
 constexpr double ROUND_STEP = 10;
 constexpr double MIDDLE_LEFT = 160, MIDDLE = 240;
 constexpr double LINE = 1.5;
-constexpr int DIM = 70;
 
 /// The link pictures by depth, from the final's feeders (1) to the players' (5). Each is an elbow that runs along its
 /// top and its inner side: from the feeder's joint across to the node's column, then down to the node's joint.
@@ -98,23 +97,15 @@ void BracketPanel::addLink(int child, int node) {
     const Size size{std::abs(to.x - from.x) + LINE, std::max(std::abs(to.y - from.y), LINE)};
     // The picture of a left upper feeder as it stands; a lower one is mirrored upright, and the right half's elbows
     // sideways. The straight line into the final runs the same way on both halves.
-    const auto draw = [&](int opacity) -> Node& {
-        auto& line =
-            add<DynamicSprite>(LINK_PICTURES.at(static_cast<std::size_t>(depthOf(child) - 1)), size)
-                .anchored(Anchor::BottomLeft)
-                .at(std::min(from.x, to.x) - (left ? 0 : LINE), std::min(from.y, to.y) - (upper ? 0 : LINE / 2));
-        line.sized(size.width, size.height);
-        line.setFlipX(!left && node != FINAL_NODE);
-        line.setFlipY(!upper);
-        line.setOpacity(opacity);
-        return line;
-    };
-    // The whole bracket stays faintly drawn, so that before any pairing is decided the player still sees which names
-    // meet; a decided link is drawn over it in full, and only that one lights and goes out with the nodes.
-    draw(DIM);
-    Node& lit = draw(255);
-    lit.setVisible(false);
-    links[child * 1000 + node] = lit;
+    auto& line = add<DynamicSprite>(LINK_PICTURES.at(static_cast<std::size_t>(depthOf(child) - 1)), size)
+                     .anchored(Anchor::BottomLeft)
+                     .at(std::min(from.x, to.x) - (left ? 0 : LINE), std::min(from.y, to.y) - (upper ? 0 : LINE / 2));
+    line.sized(size.width, size.height);
+    line.setFlipX(!left && node != FINAL_NODE);
+    line.setFlipY(!upper);
+    // Hidden until its node is decided: the lit links alone trace each player's wins toward the centre.
+    line.setVisible(false);
+    links[child * 1000 + node] = line;
 }
 
 void BracketPanel::showPlayers(const ChampionBracket& bracket) {
