@@ -166,6 +166,7 @@ TEST_F(QuestJourney, ALevelGainedWhereNoBarStandsAnnouncesItsFunctionInTheNextCi
     waitFor<FuncOpenTipLayer>();
     advance(1.5);
     EXPECT_TRUE(shows(text(g_funcBtnNameList->find("Race")->text).in(a<FuncOpenTipLayer>())));
+    screenshot("quests/level-opened-function-in-city");
     tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
     waitUntilGone(a<FuncOpenTipLayer>());
 
