@@ -10,6 +10,7 @@
 #include "game/screens/bars/ExpandMenuLayer.h"
 #include "game/screens/bars/LevelUpCelebration.h"
 #include "game/screens/city/CityNpc.h"
+#include "game/screens/city/MainCityLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/forge/EquipStrengthenLayer.h"
 #include "game/screens/frame/BaseLayer.h"
@@ -23,15 +24,19 @@
 #include "game/screens/settings/SettingLayer.h"
 #include "game/screens/skills/SkillDetailPanel.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/HeroStore.h"
+#include "game/state/RewardData.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_NewGuidScript.h"
+#include "game/tables/xml_exp.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/ItemCell.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/Scenes.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Scene.h"
@@ -142,6 +147,33 @@ TEST_F(QuestJourney, AnAnnouncementWithoutAPictureClosesAtItsOk) {
     advance(1);
     EXPECT_FALSE(shows(picture("UI/ui_4_263_1.png").in(a<FuncOpenTipLayer>())));
     tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+    EXPECT_FALSE(shows(a<FuncOpenTipLayer>()));
+}
+
+// A level that opens a function, gained in a scene without the status bar, is looked at when a bar opens again: the
+// function is announced in the city that the player comes back to.
+TEST_F(QuestJourney, ALevelGainedWhereNoBarStandsAnnouncesItsFunctionInTheNextCity) {
+    enterAt({7, 1}, 12, GUIDE_OFF);
+    ASSERT_FALSE(functionIsOpen(GameFunction::Race));
+    runAppScene([](Scene&) {});
+    settle();
+    updateHeroExp(g_leadHero.hero_id, expToNextLevel(12) - findOwnedHero(g_leadHero.hero_id)->exp);
+    settle();
+    ASSERT_EQ(g_leadHero.level, 13);
+    EXPECT_FALSE(shows(a<FuncOpenTipLayer>()));
+
+    MainCityLayer::loadMainCity();
+    waitFor<FuncOpenTipLayer>();
+    advance(1.5);
+    EXPECT_TRUE(shows(text(g_funcBtnNameList->find("Race")->text).in(a<FuncOpenTipLayer>())));
+    screenshot("quests/level-opened-function-in-city");
+    tap(text("common.label.ok").in(a<FuncOpenTipLayer>()));
+    waitUntilGone(a<FuncOpenTipLayer>());
+
+    // It is owed once: the next city announces nothing more.
+    MainCityLayer::loadMainCity();
+    settle();
+    advance(2);
     EXPECT_FALSE(shows(a<FuncOpenTipLayer>()));
 }
 

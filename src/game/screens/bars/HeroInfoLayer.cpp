@@ -1,5 +1,7 @@
 #include "game/screens/bars/HeroInfoLayer.h"
 
+#include <utility>
+
 #include "game/channel/Reports.h"
 #include "game/formulas/Formatting.h"
 #include "game/screens/bag/MainHeroAttrLayer.h"
@@ -10,6 +12,7 @@
 #include "game/screens/bars/VipBadge.h"
 #include "game/screens/map/NPCTalkDialog.h"
 #include "game/screens/vip/VipLayer.h"
+#include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
 #include "game/state/Task.h"
 #include "game/tables/xml_heroRun.h"
@@ -34,6 +37,18 @@ Label& addAmount(Node& bar, const std::string& icon, Size iconSize, Point place,
         .at(place + Point{iconSize.width / 2 + gap, 0})
         .fitted(room);
 }
+
+/// A level gained where no status bar stands, as in a scene of its own, is looked at by the next bar that opens.
+/// Without it, a function that the level opens would wait for the next task's reward to be announced, and a task board
+/// that it opens would not be asked for until then.
+auto& isLevelCheckOwed = roleStore<bool>();
+
+void oweLevelCheckWithoutBar(bool isLevelUp, int) {
+    if (isLevelUp && !findOpen<HeroInfoLayer>()) isLevelCheckOwed = true;
+}
+
+[[maybe_unused]] const bool owingLevelChecks =
+    (leadExpChanged.connect(Owner::forever(), oweLevelCheckWithoutBar), true);
 
 void flashTo(Label& label, double amount) {
     label.stopAllActions();
@@ -61,6 +76,8 @@ HeroInfoLayer::HeroInfoLayer(bool showVip, double marqueeEnd) {
         updateMainHeroLevelAndExp();
         if (isLevelUp) onLevelUp(oldLevel);
     });
+    // Once the scene around the bar stands, so that what the check announces shows over it.
+    if (std::exchange(isLevelCheckOwed, false)) after(0, [] { Task::checkFunctionIsOpen(); });
 }
 
 void HeroInfoLayer::addPortrait() {
