@@ -244,6 +244,9 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_TRUE(tipped("formation.tip.cantDownFormation"));
     tap(ofHero<HeroHead>(TOKEN_HERO));
     tap("general.ask.leave");
+    // The question is followed by the hero's name, at its end.
+    EXPECT_TRUE(shows(text(joinWords({commonText("tip.request.leave"), g_heroes.at(TOKEN_HERO).name}))));
+    screenshot("heroes/dismissal-question");
     tap("common.label.yes");
     EXPECT_EQ(picked, g_leadHero.hero_id);
     EXPECT_FALSE(shows(ofHero<HeroHead>(TOKEN_HERO)));

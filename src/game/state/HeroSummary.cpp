@@ -67,11 +67,9 @@ int getHeroLevel(int heroId) {
 }
 
 std::string describeParties(int mask) {
-    // The caption takes the colon of the edition, "武学：刚猛" and "Võ học: Cương mãnh": the blank that each name comes
-    // after is the joining rule's to write, which Chinese writes none of after its wide colon.
-    std::string names = getPartyNameString(getPartyrestrictArray(mask));
-    if (names.starts_with(' ')) names.erase(0, 1);
-    return joinWords({withColon(commonText("recurite.kunfu.character")), names});
+    // The caption is followed by the names as they come, each after its blank, and by no colon: "武学 刚猛",
+    // "Võ học Cương mãnh".
+    return joinWords({commonText("recurite.kunfu.character"), getPartyNameString(getPartyrestrictArray(mask))});
 }
 
 std::string heroIdleAnimation(int heroId) {

@@ -192,21 +192,21 @@ TEST_F(VietnameseHeroRules, TheWayThroughIsAnnouncedWithItsBonusApartFromItsValu
     EXPECT_EQ(raisedTips.front(), "Kinh mạch đã thông! Nhận Sinh lực 2000");
 }
 
-/// The sect line of a hero's card and head: the caption with the edition's colon, then the names.
-void expectSectLines(const std::string& colon) {
+/// The sect line of a hero's card and head: the caption, then each name after a blank, with no colon between.
+void expectSectLines() {
     const std::string caption = commonText("recurite.kunfu.character");
     const std::string& any = g_kPartyTypeName.at(ALL_PARTY_TYPES);
     const std::string both = g_kPartyTypeName.at(8) + " " + g_kPartyTypeName.at(9);
-    EXPECT_EQ(describeParties(ALL_PARTY_TYPES), caption + colon + any);
-    EXPECT_EQ(describeParties(256 | 512), caption + colon + both);
+    EXPECT_EQ(describeParties(ALL_PARTY_TYPES), caption + " " + any);
+    EXPECT_EQ(describeParties(256 | 512), caption + " " + both);
 }
 
-TEST_F(HeroRules, TheSectLineTakesTheWideColonInChinese) {
-    expectSectLines("\xef\xbc\x9a");
+TEST_F(HeroRules, TheSectLineFollowsItsCaptionWithoutAColonInChinese) {
+    expectSectLines();
 }
 
-TEST_F(VietnameseHeroRules, TheSectLineTakesTheColonAndBlankInVietnamese) {
-    expectSectLines(": ");
+TEST_F(VietnameseHeroRules, TheSectLineFollowsItsCaptionWithoutAColonInVietnamese) {
+    expectSectLines();
 }
 
 TEST_F(HeroRules, ASecondTapOnTheEndPointBeforeItsReplyOpensTheWayThroughOnce) {

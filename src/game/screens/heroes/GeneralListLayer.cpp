@@ -107,7 +107,8 @@ void GeneralListLayer::requesLeave() {
         dismissHero(leaver);
         initGeneralList();
     };
-    confirm(*this, commonText("tip.request.leave", summarizeHero(*picked).name), dismiss, yesOrNo());
+    // The question ends where the hero's name comes, after it.
+    confirm(*this, joinWords({commonText("tip.request.leave"), summarizeHero(*picked).name}), dismiss, yesOrNo());
 }
 
 }  // namespace ink
