@@ -600,6 +600,53 @@ TEST_BOTH_EDITIONS(QuestJourney, TheTrackerChangesEdgeAndNamesALevelThatIsLackin
     EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask);
 }
 
+// A role that has not begun the guide is greeted on the city by its first talk: a tap inside it starts the guide on
+// the city's first bubble, its close button asks, and a yes switches the guide off for good while a no starts it. The
+// guide's last talk takes no touch outside it.
+TEST_BOTH_EDITIONS(QuestJourney, TheCitysFirstTalkStartsOrSkipsTheGuide) {
+    const auto greeted = [this] {
+        enterAt({1, 1}, 1, GUIDE_NOT_STARTED);
+        waitFor<NPCTalkDialog>();
+        EXPECT_TRUE(shows(picture("TaskHead/guide.png").in(a<NPCTalkDialog>())));
+        server.forgetReceived();
+    };
+    const auto expectStarted = [this](const char* how) {
+        settle();
+        EXPECT_EQ(record().guid_step, 200) << how;
+        EXPECT_EQ(server.count<Packet_C2S_Login_Guide_Complete>(), 1) << how;
+        EXPECT_TRUE(shows(a<GuideBubble>().in(a<SceneLayer>()))) << how;
+        quit();
+    };
+
+    greeted();
+    screenshot("quests/guide-start");
+    tapAt({10, 10});
+    EXPECT_TRUE(shows(a<NPCTalkDialog>())) << "a touch outside the talk";
+    tap(a<NPCTalkDialog>());
+    expectStarted("tapped");
+
+    greeted();
+    tapClose(a<NPCTalkDialog>());
+    tap("common.label.no");
+    expectStarted("not skipped");
+
+    greeted();
+    tapClose(a<NPCTalkDialog>());
+    EXPECT_TRUE(shows("guide.label.end"));
+    tap("common.label.yes");
+    settle();
+    EXPECT_EQ(record().guid_step, GUIDE_OFF);
+    EXPECT_EQ(server.last<Packet_C2S_Login_Guide_Complete>().step, GUIDE_OFF);
+    EXPECT_FALSE(shows(a<GuideBubble>()));
+
+    SceneLayer::guideOverTip();
+    waitFor<NPCTalkDialog>();
+    tapAt({10, 10});
+    EXPECT_TRUE(shows(a<NPCTalkDialog>())) << "a touch outside the last talk";
+    tap(a<NPCTalkDialog>());
+    waitUntilGone(a<NPCTalkDialog>());
+}
+
 // The guide's own question panel, which no button opens: taking the guide starts a role that has not begun it on the
 // city's first bubble, and leaves one that is under way alone; refusing ends the guide for good. Either closes it.
 TEST_F(QuestJourney, TheGuidesQuestionPanelStartsOrEndsTheGuide) {

@@ -772,6 +772,29 @@ TEST_F(StartJourney, APublisherAccountLogsInByItselfUntilItsPasswordIsRefused) {
     EXPECT_TRUE(shows(a<LoginAccountLayer>()));
 }
 
+// A publisher's list of roles that fails only after its wait has given up tells nothing over the screen that the
+// player has had back since; one that comes through late still enters.
+TEST_F(StartJourney, APublishersListOfRolesThatFailsAfterItsWaitTellsNothing) {
+    openStartScreen(CHANNEL_DROMEL);
+    logInThroughTheForm();
+    waitFor(recommendedServer().name);
+    server.web.hold("account_query");
+    tap(loginButton());
+    jump(21);
+    ASSERT_FALSE(shows(a<ProgressHUD>()));
+    jump(10);
+    server.web.release();
+    advance(1);
+    EXPECT_FALSE(shows("server.tip.noRole"));
+    EXPECT_EQ(logins(), 0);
+
+    server.web.hold("account_query");
+    tap(loginButton());
+    jump(21);
+    server.web.release();
+    waitUntil([this] { return logins() == 1; });
+}
+
 // The publisher's (Chinese) build captions its server line with its wide colon and two blanks, the stored server
 // until the recommendation comes and the recommended one after it.
 TEST_F(StartJourney, APublisherScreenCaptionsItsServerWithTheEditionsColon) {

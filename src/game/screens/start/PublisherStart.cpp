@@ -64,11 +64,15 @@ void PublisherStart::onLoginButton() {
     if (isServerDataInvalid()) return fetchServerAndWait();
     if (!mayEnterRecommended()) return;
     curl_role_list(requests(), storedServerID(), storedUserID(), preferences().getString(pref::SER_HOST),
-                   busyUntilDone({.timeout = PATIENCE}, enterAsFirstRole));
+                   busyUntilAnswered({.timeout = PATIENCE}, enterAsFirstRole));
 }
 
-void PublisherStart::enterAsFirstRole(const std::optional<RoleListReply>& reply) {
-    if (!reply) return showNotice(commonText("server.tip.noRole"));
+void PublisherStart::enterAsFirstRole(const std::optional<RoleListReply>& reply, bool waited) {
+    // Once the wait has given up the screen is the player's again: a failure then tells nothing over it.
+    if (!reply) {
+        if (waited) showNotice(commonText("server.tip.noRole"));
+        return;
+    }
     preferences().setInteger(pref::ROLE_ID, reply->roles.empty() ? 0 : reply->roles.front().roleID);
     preferences().flush();
     connectAndWaitForLogin(PATIENCE);

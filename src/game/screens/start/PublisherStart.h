@@ -18,7 +18,7 @@ private:
 
     void buildScene();
     void openFormInstead();
-    static void enterAsFirstRole(const std::optional<RoleListReply>& reply);
+    static void enterAsFirstRole(const std::optional<RoleListReply>& reply, bool waited);
 };
 
 }  // namespace ink
