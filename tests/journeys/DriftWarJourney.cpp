@@ -551,6 +551,26 @@ TEST_BOTH_EDITIONS(DriftWarJourney, TheReportLinesStackDownFromTheTopOfTheirList
     EXPECT_NEAR(visibleArea(last).height, last.screenBounds().height, 0.01);
 }
 
+// While auto fight picks the targets, a tap on a bandit does nothing, and one on the deck still walks.
+TEST_F(DriftWarJourney, UnderAutoFightATapOnABanditDoesNothingAndOneOnTheDeckWalks) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
+    ASSERT_GE(driftRun->monsters.size(), 2u);
+    // A won fight holds auto fight back for its cool-down, in which the taps are tried.
+    push(leadFought(driftRun->monsters.begin()->second, DriftBattleResult::NpcFell, 90));
+    waitUntil([&] { return !raft.isShowingFight(); });
+    isDriftAutoFight = true;
+    ASSERT_FALSE(raft.fightCoolDownOver());
+    const int walks = server.count<Packet_C2S_MapRoleMove>();
+    tap(*raft.monsterFigure(std::next(driftRun->monsters.begin())->first));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks);
+    EXPECT_FALSE(raft.memberFigure(g_leadHero.roleid)->isWalking());
+    tapAt({60, 150});
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks + 1);
+    EXPECT_TRUE(raft.memberFigure(g_leadHero.roleid)->isWalking());
+    EXPECT_TRUE(!raft.fightCoolDownOver()) << "both taps came before auto fight could pick a bandit";
+}
+
 // A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.
 TEST_F(DriftWarJourney, ABanditsNewWalkEndsTheOneBefore) {
     enterGameAsVeteran();
