@@ -179,6 +179,25 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     waitFor<SceneLayer>();
 }
 
+// The close button asks first while the round is open or under way, each phase with its own question, and a cancel
+// stays; after the round's end it leaves at once.
+TEST_F(MapEventsJourney, TheCloseButtonAsksWhileTheRoundIsOnAndLeavesAtOnceAfterItsEnd) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    for (const int state : {ESCAPE_KILL_READY, ESCAPE_KILL_RUNNING}) {
+        g_escapeKill->state = state;
+        tap(picture("UI/ui_7_56_1.png").in(layer));
+        EXPECT_TRUE(shows(text(texts().states.at(state).leave_confirm))) << "phase " << state;
+        tap("common.label.cancel");
+        EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 0) << "phase " << state;
+        EXPECT_EQ(&waitFor<EscapeKillLayer>(), &layer);
+    }
+    g_escapeKill->state = ESCAPE_KILL_ENDED;
+    tap(picture("UI/ui_7_56_1.png").in(layer));
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 1);
+    waitFor<SceneLayer>();
+}
+
 // Each rival that the player beats to nothing adds one to his streak, as the map's notice tells everybody.
 TEST_F(MapEventsJourney, EachKillOfThePlayerAddsOneToHisStreak) {
     enterGameAsVeteran();
