@@ -42,6 +42,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
@@ -514,6 +515,64 @@ TEST_F(DriftWarJourney, TheKillScoresDigitsStandSideBySide) {
     const Node& four = waitFor(picture("UI/083_4.png").in(raft));
     ASSERT_GT(three.width(), 0);
     EXPECT_NEAR(four.screenBounds().x, three.screenBounds().right(), 0.5);
+}
+
+// The report lines stack down from the top of their list, twenty apart: the first two in a list of 50, a little
+// taller than its view; from the third on the list grows with them, 12 + 20 a line, so that the last stays in reach.
+TEST_BOTH_EDITIONS(DriftWarJourney, TheReportLinesStackDownFromTheTopOfTheirList) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
+    const DriftMonster bandit = driftRun->monsters.begin()->second;
+    const std::string line = commonText("drift.label.report4") + g_drift->enemies.at(bandit.model_id).xmlNPCName +
+                             commonText("drift.label.report5");
+    auto* list = dynamic_cast<ScrollView*>(a<ScrollView>().in(raft).find());
+    ASSERT_NE(list, nullptr);
+    const auto shownLines = [&] {
+        std::vector<const Label*> lines;
+        for (const Node* child : list->content().children()) {
+            const auto* label = dynamic_cast<const Label*>(child);
+            if (label && label->text() == line) lines.push_back(label);
+        }
+        return lines;
+    };
+    struct Case {
+        std::size_t lines;
+        double height;
+    };
+    for (const Case& each : {Case{1, 50}, Case{2, 50}, Case{3, 72}, Case{4, 92}}) {
+        push(leadFought(bandit, DriftBattleResult::RoleFell, 50));
+        waitUntil([&] { return shownLines().size() == each.lines; });
+        EXPECT_DOUBLE_EQ(list->content().size().height, each.height) << each.lines << " lines";
+        const std::vector<const Label*> lines = shownLines();
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            EXPECT_EQ(lines[index]->position(), (Point{3, each.height - 12 - 20 * double(index)}))
+                << each.lines << " lines";
+        }
+        if (each.lines == 2) screenshot("drift/reports");
+    }
+    // The newest line shows whole in the view.
+    const Label& last = *shownLines().back();
+    EXPECT_NEAR(visibleArea(last).height, last.screenBounds().height, 0.01);
+}
+
+// While auto fight picks the targets, a tap on a bandit does nothing, and one on the deck still walks.
+TEST_F(DriftWarJourney, UnderAutoFightATapOnABanditDoesNothingAndOneOnTheDeckWalks) {
+    enterGameAsVeteran();
+    DriftFightLayer& raft = setOffAloneWithoutAutoFight();
+    ASSERT_GE(driftRun->monsters.size(), 2u);
+    // A won fight holds auto fight back for its cool-down, in which the taps are tried.
+    push(leadFought(driftRun->monsters.begin()->second, DriftBattleResult::NpcFell, 90));
+    waitUntil([&] { return !raft.isShowingFight(); });
+    isDriftAutoFight = true;
+    ASSERT_FALSE(raft.fightCoolDownOver());
+    const int walks = server.count<Packet_C2S_MapRoleMove>();
+    tap(*raft.monsterFigure(std::next(driftRun->monsters.begin())->first));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks);
+    EXPECT_FALSE(raft.memberFigure(g_leadHero.roleid)->isWalking());
+    tapAt({60, 150});
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), walks + 1);
+    EXPECT_TRUE(raft.memberFigure(g_leadHero.roleid)->isWalking());
+    EXPECT_TRUE(!raft.fightCoolDownOver()) << "both taps came before auto fight could pick a bandit";
 }
 
 // A bandit told to walk elsewhere while it walks turns there from where it has come to, and stands there.

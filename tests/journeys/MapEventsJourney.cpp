@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_crossbridge.h"
@@ -26,6 +28,9 @@
 #include "game/toolkit/LoadingNode.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/base/Files.h"
+#include "platform/engine/Assets.h"
+#include "platform/shell/Folders.h"
 #include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 
@@ -177,6 +182,50 @@ TEST_BOTH_EDITIONS(MapEventsJourney, JoinsTheEscapeKillWalksUpToARivalBeatsItAnd
     EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 2);
     server.releaseReplies();
     waitFor<SceneLayer>();
+}
+
+// The close button asks first while the round is open or under way, each phase with its own question, and a cancel
+// stays; after the round's end it leaves at once.
+TEST_F(MapEventsJourney, TheCloseButtonAsksWhileTheRoundIsOnAndLeavesAtOnceAfterItsEnd) {
+    enterGameAsVeteran();
+    EscapeKillLayer& layer = joinEscape();
+    for (const int state : {ESCAPE_KILL_READY, ESCAPE_KILL_RUNNING}) {
+        g_escapeKill->state = state;
+        tap(picture("UI/ui_7_56_1.png").in(layer));
+        EXPECT_TRUE(shows(text(texts().states.at(state).leave_confirm))) << "phase " << state;
+        tap("common.label.cancel");
+        EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 0) << "phase " << state;
+        EXPECT_EQ(&waitFor<EscapeKillLayer>(), &layer);
+    }
+    g_escapeKill->state = ESCAPE_KILL_ENDED;
+    tap(picture("UI/ui_7_56_1.png").in(layer));
+    EXPECT_EQ(server.count<Packet_C2S_EscapeKillLeave>(), 1);
+    waitFor<SceneLayer>();
+}
+
+// A copy of the map's background in the app package shows at once, and the host's is fetched all the same and takes
+// its place, stretched over the whole map.
+TEST_F(MapEventsJourney, APackagedEscapeBackgroundStandsInForTheHostsCopy) {
+    enterGameAsVeteran();
+    const std::string BACKGROUND = "Map/1210027.jpg";
+    const std::filesystem::path package = cachePath().parent_path() / "package";
+    std::filesystem::create_directories(package / "Map");
+    std::filesystem::copy_file(appPackageFolder() / "UI/478.jpg", package / BACKGROUND);
+    assets().setSearchFolders({cachePath(), package, appPackageFolder()});
+    const TexturePtr packaged = assets().texture(BACKGROUND);
+    ASSERT_TRUE(packaged);
+
+    server.web.hold(BACKGROUND);
+    EscapeKillLayer& layer = joinEscape();
+    const auto& backdrop = dynamic_cast<const Sprite&>(waitFor(picture(BACKGROUND).in(layer)));
+    EXPECT_EQ(backdrop.frame().texture, packaged) << "the package's copy shows at once";
+    server.web.release();
+    advance(1);
+    EXPECT_EQ(server.web.count(BACKGROUND), 1);
+    EXPECT_TRUE(std::filesystem::exists(cachePath() / BACKGROUND));
+    ASSERT_TRUE(backdrop.frame().texture);
+    EXPECT_NE(backdrop.frame().texture, packaged);
+    EXPECT_EQ(backdrop.size(), (Size{1.5 * SCREEN.width, SCREEN.height}));
 }
 
 // Each rival that the player beats to nothing adds one to his streak, as the map's notice tells everybody.

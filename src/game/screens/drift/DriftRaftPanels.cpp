@@ -31,6 +31,8 @@ namespace {
 constexpr Color PURSE{255, 255, 204};
 constexpr Size TEAM_SMALL{160, 82}, TEAM_LARGE{160, 189}, MEMBER{151, 48.5};
 constexpr Size REPORTS{138, 47}, REPORT_VIEW{130, 44}, COOL_DOWNS{138, 35}, WORD_PLATE{40, 12};
+/// The height of the report list while it holds one or two lines.
+constexpr double REPORT_LEAST_HEIGHT = 50;
 /// The team panel's left edge.
 constexpr double TEAM_LEFT = 4;
 constexpr double MENU_SECONDS = 0.3;
@@ -159,9 +161,10 @@ void DriftFightLayer::refreshReports() {
     reportsShown = lines.size();
     Node& content = reportList->content();
     content.removeAllChildren();
-    // The list grows with its lines from the first that passes the view's foot: a fixed height for the first three
-    // would leave the third line and its replay link under the foot, out of reach until a fourth came.
-    const double height = std::max<double>(REPORT_VIEW.height, 12 + 20.0 * static_cast<double>(lines.size()));
+    // The first two lines stand in a list of 50, a little taller than its view; from the third on the list grows with
+    // its lines, as one of 50 would leave the third line and its replay link under the foot, out of reach until a
+    // fourth came.
+    const double height = lines.size() < 3 ? REPORT_LEAST_HEIGHT : 12 + 20.0 * static_cast<double>(lines.size());
     reportList->setContentSize({REPORT_VIEW.width, height});
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const DriftReportLine& line = lines[index];

@@ -120,7 +120,12 @@ void EscapeKillLayer::show(const Packet_S2C_EscapeKillJoinResult& joined) {
 EscapeKillLayer::EscapeKillLayer(const Packet_S2C_EscapeKillJoinResult& joined)
     : WalkableMap(ESCAPE_WALKING, ESCAPE_MAP) {
     setTag(ESCAPE_LAYER_TAG);
-    ground().add<DynamicSprite>(BACKGROUND, Size{2, 2}).sized(ESCAPE_MAP.ground).anchored(Anchor::BottomLeft).z(-1);
+    // A copy in the app package shows until the host's, which is fetched whenever the cache lacks it, takes its place.
+    ground()
+        .add<DynamicSprite>(BACKGROUND, Size{2, 2}, PackageCopy::StandsIn)
+        .sized(ESCAPE_MAP.ground)
+        .anchored(Anchor::BottomLeft)
+        .z(-1);
     buildPanels();
     updateCDState();
     timeClock = std::make_unique<CountdownRun>(
