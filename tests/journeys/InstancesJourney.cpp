@@ -460,9 +460,9 @@ TEST_F(InstancesJourney, AnInstanceWithoutOpponentsAffordsNoRuns) {
     tap("common.label.exit");
 }
 
-// A shortcut to the story instances of the city the hero stands in opens the list there and then, and leaves the
-// way-finding as it was: closing the list goes back to the quest walk.
-TEST_F(InstancesJourney, TheListOpenedInTheQuestsCityKeepsTheQuestWalk) {
+// A shortcut to the story instances of the city the hero stands in opens the list there and then, and starts a way of
+// its own: the quest walk that ran before is forgotten, and nothing is walked to.
+TEST_F(InstancesJourney, TheListOpenedInTheQuestsCityForgetsTheQuestWalk) {
     enterGameAsVeteran();
     settle();
     for (const auto& [chapterId, chapter] : g_tasksConfig) {
@@ -475,8 +475,10 @@ TEST_F(InstancesJourney, TheListOpenedInTheQuestsCityKeepsTheQuestWalk) {
     g_autoFindWayInfo.isAutoFindTask = true;
     goTo(Destination::StoryInstances);
     waitFor<StoryListLayer>();
-    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindTask);
+    EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask);
+    EXPECT_FALSE(g_autoFindWayInfo.isAutoFindCity);
     EXPECT_FALSE(g_autoFindWayInfo.isOpenInstanceList);
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, g_leadHero.map_id);
     EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 0);
 }
 

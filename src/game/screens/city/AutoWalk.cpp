@@ -74,10 +74,13 @@ void walkToStoryInstances() {
     const std::optional<int> city = findMainTaskCityID();
     if (!city) return;
 
-    // Opened at once, the list leaves the way-finding as it was: closing it goes back to what the hero was doing.
+    // The shortcut starts a way of its own, whether the list opens here and now or at the end of the walk: what the
+    // hero was walking to before is forgotten.
+    g_autoFindWayInfo = {.desCityID = *city};
     if (findOpen<SceneLayer>() && g_leadHero.map_id == *city && *city != GANG_CITY_MAP)
         return goTo(Destination::StoryList);
-    g_autoFindWayInfo = {.isAutoFindCity = true, .desCityID = *city, .isOpenInstanceList = true};
+    g_autoFindWayInfo.isAutoFindCity = true;
+    g_autoFindWayInfo.isOpenInstanceList = true;
     WorldMapLayer::loadWorldMap();
 }
 
