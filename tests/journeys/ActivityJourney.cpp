@@ -393,6 +393,20 @@ TEST_F(ActivityJourney, TheDailyTaskGiverWaitsForTheActivenessWindowToClose) {
     EXPECT_TRUE(shows(a<DailyTaskLayer>()));
 }
 
+// A finger that drags the task list and lifts on a go button only scrolls; a tap on the same button goes.
+TEST_F(ActivityJourney, ADragOfTheTaskListEndingOnAGoButtonGoesNowhere) {
+    enterGameAsVeteran();
+    openDailyEvents();
+    tap(picture("UI/470_1.png"));
+    const Target go = picture("UI/617_1.png").near(text(g_activeness->task.at(7).name).in(a<ActivenessLayer>()));
+    for (const Point by : {Point{0, 20}, Point{0, -20}}) {
+        drag(go, by);
+        EXPECT_TRUE(shows(a<ActivenessLayer>())) << by.y;
+    }
+    tap(go);
+    EXPECT_FALSE(shows(a<ActivenessLayer>())) << "the drift war's button leaves the window";
+}
+
 // From the daily menu the ladder's answer is awaited a short while only.
 TEST_F(ActivityJourney, TheBossChallengeWaitsBrieflyForTheLadder) {
     enterGameAsVeteran();
