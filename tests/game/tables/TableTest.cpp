@@ -9,6 +9,7 @@
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_blacksmithshop.h"
 #include "game/tables/xml_crossBridge.h"
+#include "game/tables/xml_dailyRecharge.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_discount.h"
 #include "game/tables/xml_equipRefresh.h"
@@ -263,6 +264,21 @@ TEST_F(TableLoading, AnOnlineStepPaysTheLaterOfTwoMoneyRowsAndSkipsUnknownRows) 
     ASSERT_EQ(step->reward.item.size(), 1);
     EXPECT_EQ(step->reward.item.at(0).id, 400144);
     EXPECT_EQ(step->reward.item.at(0).count, 2);
+}
+
+// The server names a reward by its number, whatever zeros its row's text leads with.
+TEST_F(TableLoading, ARewardItemIsFoundByTheNumberOfItsId) {
+    putInCache("xml_dailyRecharge", R"(g_dailyRecharge = { rewardItems = { { rewardItem = {
+        { id = "007", itemID = "400241", quality = "2", count = "3" },
+        { id = "12", itemID = "400220", quality = "1", count = "1" } } } },
+        displayReward = { { rewardItems = "7,12" } } })");
+    resetTables();
+    for (const auto& [id, model] : {std::pair{7, 400241}, {12, 400220}}) {
+        const DailyRechargeItem* reward = data_Utils_xmlUtils_getDailyRechargeRewardItemByID(id);
+        ASSERT_NE(reward, nullptr) << id;
+        EXPECT_EQ(reward->itemID, model);
+    }
+    EXPECT_EQ(data_Utils_xmlUtils_getDailyRechargeRewardItemByID(8), nullptr);
 }
 
 TEST_F(TableLoading, LookupsFindTheLastRowOfAKeyOrNothing) {
