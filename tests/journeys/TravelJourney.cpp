@@ -724,6 +724,31 @@ TEST_F(TravelJourney, ARefusedThrowGivesTheDieBackAsItWas) {
     EXPECT_EQ(travelState.info->current_action_points, points);
 }
 
+// The figure walks 150 units a second, a cell in a third of a second and six cells in two, however far it goes, and
+// asks to arrive only once it stands on its cell; from cell 4 these walks end on cells without a panel.
+TEST_F(TravelJourney, WalksACellInAThirdOfASecond) {
+    enterGame();
+    TravelLayer& board = openBoard();
+    constexpr double FRAME = 1.0 / 60;
+    for (const int cells : {5, 6, 1}) {
+        SCOPED_TRACE(cells);
+        const int from = cell(), arrivals = server.count<Packet_C2S_Travel_ArriveDest>();
+        tap(board.forcedMoveButton());
+        tap(waitFor<TravelForcedMove>().numberButton(cells));
+        ASSERT_TRUE(board.avatar().isWalking());
+        const Point start = board.avatar().position();
+        const double began = Clock::now();
+        advance(3 * FRAME);
+        ASSERT_TRUE(board.avatar().isWalking());
+        EXPECT_NEAR((board.avatar().position().x - start.x) / (Clock::now() - began), 150, 1);
+        EXPECT_EQ(server.count<Packet_C2S_Travel_ArriveDest>(), arrivals);
+        walk();
+        EXPECT_EQ(server.count<Packet_C2S_Travel_ArriveDest>(), arrivals + 1);
+        EXPECT_EQ(board.avatar().position(), TravelLayer::getHeroPosition(from + cells));
+        EXPECT_EQ(cell(), from + cells);
+    }
+}
+
 // A seat that the cells show as the player's counts down over the board, and a tap on the countdown offers to double
 // it; at rate 1 it opens from afar.
 TEST_BOTH_EDITIONS(TravelJourney, TheOwnSeatCountsDownAndOffersToDouble) {

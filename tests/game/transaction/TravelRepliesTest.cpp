@@ -181,6 +181,8 @@ TEST_F(TravelReplies, ActionsBookTheirCountersByTheRequestSent) {
     s2c_dispatch_all.deliver(Packet_S2C_Travel_AddActionPoint{OK, 22});
     EXPECT_EQ(travelState.info->current_action_points, 22);
     EXPECT_EQ(travelState.info->current_buy_action_times, 3);
+    EXPECT_EQ(travelActionPointPrice(travelState.info->current_buy_action_times), 20) << "5 gold, and 5 more each time";
+    EXPECT_EQ(travelActionPointPrice(99), 50) << "the price stops at its cap";
 
     // The first attack on a cell is the plain one; each later one steps the forced price.
     for (int attack = 0; attack < 3; ++attack) {
