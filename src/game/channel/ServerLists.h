@@ -25,6 +25,9 @@ struct ServerEntry {
     std::string serverInfo, versionInfo;
     /// The publisher's second id.
     std::string originalID;
+    /// Carried as the service gives them; the client goes by none of them.
+    std::string game, serverType, version, md5;
+    int flag{};
 };
 
 using ServerList = std::vector<ServerEntry>;
@@ -34,6 +37,10 @@ struct RoleEntry {
     int level{}, heroID{};
     /// 0 for a maker account, whose roles differ by their login ids.
     std::int64_t roleID{};
+    /// Carried, not shown.
+    int vip{};
+    /// The publisher's mark of the role that top-ups go to by default; carried, not used by the chooser.
+    int is_default_recharge{};
 };
 
 /// Only the maker's service can refuse.

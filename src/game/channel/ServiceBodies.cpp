@@ -69,16 +69,21 @@ ServerEntry readAddress(const json& row) {
             .name = textOf(position(row, 1)),
             .host = textOf(position(row, 2)),
             .port = intOf(position(row, 3)),
-            .iswalled = textOf(position(row, 6))};
+            .iswalled = textOf(position(row, 6)),
+            .game = textOf(position(row, 4)),
+            .version = textOf(position(row, 7)),
+            .md5 = textOf(position(row, 8))};
 }
 
 ServerEntry readServer(const json& row, AccountType service) {
     ServerEntry server = readAddress(row);
+    server.serverType = textOf(position(row, 5));
     server.state = intOf(position(row, 9));
     server.isCompatible = intOf(position(row, 10)) != 0;
     server.serverInfo = textOf(position(row, 11));
     if (service == AccountType::Maker) {
         server.versionInfo = textOf(position(row, 12));
+        server.flag = intOf(position(row, 13));
     } else {
         server.versionInfo = server.serverInfo;
         server.originalID = textOf(position(row, 12));
@@ -175,7 +180,8 @@ std::optional<RoleListReply> readMakerRoles(std::string_view body) {
                          .loginID = textOf(position(row, 1)),
                          .name = textOf(position(row, 2)),
                          .level = intOf(position(row, 3)),
-                         .heroID = intOf(position(row, 4))};
+                         .heroID = intOf(position(row, 4)),
+                         .vip = intOf(position(row, 5))};
     });
     if (!roles) return {};
     return RoleListReply{*verdict, *roles};
@@ -190,7 +196,9 @@ std::optional<RoleListReply> readPublisherRoles(std::string_view body, const std
                              .name = textOf(member(row, "charac_name")),
                              .level = intOf(member(row, "lvl")),
                              .heroID = intOf(member(row, "hero_id")),
-                             .roleID = wholeOf(member(row, "charac_id"))};
+                             .roleID = wholeOf(member(row, "charac_id")),
+                             .vip = intOf(member(row, "vip_lvl")),
+                             .is_default_recharge = intOf(member(row, "is_default_recharge"))};
         });
     if (!roles) return {};
     return RoleListReply{{.accepted = true}, *roles};
