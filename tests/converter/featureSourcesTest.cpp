@@ -335,6 +335,15 @@ TEST_F(FeatureSources, TaskBoardsKeepTargetsByLevelAndMonsterAndRewardsInOrder) 
         <tasks type="1" desc="a"><task id="1001" des="late"><rewards/><triggers/></task></tasks>
         <tasks type="2" desc="b"><task id="1" des="early"><rewards/><triggers/></task></tasks>)");
     EXPECT_EQ(side["xmlTaskDec"], table(R"({ [2001] = "early" })"));
+    const TableValue typed = converted("subtask", R"(<tasks type="7" desc="seven"><task id="2" des="d" total="4">
+        <rewards gold="1"><item id="9" count="2"/></rewards>
+        <triggers><trigger type="2" chapter="8" task="8"/><trigger type="1" chapter="3" task="5"/></triggers></task>
+        <task id="3"><rewards/><triggers><trigger type="2" chapter="8" task="8"/></triggers></task></tasks>)");
+    EXPECT_EQ(typed, table(R"({ xmlTasksDesc = { [7] = "seven" }, xmlTaskDec = { [7002] = "d", [7003] = "" },
+        xmlTaskTotal = { [7002] = 4, [7003] = 0 }, xmlTrigger = { [7002] = { chapter = 3, task = 5 }, [7003] = {} },
+        xmlReward = { [7002] = { gold = 1, money = 0, antecedent = 0, exp = 0,
+                                 item = { { id = 9, quality = 0, count = 2 } } },
+                      [7003] = { gold = 0, money = 0, antecedent = 0, exp = 0, item = {} } } })"));
 
     const TableValue city = converted("citytask", R"(<types><t id="1" name="n"/></types><refresh/>
         <degrees><d id="2"><task id="4"><r money="1"><i id="9" quality="2" count="3"/></r><r gold="5"/></task></d>
