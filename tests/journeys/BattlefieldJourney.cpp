@@ -1567,7 +1567,7 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
 
 // One who falls while he drags over the city's field goes on telling the server of the drag's steps and is told
 // nothing: his figure stays where it lies.
-TEST_F(BattlefieldJourney, OneWhoFallsWhileHeDragsSendsTheStepsAndLiesStill) {
+TEST_BOTH_EDITIONS(BattlefieldJourney, OneWhoFallsWhileHeDragsSendsTheStepsAndLiesStill) {
     CityWarLayer& layer = joinTheHeldCitysWar();
     jump(UNTIL_START);
     advance(1);
@@ -1595,6 +1595,7 @@ TEST_F(BattlefieldJourney, OneWhoFallsWhileHeDragsSendsTheStepsAndLiesStill) {
     EXPECT_FALSE(tipped("castelet.tip.diedMove"));
     EXPECT_EQ(own.position(), before) << "the fallen figure stays";
     EXPECT_FALSE(layer.showsDestination());
+    screenshot("citywar/fallenDrag");
     director().touchUp(down + Point{80, 0});
     settle();
     // A new touch is refused as before.
