@@ -32,6 +32,7 @@
 #include "game/screens/gangwars/CastellanInfoLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/ChatBus.h"
+#include "game/state/Constants.h"
 #include "game/state/GangWarStore.h"
 #include "game/state/MapSettings.h"
 #include "game/state/RedDots.h"
@@ -1562,6 +1563,47 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, PlaysTheCityWarsNoticesByTheirRules) {
     screenshot("citywar/held");
     tap(text("common.label.ok"));
     waitFor<SceneLayer>();
+}
+
+// One who falls while he drags over the city's field goes on telling the server of the drag's steps and is told
+// nothing: his figure stays where it lies.
+TEST_BOTH_EDITIONS(BattlefieldJourney, OneWhoFallsWhileHeDragsSendsTheStepsAndLiesStill) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    jump(UNTIL_START);
+    advance(1);
+    const MapAvatar& own = *layer.ownAvatar();
+    const Point down{300, 200};
+    director().touchDown(down);
+    advance(4);
+    const Point lies = layer.geometry.pointToWeb(own.position());
+    push(Packet_S2C_CityWarPKFortNtf{.gang_id = g_leadHero.iGangId,
+                                     .role_id = g_leadHero.roleid,
+                                     .role_recover_cd = 30,
+                                     .role_x = static_cast<std::int16_t>(lies.x),
+                                     .role_y = static_cast<std::int16_t>(lies.y),
+                                     .dec_fort_hp = 10});
+    advance(1);
+    ASSERT_GT(layer.fighter()->fh_cd, 0);
+    const Point before = own.position();
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    for (int step = 1; step <= FOLLOW_INTERVAL_TIME; ++step) {
+        advance(0.02);
+        director().touchMove(down + Point{8.0 * step, 0});
+    }
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "the step is sent";
+    EXPECT_FALSE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(own.position(), before) << "the fallen figure stays";
+    EXPECT_FALSE(layer.showsDestination());
+    screenshot("citywar/fallenDrag");
+    director().touchUp(down + Point{80, 0});
+    settle();
+    // A new touch is refused as before.
+    tap(text("common.label.ok"));
+    tapAt(down);
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1);
 }
 
 // Once the war is fought, a walk into the guards' camp meets the first guard standing, who beats him: the field tells

@@ -207,13 +207,17 @@ Point WarField::walkTarget(Point aim) const {
 }
 
 bool WarField::mayWalk() {
-    // Asked for the re-aimed steps of a drag as well: a player who falls while dragging is told why the figure stays,
-    // and no step is sent that the field would not walk.
     if (own && (own->fh_cd > 0 || own->leave_times <= 0)) {
         showTip("castelet.tip.diedMove");
         return false;
     }
     return true;
+}
+
+// A drag that has begun goes on stepping when the player falls meanwhile: each step is told to the server, which
+// has the last word, and the fallen figure stays where it lies.
+bool WarField::holdsOwnFigure() const {
+    return own && own->fh_cd > 0;
 }
 
 void WarField::recoverNtf(const std::vector<std::int64_t>& roleIds) {

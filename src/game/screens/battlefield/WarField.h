@@ -92,6 +92,8 @@ protected:
 
     Point walkTarget(Point aim) const override;
     bool mayWalk() override;
+    bool mayStepDrag() override { return true; }
+    bool holdsOwnFigure() const override;
 
     // What the notices do.
     void recoverNtf(const std::vector<std::int64_t>& roleIds);

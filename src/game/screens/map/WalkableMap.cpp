@@ -68,18 +68,22 @@ bool WalkableMap::walkOwnFigure(Point onGround, std::function<void()> intent, Ro
     clearIntent();
     if (!steeredAvatar() || !mayWalk()) return false;
 
-    const Point aim = geometry.pointToWeb(onGround);
-    const Point corrected = walkTarget(aim);
-    requestWalk(route == Route::Straight ? aim : corrected);
-    mainRoleMove(route == Route::Corrected ? corrected : aim);
+    sendOwnWalk(onGround, route);
     pendingIntent = std::move(intent);
     pendingArrival = arrival;
     return true;
 }
 
+void WalkableMap::sendOwnWalk(Point onGround, Route route) {
+    const Point aim = geometry.pointToWeb(onGround);
+    const Point corrected = walkTarget(aim);
+    requestWalk(route == Route::Straight ? aim : corrected);
+    mainRoleMove(route == Route::Corrected ? corrected : aim);
+}
+
 void WalkableMap::mainRoleMove(Point destination) {
     MapAvatar* figure = steeredAvatar();
-    if (!figure || figure->info.state == AvatarState::Dead) return;
+    if (!figure || figure->info.state == AvatarState::Dead || holdsOwnFigure()) return;
     directAction->at(geometry.pointToMobile(destination)).visible(rules.marksDestination);
     walkFigure(*figure, geometry.pointToWeb(figure->position()), destination, [this] { onOwnArrival(); });
 }
@@ -135,7 +139,7 @@ void WalkableMap::onTouchMoved(const Touch& touch) {
 
     drag.eventsSinceStep = 0;
     drag.isFollowing = true;
-    walkOwnFigure(ground().toLocal(touch.location));
+    if (mayStepDrag()) sendOwnWalk(ground().toLocal(touch.location), Route::Corrected);
 }
 
 void WalkableMap::onTouchEnded(const Touch& touch) {

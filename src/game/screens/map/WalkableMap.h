@@ -49,6 +49,10 @@ protected:
     virtual Point walkTarget(Point aim) const = 0;
     /// Asked before each walk of the player's; it may tell the player why not.
     virtual bool mayWalk() { return true; }
+    /// Asked instead before each re-aimed step of a drag that the map has taken.
+    virtual bool mayStepDrag() { return mayWalk(); }
+    /// Whether the own figure stays where it is while its walks are still told to the server.
+    virtual bool holdsOwnFigure() const { return false; }
     /// Runs first for every touch event that reaches the ground.
     virtual void onGroundTouched() {}
 
@@ -105,6 +109,8 @@ private:
     MapAvatar* steeredAvatar() const;
     void noteTouch();
     void onOwnArrival();
+    /// Tells the server of the walk to a point of the ground, and walks the own figure there.
+    void sendOwnWalk(Point onGround, Route route);
 
     Handle<DynamicActionSprite> directAction;
     std::function<void()> pendingIntent;
