@@ -304,11 +304,9 @@ TEST_BOTH_EDITIONS(RouletteJourney, TheWorldsLogKeepsToItsLines) {
     screenshot("roulette/longLog");
 }
 
-// The score mall sells for the roulette's score: the stock and both score labels drop, a sold-out good cannot be
-// bought, and the list is asked for once.
-// The event's end stops the wheel: its screen closes, its button loses its mark, and the score mall closes too.
-// A score mall left open stays until it is closed, and the server refuses what it is then asked to sell.
-TEST_F(RouletteJourney, TheEventsEndClosesTheWheelAndTheScoreMall) {
+// The event's end stops the wheel: its screen closes, its button loses its mark and the mall is shut. A score mall
+// left open stays until it is closed, and the server refuses what it is then asked to sell.
+TEST_F(RouletteJourney, TheEventsEndClosesTheWheelAndLeavesAnOpenScoreMallToRefuse) {
     enterGame();
     openRoulette();
     ASSERT_TRUE(isButtonMarked(BTN_ROULETTE));
