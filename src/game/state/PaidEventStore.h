@@ -166,6 +166,11 @@ void closeEventsWindow();
 /// answered twice, and each answer goes by its own claim.
 inline auto& g_eventClaim = roleStore<PendingRequestQueue<EventClaim>>();
 
+/// The older list's claims that wait for their answers, each by the list that sent it.
+inline auto& g_olderListClaim = roleStore<PendingRequestQueue<Asker>>();
+/// The older list's claim is answered while that list still waits for it.
+inline Signal<const Packet_s2c_ActivityGetReward&> olderListClaimAnswered;
+
 enum class EventsChange {
     /// The table has been replaced.
     List,

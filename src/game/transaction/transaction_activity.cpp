@@ -70,9 +70,18 @@ void afterClaim(const EventClaim& claim, bool succeeded) {
         {.change = EventsChange::Claimed, .eventId = claim.eventId, .key = claim.key, .succeeded = succeeded});
 }
 
+/// The older list's claim is told on the list that sent it while it waits there. Its tip and its booking are the
+/// list's own, so one that comes after the wait gave up, or after the list has closed, says nothing; the list asks
+/// for the events again each time it opens.
+void answerOlderList(const Packet_s2c_ActivityGetReward& reply) {
+    const bool waitedFor = g_olderListClaim.isWaiting();
+    const std::optional<Asker> asked = g_olderListClaim.take();
+    if (asked && waitedFor && isStillOpen(*asked)) olderListClaimAnswered.emit(reply);
+}
+
 void transaction_ActivityGetReward(const Packet_s2c_ActivityGetReward& reply) {
     const std::optional<AnsweredClaim> answered = claimOf([](int eventId) { return !isStatusEvent(eventId); });
-    if (!answered) return;
+    if (!answered) return answerOlderList(reply);
     const EventClaim& claim = answered->claim;
     const bool succeeded = reply.result == ActivityClaimResult::RET_ACTIVITY_OK;
     if (answered->told) showTip(succeeded ? "common.label.getSuccessed" : "common.label.getRewardFailed");

@@ -149,5 +149,37 @@ TEST_BOTH_EDITIONS(EventsWindow, TheOlderListClaimsAStepUnderTheEventsType) {
     EXPECT_FALSE(g_kAllActivities.contains("3"));
 }
 
+// The older list hears the answer to its own claim while it waits for it; one that comes after the wait gave up says
+// nothing over the list that stayed.
+TEST_F(EventsWindow, TheOlderListIsToldTheAnswerToItsClaimWhileItWaits) {
+    enterGameAsVeteran();
+    ActivityLayer::show("2");
+    waitWhileBusy();
+    s2c_dispatch_all.deliver(Packet_s2c_ActivityInfos{.info = R"({
+        "2": {"name": "two", "type": 7, "content": {"1": {"desc": "a", "status": 1}, "2": {"desc": "b", "status": 1}}}})"});
+    settle();
+    auto& layer = *findOpen<ActivityLayer>();
+    server.ignore<Packet_c2s_ActivityGetReward>();
+    tips.clear();
+
+    tap(layer.claimOf(1)->button());
+    push(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_EQ(layer.claimOf(1)->look(), ClaimButton::Look::Claimed);
+    EXPECT_EQ(g_kAllActivities.at("2").content.at(1).status, 2);
+    EXPECT_FALSE(ProgressHUD::isOpen());
+
+    tap(layer.claimOf(2)->button());
+    push(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_ERR});
+    EXPECT_TRUE(tipped("common.label.getRewardFailed"));
+    EXPECT_EQ(layer.claimOf(2)->look(), ClaimButton::Look::Claimable);
+
+    tap(layer.claimOf(2)->button());
+    advance(11);
+    push(Packet_s2c_ActivityGetReward{ActivityClaimResult::RET_ACTIVITY_OK});
+    EXPECT_TRUE(tips.empty()) << tips.front();
+    EXPECT_EQ(layer.claimOf(2)->look(), ClaimButton::Look::Claimable);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -57,6 +57,8 @@ ActivityLayer::ActivityLayer(std::string id) : Dialog(EVENT_WINDOW), wanted(std:
     paidEventsChanged.connect(*this, [this](const EventsEvent& event) {
         if (event.change == EventsChange::List) updateActivitiesList();
     });
+    olderListClaimAnswered.connect(*this,
+                                   [this](const Packet_s2c_ActivityGetReward& reply) { getRewardResult(reply); });
     sendAndWait<Packet_s2c_ActivityInfos>(Packet_c2s_ActivityInfos{}, {.timeout = PATIENCE});
 }
 
@@ -174,6 +176,7 @@ void ActivityLayer::showSteps(bool keepScroll) {
 void ActivityLayer::claim(int step) {
     const ActivityEntry* event = tableEvent(selected);
     if (!event) return;
+    if (!g_olderListClaim.begin(Asker(*this), PATIENCE)) return;
     claimedEvent = selected;
     claimedStep = step;
     // This list claims under the event's type, where the events window names the event itself.

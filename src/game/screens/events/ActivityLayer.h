@@ -12,9 +12,9 @@ class ClaimButton;
 class ScrollView;
 
 /// The older list of the server's table events: every event by name on the left, the chosen one's period, text and
-/// steps on the right. It claims a step under the event's `_type`. No screen of the game opens it, and the answers
-/// to its claims are not routed to it; what it does with them is kept for whoever opens it. The notices of a new or
-/// changed event do nothing here.
+/// steps on the right. It claims a step under the event's `_type`, and is told the answer while it waits for it. No
+/// screen of the game opens it; it is kept for whoever opens it. The notices of a new or changed event do nothing
+/// here.
 class ActivityLayer : public Dialog {
 public:
     /// Opens on the event `id` (the table's key), or on the first. The recharge event "5" that the table lacks is
