@@ -33,6 +33,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemInfoTip.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/TickBox.h"
 #include "platform/engine/Director.h"
@@ -873,6 +874,17 @@ TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
     tap(picture("UI/strip_down_1.png"));
     tap(g_openedCopyConfig->copyList.at(VALLEY + 4).name);
     EXPECT_EQ(server.last<Packet_c2s_MapGetSceneBossCD>().mapID, VALLEY + 4);
+    // A reply that lists no boss shows the map's bosses without their countdowns.
+    const OpenMapBoss* boss = nullptr;
+    for (const auto& [id, floor] : g_openedCopyConfig->copyList.at(VALLEY + 4).floor) {
+        if (!boss) boss = timedBoss(floor);
+    }
+    ASSERT_TRUE(boss);
+    push(Packet_s2c_MapGetSceneBossCD{});
+    const Target head = picture(fmt::format("HeroHeads/{}.png", boss->icon)).in(a<InstanceListLayer>());
+    waitFor(head);
+    EXPECT_FALSE(shows("battle.label.allowKill"));
+    EXPECT_EQ(countOf(a<CountdownLabel>().in(a<InstanceListLayer>())), 0);
 }
 
 // Away from the city there is no transport point to walk to: the world map opens at once and leads to the boss.
