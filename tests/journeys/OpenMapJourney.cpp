@@ -18,6 +18,8 @@
 #include "game/screens/openmap/MapNpc.h"
 #include "game/screens/openmap/NextFloorSign.h"
 #include "game/screens/openmap/OpenInstanceLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
+#include "game/state/AutoFindWay.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapCrowd.h"
 #include "game/state/MapSettings.h"
@@ -25,11 +27,13 @@
 #include "game/state/RoleStore.h"
 #include "game/state/Task.h"
 #include "game/state/UnreceivedRewards.h"
+#include "game/tables/xml_items.h"
 #include "game/tables/xml_openedcopy.h"
 #include "game/tables/xml_scene.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemInfoTip.h"
+#include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/TickBox.h"
 #include "platform/engine/Director.h"
@@ -864,11 +868,48 @@ TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
     advance(66);
     EXPECT_TRUE(shows("battle.label.allowKill"));
     tap("openmap.label.enter");
-    EXPECT_TRUE(tipped("battle.label.FlowBossTip"));
+    EXPECT_TRUE(tipped(commonText("battle.label.FlowBossTip", level))) << "the tip names the level";
+    EXPECT_TRUE(shows(a<InstanceListLayer>())) << "a refused role stays in the list";
 
     tap(picture("UI/strip_down_1.png"));
     tap(g_openedCopyConfig->copyList.at(VALLEY + 4).name);
     EXPECT_EQ(server.last<Packet_c2s_MapGetSceneBossCD>().mapID, VALLEY + 4);
+    // A reply that lists no boss shows the map's bosses without their countdowns.
+    const OpenMapBoss* boss = nullptr;
+    for (const auto& [id, floor] : g_openedCopyConfig->copyList.at(VALLEY + 4).floor) {
+        if (!boss) boss = timedBoss(floor);
+    }
+    ASSERT_TRUE(boss);
+    push(Packet_s2c_MapGetSceneBossCD{});
+    const Target head = picture(fmt::format("HeroHeads/{}.png", boss->icon)).in(a<InstanceListLayer>());
+    waitFor(head);
+    EXPECT_FALSE(shows("battle.label.allowKill"));
+    EXPECT_EQ(countOf(a<CountdownLabel>().in(a<InstanceListLayer>())), 0);
+}
+
+// Away from the city there is no transport point to walk to: the world map opens at once and leads to the boss.
+TEST_BOTH_EDITIONS(OpenMapJourney, AwayFromTheCityTheListLeadsThroughTheWorldMap) {
+    logInOn(1, VALLEY + 1);
+    InstanceListLayer::show();
+    waitFor(text("battle.label.allowKill"));
+    // The silver, a described drop, has neither a level nor a price; the sword has both.
+    const Target needsLevel = containing(commonText("common.label.needLevel")).in(a<ItemInfoTip>());
+    tap(a<QualityFrame>().in(a<InstanceListLayer>()).nth(0));
+    EXPECT_FALSE(shows(needsLevel));
+    EXPECT_FALSE(shows(picture("UI/ui_4_17.png").in(a<ItemInfoTip>())));
+    tap(a<QualityFrame>().in(a<InstanceListLayer>()).nth(1));
+    EXPECT_TRUE(shows(needsLevel));
+    EXPECT_TRUE(shows(text(std::to_string(g_items.at(402010).sellPrice)).in(a<ItemInfoTip>())));
+    screenshot("openmap/listDrop");
+
+    tap("openmap.label.enter");
+    EXPECT_FALSE(shows(a<InstanceListLayer>()));
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity);
+    EXPECT_EQ(g_autoFindWayInfo.desCityID, VALLEY);
+    EXPECT_EQ(g_autoFindWayInfo.desFloor, BOSS_FLOOR);
+    EXPECT_EQ(g_autoFindWayInfo.desNPCID, VALLEY_BOSS);
+    waitFor<WorldMapLayer>();
+    waitForFloor(BOSS_FLOOR);
 }
 
 TEST_BOTH_EDITIONS(OpenMapJourney, TheGangMapCallsBossesAndLeadsBackToTheFort) {

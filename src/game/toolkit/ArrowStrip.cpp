@@ -31,16 +31,18 @@ void ArrowStrip::reset(std::size_t cellCount) {
     const double viewLength = isColumn() ? height() : width();
     const double cellsLength = static_cast<double>(cellCount) * (cellLength + layout.gap) - layout.gap;
     const bool scrolls = cellsLength > viewLength;
-    const double length = scrolls ? cellsLength + 2 * layout.margin : viewLength;
+    // A column is as long as its cells, however few, and the view shows it from its top.
+    const double length = scrolls || isColumn() ? cellsLength + 2 * layout.margin : viewLength;
     const double first = (length - cellsLength + cellLength) / 2;
     nextCenter = isColumn() ? Point{width() / 2, length - first} : Point{first, height() / 2};
 
     view->content().removeAllChildren();
     view->setContentSize(isColumn() ? Size{width(), length} : Size{length, height()});
     view->scrollToStart();
-    backArrow->setVisible(scrolls);
-    forwardArrow->setVisible(scrolls);
-    updateArrows();
+    // A column keeps its arrows, as it stands at its top; a row that all fits has none.
+    backArrow->setVisible(scrolls || isColumn());
+    forwardArrow->setVisible(scrolls || isColumn());
+    isColumn() ? markEnds() : updateArrows();
 
     const Size frame{layout.cell.width + 6, layout.cell.height + 6};
     selection = view->content().add<DynamicScale9Sprite>("UI/ui_4_19.png", frame).z(1).visible(false);

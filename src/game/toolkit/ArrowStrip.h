@@ -16,8 +16,9 @@ struct StripLayout {
     double step{};
 };
 
-/// A row or a column of buttons of which the last one tapped is framed. Cells that all fit are centred; more of them
-/// scroll, between two arrows that lie outside the strip's own rectangle.
+/// A row or a column of buttons of which the last one tapped is framed. A row's cells that all fit are centred, without
+/// arrows; more of them scroll, between two arrows that lie outside the strip's own rectangle. A column's cells begin
+/// at its top, and it always has its arrows.
 class ArrowStrip : public Node {
 public:
     explicit ArrowStrip(const StripLayout& layout);

@@ -441,6 +441,36 @@ TEST_F(Toolkit, AStripsArrowsChangeAtItsEnds) {
     EXPECT_EQ(rowArrows(), std::pair(true, false));
 }
 
+// A column of few cells stands at its top, 4 units below it and 5 apart, and keeps its arrows as at its top; a row of
+// as few is centred, without arrows.
+TEST_F(Toolkit, AShortColumnStandsAtItsTop) {
+    start();
+    const auto arrow = [this](const std::string& picturePath) -> const Button& {
+        Node* node = &waitFor(picture(picturePath));
+        while (!dynamic_cast<Button*>(node)) node = node->parent();
+        return dynamic_cast<Button&>(*node);
+    };
+    auto& column =
+        runningScene().add<ArrowStrip>(StripLayout{{84, 228}, Scrolling::Vertical, {76, 70}, 5, 4, 226}).at(100, 40);
+    column.reset(2);
+    const Button& first = column.addCell([] {});
+    const Button& second = column.addCell([] {});
+    EXPECT_EQ(first.screenBounds().top(), 40 + 228 - 4);
+    EXPECT_EQ(second.screenBounds().top(), 40 + 228 - 4 - 70 - 5);
+    const Button& up = arrow("UI/strip_up_1.png");
+    const Button& down = arrow("UI/strip_down_1.png");
+    EXPECT_TRUE(up.isVisible() && down.isVisible());
+    EXPECT_EQ(std::pair(up.isEnabled(), down.isEnabled()), std::pair(false, true));
+
+    column.removeFromParent();
+    auto& row = runningScene()
+                    .add<ArrowStrip>(StripLayout{{196, 80}, Scrolling::Horizontal, {46, 46}, 20, 9, 196})
+                    .at(100, 100);
+    row.reset(2);
+    EXPECT_EQ(row.addCell([] {}).screenBounds().x, 100 + (196 - 2 * 46 - 20) / 2.0);
+    EXPECT_FALSE(shows(picture("UI/pager_previous_1.png")));
+}
+
 TEST_F(Toolkit, BarsStayBetweenEmptyAndFull) {
     start();
     struct Case {
