@@ -174,6 +174,15 @@ TEST_F(AccountServices, ASocialLoginBindsByItsProofAndAWrongKeyIsRefused) {
     const auto& bound = server.state<sandbox::MakerAccounts>().byName["sandbox_player"].bindings;
     ASSERT_EQ(bound.size(), 1U);
     EXPECT_EQ(bound[0].loginName, "login") << "the service reads the form all the same";
+    // The role list carries the same proof, on either of its paths.
+    for (const bool singleUser : {false, true}) {
+        g_platform.isSingleUser = singleUser;
+        curl_role_list(owner, "1", "sandbox_player", "127.0.0.1", [](const auto&) {});
+        settle();
+        EXPECT_THAT(server.web.requests("getRoleInfo").back().target,
+                    testing::ContainsRegex("&(username|loginname)=sandbox_player&oauth=1&sign=[^&]+$"));
+    }
+    g_platform.isSingleUser = false;
 
     for (const char* key : {"socialSigningKey", "requestSigningKey", "publisherSigningKey"})
         settings().set(key, std::string("forged"));

@@ -1084,6 +1084,7 @@ TEST_F(StartJourney, TheVietnameseScreenAsksForALoginUntilItHasOne) {
     restart();
     tapClose(a<ServerListLayer>());
     waitUntilGone(a<ServerListLayer>());
+    EXPECT_TRUE(shows(text("account.label.server"))) << "the server button does not name the chosen server";
     tap(loginButton());
     waitFor<SceneLayer>();
     EXPECT_EQ(g_leadHero.rolename, "LongNữ");
