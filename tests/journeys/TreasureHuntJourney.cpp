@@ -95,6 +95,16 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
         }
     };
     coversNoReward(picture("UI/ui_7_60_1.png"));
+    // The rewards stand in lines of four, the first 20 above the middle of the level's frame and the next 35 lower.
+    {
+        const Rect frame = waitFor(picture("UI/ui_13_157.png").in(a<HuntRewardPreview>())).screenBounds();
+        const std::vector<Node*> icons = a<ItemButton>().in(a<HuntRewardPreview>()).all();
+        ASSERT_FALSE(icons.empty());
+        for (std::size_t k = 0; k < icons.size(); ++k) {
+            const double line = static_cast<double>(k / 4);
+            EXPECT_NEAR(icons[k]->screenBounds().center().y - frame.center().y, 20 - 35 * line, 0.01) << k;
+        }
+    }
     // A reward of the list is described in full.
     tap(a<ItemButton>().in(a<HuntRewardPreview>()));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));

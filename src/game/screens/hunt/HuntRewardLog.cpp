@@ -30,6 +30,8 @@ constexpr double ICON_SCALE = 0.65;
 /// The first reward icon of a row, just clear of the level's frame; four of them leave the corner free for the button
 /// that opens or closes the list of every level.
 constexpr double FIRST_ICON_X = 67.25;
+/// The first line of rewards stands 20 above the middle of the level's frame, the second 15 below it.
+constexpr double FIRST_ICON_Y = 2 + 76 / 2.0 + 20;
 constexpr Size CORNER_BUTTON{20, 20};
 
 std::vector<TextRun> lineRuns(const FossickLogLine& line) {
@@ -84,7 +86,7 @@ std::unique_ptr<Node> getBoxRewardNode(int level) {
         const int model = (*models)[k];
         const std::size_t column = k % 4, line = k / 4;
         auto& icon = row->add<TooltipItemButton>(model).at(FIRST_ICON_X + 27.0 * static_cast<double>(column),
-                                                           58 - 35.0 * static_cast<double>(line));
+                                                           FIRST_ICON_Y - 35.0 * static_cast<double>(line));
         icon.setScale(ICON_SCALE);
     }
     return row;
