@@ -20,8 +20,8 @@ std::vector<TextRun> describeBox(int box) {
     if (box <= dailyTaskData.point) return {{commonText("dailytask.label.got"), Color::WHITE}};
 
     std::vector<TextRun> lines{{commonText("dailytask.label.jiangli", g_dailyTaskConfig->score.at(box)), Color::WHITE}};
-    const auto list = [&lines](std::string_view key, double amount, Color color = Color::WHITE) {
-        if (amount > 0) lines.push_back({joinWords({commonText(key), "*", formatWhole(amount)}), color});
+    const auto list = [&lines](std::string_view key, double amount) {
+        if (amount > 0) lines.push_back({joinWords({commonText(key), "*", formatWhole(amount)}), Color::WHITE});
     };
     const DailyTaskBox& reward = g_dailyTaskConfig->points.at(box);
     list("common.label.money", reward.money);
@@ -32,8 +32,11 @@ std::vector<TextRun> describeBox(int box) {
     list("common.label.stamina", reward.stamina);
     list("alliance.label.contris", reward.gangcontris);
     list("common.label.xiuwei", reward.xiuwei);
-    if (const int* crystals = reward.list.find(LISTED_CRYSTAL))
-        list("estate.label.crystal", *crystals, ItemColorList.at(1));
+    // The crystals are listed whenever the row names them, an amount of none too.
+    if (const int* crystals = reward.list.find(LISTED_CRYSTAL)) {
+        lines.push_back(
+            {joinWords({commonText("estate.label.crystal"), "*", formatWhole(*crystals)}), ItemColorList.at(1)});
+    }
     return lines;
 }
 
