@@ -16,8 +16,9 @@ constexpr Size BAR{390, 10};
 constexpr double BAR_MIDDLE = 28;
 constexpr int LISTED_CRYSTAL = 1;
 
-std::vector<TextRun> describeBox(int box) {
-    if (box <= dailyTaskData.point) return {{commonText("dailytask.label.got"), Color::WHITE}};
+/// What a box holds, or, for one drawn open, that it has been had.
+std::vector<TextRun> describeBox(int box, bool isOpen) {
+    if (isOpen) return {{commonText("dailytask.label.got"), Color::WHITE}};
 
     std::vector<TextRun> lines{{commonText("dailytask.label.jiangli", g_dailyTaskConfig->score.at(box)), Color::WHITE}};
     const auto list = [&lines](std::string_view key, double amount) {
@@ -55,9 +56,12 @@ void DailyScoreBar::refresh() {
 
 void DailyScoreBar::addBox(int box) {
     const double x = BAR.width * box / DAILY_SCORE_BOXES;
-    const ButtonArt art{box <= dailyTaskData.point ? "UI/ui_4_138_2.png" : "UI/ui_4_138.png"};
+    // A box tells what it shows: one still drawn closed while the boxes that a hand-in reached play their effect tells
+    // its reward.
+    const bool isOpen = box <= dailyTaskData.point;
+    const ButtonArt art{isOpen ? "UI/ui_4_138_2.png" : "UI/ui_4_138.png"};
     auto& button = add<PictureButton>(art, Size{32, 32}, nullptr).at(x, BAR_MIDDLE);
-    button.setOnTap([&button, box] { TipLayer::showMsgListTip(describeBox(box)).placeNear(button); });
+    button.setOnTap([&button, box, isOpen] { TipLayer::showMsgListTip(describeBox(box, isOpen)).placeNear(button); });
 }
 
 }  // namespace ink
