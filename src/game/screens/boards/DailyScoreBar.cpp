@@ -16,12 +16,13 @@ constexpr Size BAR{390, 10};
 constexpr double BAR_MIDDLE = 28;
 constexpr int LISTED_CRYSTAL = 1;
 
-std::vector<TextRun> describeBox(int box) {
-    if (box <= dailyTaskData.point) return {{commonText("dailytask.label.got"), Color::WHITE}};
+/// What a box holds, or, for one drawn open, that it has been had.
+std::vector<TextRun> describeBox(int box, bool isOpen) {
+    if (isOpen) return {{commonText("dailytask.label.got"), Color::WHITE}};
 
     std::vector<TextRun> lines{{commonText("dailytask.label.jiangli", g_dailyTaskConfig->score.at(box)), Color::WHITE}};
-    const auto list = [&lines](std::string_view key, double amount, Color color = Color::WHITE) {
-        if (amount > 0) lines.push_back({joinWords({commonText(key), "*", formatWhole(amount)}), color});
+    const auto list = [&lines](std::string_view key, double amount) {
+        if (amount > 0) lines.push_back({joinWords({commonText(key), "*", formatWhole(amount)}), Color::WHITE});
     };
     const DailyTaskBox& reward = g_dailyTaskConfig->points.at(box);
     list("common.label.money", reward.money);
@@ -32,8 +33,11 @@ std::vector<TextRun> describeBox(int box) {
     list("common.label.stamina", reward.stamina);
     list("alliance.label.contris", reward.gangcontris);
     list("common.label.xiuwei", reward.xiuwei);
-    if (const int* crystals = reward.list.find(LISTED_CRYSTAL))
-        list("estate.label.crystal", *crystals, ItemColorList.at(1));
+    // The crystals are listed whenever the row names them, an amount of none too.
+    if (const int* crystals = reward.list.find(LISTED_CRYSTAL)) {
+        lines.push_back(
+            {joinWords({commonText("estate.label.crystal"), "*", formatWhole(*crystals)}), ItemColorList.at(1)});
+    }
     return lines;
 }
 
@@ -52,9 +56,12 @@ void DailyScoreBar::refresh() {
 
 void DailyScoreBar::addBox(int box) {
     const double x = BAR.width * box / DAILY_SCORE_BOXES;
-    const ButtonArt art{box <= dailyTaskData.point ? "UI/ui_4_138_2.png" : "UI/ui_4_138.png"};
+    // A box tells what it shows: one still drawn closed while the boxes that a hand-in reached play their effect tells
+    // its reward.
+    const bool isOpen = box <= dailyTaskData.point;
+    const ButtonArt art{isOpen ? "UI/ui_4_138_2.png" : "UI/ui_4_138.png"};
     auto& button = add<PictureButton>(art, Size{32, 32}, nullptr).at(x, BAR_MIDDLE);
-    button.setOnTap([&button, box] { TipLayer::showMsgListTip(describeBox(box)).placeNear(button); });
+    button.setOnTap([&button, box, isOpen] { TipLayer::showMsgListTip(describeBox(box, isOpen)).placeNear(button); });
 }
 
 }  // namespace ink
