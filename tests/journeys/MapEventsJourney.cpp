@@ -208,23 +208,13 @@ TEST_F(MapEventsJourney, TheCloseButtonAsksWhileTheRoundIsOnAndLeavesAtOnceAfter
 TEST_F(MapEventsJourney, APackagedEscapeBackgroundStandsInForTheHostsCopy) {
     enterGameAsVeteran();
     const std::string BACKGROUND = "Map/1210027.jpg";
-    const std::filesystem::path package = cachePath().parent_path() / "package";
-    std::filesystem::create_directories(package / "Map");
-    std::filesystem::copy_file(appPackageFolder() / "UI/478.jpg", package / BACKGROUND);
-    assets().setSearchFolders({cachePath(), package, appPackageFolder()});
-    const TexturePtr packaged = assets().texture(BACKGROUND);
+    const TexturePtr packaged = packageACopyOf(BACKGROUND);
     ASSERT_TRUE(packaged);
 
     server.web.hold(BACKGROUND);
     EscapeKillLayer& layer = joinEscape();
     const auto& backdrop = dynamic_cast<const Sprite&>(waitFor(picture(BACKGROUND).in(layer)));
-    EXPECT_EQ(backdrop.frame().texture, packaged) << "the package's copy shows at once";
-    server.web.release();
-    advance(1);
-    EXPECT_EQ(server.web.count(BACKGROUND), 1);
-    EXPECT_TRUE(std::filesystem::exists(cachePath() / BACKGROUND));
-    ASSERT_TRUE(backdrop.frame().texture);
-    EXPECT_NE(backdrop.frame().texture, packaged);
+    expectHostsCopyReplaces(backdrop, packaged, BACKGROUND);
     EXPECT_EQ(backdrop.size(), (Size{1.5 * SCREEN.width, SCREEN.height}));
 }
 

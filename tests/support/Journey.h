@@ -14,6 +14,8 @@
 #include "platform/base/Files.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture.h"
 #include "sandbox/Language.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Townsfolk.h"
@@ -186,6 +188,16 @@ protected:
     void expectSamePurse(Where where = Where::current());
     /// The client holds the server's items, each of the same count and worn by the same hero.
     void expectSameItems(Where where = Where::current());
+
+    // Pictures that the app package holds a copy of
+
+    /// Puts a copy of the host's picture `path` in a package folder that is searched after the cache and before the
+    /// app's own files, and gives the copy's texture.
+    TexturePtr packageACopyOf(const std::string& path);
+    /// Once the host's copy of `path`, held so far, is let through, it is fetched once, cached, and shown by `shown`
+    /// in the place of the packaged copy.
+    void expectHostsCopyReplaces(const Sprite& shown, const TexturePtr& packaged, const std::string& path,
+                                 Where where = Where::current());
 
     // What fails every journey, unless it is asked for by a part of its text
 

@@ -14,7 +14,9 @@
 #include "game/toolkit/ButtonHub.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/EditBox.h"
+#include "platform/shell/Folders.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "tests/support/Journey.h"
@@ -113,6 +115,26 @@ void Journey::expectSameItems(Where where) {
         return byId;
     };
     EXPECT_EQ(countAndWearer(allEquipments), countAndWearer(server.player().state<sandbox::Inventory>().items));
+}
+
+TexturePtr Journey::packageACopyOf(const std::string& path) {
+    const std::filesystem::path package = cachePath().parent_path() / "package";
+    std::filesystem::create_directories((package / path).parent_path());
+    std::filesystem::copy_file(appPackageFolder() / "UI/478.jpg", package / path);
+    assets().setSearchFolders({cachePath(), package, appPackageFolder()});
+    return assets().texture(path);
+}
+
+void Journey::expectHostsCopyReplaces(const Sprite& shown, const TexturePtr& packaged, const std::string& path,
+                                      Where where) {
+    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "the host's copy");
+    EXPECT_EQ(shown.frame().texture, packaged) << "the package's copy shows at once";
+    server.web.release();
+    advance(1);
+    EXPECT_EQ(server.web.count(path), 1);
+    EXPECT_TRUE(std::filesystem::exists(cachePath() / path));
+    ASSERT_TRUE(shown.frame().texture);
+    EXPECT_NE(shown.frame().texture, packaged);
 }
 
 }  // namespace ink::test
