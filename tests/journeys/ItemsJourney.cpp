@@ -243,6 +243,10 @@ TEST_BOTH_EDITIONS(ItemPopups, TheBagPopupShowsStonesBooksAndLimits) {
     EquipDetailInfoLayer::show(book, 1);
     settle();
     EXPECT_TRUE(shows("text.kunfu.character"));
+    // The two book lines count 12 each, like the need line and the price.
+    const ItemConfig& bookModel = g_items.at(BOOK);
+    const double bookText = text(bookModel.description).in(a<EquipDetailInfoLayer>()).find()->height();
+    EXPECT_NEAR(popupHeight(), 12.0 * 4 + bookText + 95, 0.5);
     screenshot("items/bag-book");
     tapAt(BUTTON_BENEATH);
     EXPECT_EQ(tapsBeneath, 1);

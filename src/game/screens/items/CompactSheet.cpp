@@ -1,5 +1,6 @@
 #include "game/screens/items/CompactSheet.h"
 
+#include "game/formulas/PartyTypes.h"
 #include "game/tables/Texts.h"
 
 namespace ink {
@@ -78,7 +79,10 @@ Point CompactSheet::underIcon() const {
 void CompactSheet::addBookLines() {
     if (!item.isBook()) return;
     addSubtitle(commonText("item.kunfu.book"), Color::YELLOW);
-    addSchools(commonText("text.kunfu.character"), BASE_CAPTION, Color::GREEN);
+    // Two flowing lines of the family's height: the names stay on one line, shrunk if they must, so that the popup
+    // keeps its fitted height.
+    addLine(commonText("text.kunfu.character"), BASE_CAPTION);
+    addLine(getPartyNameString(getPartyrestrictArray(item.model.partyrestrict.value_or(EVERY_PARTY))), Color::GREEN);
 }
 
 void CompactSheet::addRequirementFor(int userLevel) {
