@@ -20,6 +20,7 @@
 #include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
+#include "game/state/Constants.h"
 #include "game/state/ItemStore.h"
 #include "game/state/MapCrowd.h"
 #include "game/state/MapSettings.h"
@@ -480,6 +481,27 @@ TEST_F(OpenMapJourney, AShortDragOnlyTellsWhereItEndsAndALongOneLeads) {
     drag(down + Point{50, 0}, down + Point{110, 0});
     EXPECT_EQ(server.count<Move>(), moves + 4) << "the touch and the tenth move";
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stopsBeforeDrag + 1) << "the release";
+
+    // Beaten while the finger is down, the hero stays where he fell; the drag's tenth move is told all the same, and
+    // without the tip that only a new touch gets.
+    waitUntil([] { return !own().isWalking(); });
+    const Point from = map().ground().toScreen(own().position()) + Point{0, -30};
+    director().touchDown(from);
+    waitUntil([] { return !own().isWalking(); });
+    own().info.fh_cd = 5;
+    own().info.state = AvatarState::Dead;
+    const Point fell = own().position();
+    const int movesWhileDown = server.count<Move>();
+    for (int step = 1; step <= FOLLOW_INTERVAL_TIME; ++step) {
+        advance(0.02);
+        director().touchMove(from + Point{6.0 * step, 0});
+    }
+    settle();
+    EXPECT_EQ(server.count<Move>(), movesWhileDown + 1) << "the tenth move";
+    EXPECT_FALSE(tipped("battle.tip.hroRestore"));
+    EXPECT_EQ(own().position(), fell);
+    director().touchUp(from + Point{60, 0});
+    settle();
 }
 
 TEST_F(OpenMapJourney, PlayersWithoutAPlaceStandAtTheStartAndOnlyTheFallenLackLife) {

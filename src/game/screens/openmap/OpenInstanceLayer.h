@@ -76,6 +76,9 @@ private:
 
     Point walkTarget(Point aim) const override;
     bool mayWalk() override;
+    /// A drag that a hero who was up began goes on being told to the server, silently, once he is down: the walk
+    /// itself, not the request, waits for him to stand again.
+    bool mayStepDrag() override { return true; }
     void onGroundTouched() override;
     void createOtherPlayers(const std::vector<const MapFigure*>& listed) override;
     void createLoginInPlayer(const MapFigure& arrived) override;
