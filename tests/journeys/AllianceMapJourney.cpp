@@ -55,6 +55,10 @@ class AllianceMapJourney : public Journey {
 protected:
     static AllianceLayer& map() { return *findOpen<AllianceLayer>(); }
     static MapAvatar& own() { return *map().ownAvatar(); }
+    /// The colour of the map's name on the banner that opens the map, while it is still there.
+    Color sceneNameColor() {
+        return waitFor(picture("UI/0340.png").in(a<AllianceLayer>())).findChild<Label>()->color();
+    }
 
     /// Waits until map `sceneID` is shown with the player's figure on it.
     void waitForMap(int sceneID) {
@@ -140,6 +144,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     enterOwnBaseFromTheWorldMap();
     EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::FromWorldMap);
     EXPECT_EQ(g_leadHero.map_id, ALLIANCE_ID_START + OWN_BASE);
+    EXPECT_EQ(sceneNameColor(), (Color{255, 255, 0})) << "the own base";
     EXPECT_EQ(server.count<Packet_c2s_AlliSceneInfo>(), 1);
     EXPECT_EQ(server.count<Packet_c2s_AlliMapRolePositions>(), 1);
     EXPECT_TRUE(map().findGuard(1)->isVisible());
@@ -174,6 +179,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, JoinsWithTheGangRobsMaterialAndHandsItIn)
     EXPECT_TRUE(shows(text("common.tip.downloadRes").in(waitFor(a<LoadingNode>()))));
     waitForMap(BORDER);
     EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::ThroughTransfer);
+    EXPECT_EQ(sceneNameColor(), (Color{255, 0, 0})) << "the border land is no one's own";
     EXPECT_FALSE(map().isAlliSeal);
     const int store = allianceStoreCount();
     ASSERT_GT(store, 0);
@@ -420,6 +426,7 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ARoleSavedOnABaseStartsThere) {
     waitForMap(3);
     EXPECT_EQ(server.count<Packet_c2s_AlliEnter>(), 0);
     EXPECT_FALSE(map().isOwnBase());
+    EXPECT_EQ(sceneNameColor(), (Color{255, 0, 0})) << "another alliance's base";
     // Another alliance's envoy has nothing to say.
     tap(*map().envoy());
     waitUntilStill();
