@@ -805,6 +805,12 @@ TEST_BOTH_EDITIONS(EstateJourney, TheInformationPanelColoursTheFilchLineAndFolds
     }
     ASSERT_NE(state, nullptr);
     EXPECT_NEAR(state->screenBounds().x - goods.screenBounds().right(), 5, 0.01);
+    // The blank after the state, at the box's right edge, is no part of the line.
+    const int visits = server.count<Packet_C2S_VisitEstate>();
+    tapAt({minus.x, goods.screenBounds().center().y});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_VisitEstate>(), visits) << "a tap beyond the booth's state goes nowhere";
+    EXPECT_TRUE(shows(a<SelfEstateLayer>()));
     screenshot("estate/infoPanel");
     // The day's new free draws show at once, in the panel as on the draw's own button.
     ASSERT_TRUE(HallInfo);

@@ -1,5 +1,7 @@
 #include "game/screens/estate/EstateInfoPannel.h"
 
+#include <algorithm>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/screens/estate/EstateLayer.h"
 #include "game/screens/estate/EstateLevelUpLayer.h"
@@ -161,13 +163,18 @@ void EstateInfoPannel::addOwnBooths(Node& parent, double y) {
         if (booth.status != BoothStatus::Standing) continue;
         any = true;
         const BoothGoodsConfig* goods = boothGoods(booth.itemType);
-        auto line = std::make_unique<Node>(Size{BOX.width - 2 * LEFT, LINE});
+        auto line = std::make_unique<Node>(Size{0, LINE});
         auto& name = line->add<Label>(goods ? goods->name : "", FONT).anchored(Anchor::Left).at(0, LINE / 2).fitted(50);
         // The state follows the goods' name at a small gap, however short the name.
-        addCountdown(*line, {booth.cdTime, booth.timeStamp},
-                     [](int seconds) { return seconds > 0 ? clock(seconds) : commonText("estate.label.boothCanGet"); })
-            .anchored(Anchor::Left)
-            .at(name.width() + BOOTH_STATE_GAP, LINE / 2);
+        const std::string canGet = commonText("estate.label.boothCanGet");
+        auto& state = addCountdown(*line, {booth.cdTime, booth.timeStamp},
+                                   [canGet](int seconds) { return seconds > 0 ? clock(seconds) : canGet; })
+                          .anchored(Anchor::Left)
+                          .at(name.width() + BOOTH_STATE_GAP, LINE / 2);
+        // The line answers a tap on the name, the gap and the state, in the countdown's words as in the end's, and
+        // not on the blank after them.
+        const double stateWidth = std::max(state.width(), Label(canGet, FONT).width());
+        line->setSize({name.width() + BOOTH_STATE_GAP + stateWidth, LINE});
         auto& button = parent.add<Button>(std::move(line), [host = booth.targetID] { EstateLayer::visit(host); });
         button.anchored(Anchor::Left).at(x, y);
         y -= LINE;
