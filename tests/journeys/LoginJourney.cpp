@@ -364,6 +364,7 @@ TEST_BOTH_EDITIONS(LoginJourney, CreatesARole) {
     const EditBox& nameBox = waitFor<EditBox>();
     if (edition == Edition::Chinese) {
         EXPECT_EQ(nameBox.text(), "叶小舟");
+        EXPECT_EQ(server.count<Packet_C2S_LoginGenRandName>(), 1) << "one suggestion as the scene opens";
         tap(picture("random_name_1.png"));
         EXPECT_EQ(nameBox.text(), "沈听雪");
 

@@ -71,6 +71,20 @@ TEST_F(Channels, KeepTheirOwnDepartures) {
     EXPECT_TRUE(groupOnly.contactUs.empty() && groupOnly.group_qq);
 }
 
+// The scripts' versions compare number by number: the external test builds, far ahead, never take a public update.
+TEST_F(Channels, TakeOnlyTheUpdatesNewerThanTheirScripts) {
+    EXPECT_EQ(makeChannelRecord(CHANNEL_APPSTORE).versionCode, "1.3.5.5");
+    EXPECT_EQ(makeChannelRecord(10008).cp, "BB1003");
+    const UpdateManifest manifest = UpdateManifest::parse("1.3.5.9\n1.0.0\n2M\n");
+    const struct {
+        int id;
+        bool takes;
+    } builds[]{{CHANNEL_APPSTORE, true}, {1, true}, {2, false}, {3, false}};
+    for (const auto& [id, takes] : builds) {
+        EXPECT_EQ(manifest.hasScriptNewerThan(makeChannelRecord(id).version), takes) << id;
+    }
+}
+
 TEST_F(Channels, SellOnlyToRegisteredPlayersOfTheMaker) {
     g_platform = makeChannelRecord(20002);
     recharge();
