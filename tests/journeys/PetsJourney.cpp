@@ -217,6 +217,20 @@ TEST_BOTH_EDITIONS(PetsJourney, ThePanelsPartsTellWhatTheyHold) {
     dismiss();
 }
 
+// A pet that the pet table does not know, as a newer server may send, opens the screen without its panel.
+TEST_F(PetsJourney, APetThatTheTableDoesNotKnowShowsNoPanel) {
+    enterGameAsVeteran();
+    PetInfo unknown = *usedPet();
+    unknown.pet_id = 99;
+    ASSERT_FALSE(g_combatPet->petList.find(unknown.pet_id));
+    g_petInfo->pet_info = {{unknown.pet_id, unknown}};
+    g_petInfo->used_pet_id = unknown.pet_id;
+    PetLayer::show();
+    PetLayer& pets = waitFor<PetLayer>();
+    EXPECT_FALSE(pets.panel().isVisible());
+    EXPECT_EQ(pets.fishCount(1).text(), std::to_string(getCurrentItemCount(g_fish->at(1).id)));
+}
+
 // A feeding answered only after the player gave up waiting is booked: the pet screen that he stayed on, and one that
 // he closed that one for and opened again, show the fish and the pet as they are now, but tell nothing of it.
 TEST_F(PetsJourney, AFeedingAnsweredLateIsToldOnNoPetScreen) {
