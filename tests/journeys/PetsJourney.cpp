@@ -215,6 +215,16 @@ TEST_BOTH_EDITIONS(PetsJourney, ThePanelsPartsTellWhatTheyHold) {
     EXPECT_TRUE(shows(text("pet.label.skillLvlDesc").in(a<TipLayer>())));
     screenshot("pets/skillTip");
     dismiss();
+
+    // The fruits still to be eaten: the uses left of each, as far as the bag holds them.
+    int usable = 0;
+    for (const auto& [model, left] : g_leadHero.Zhuguo) {
+        if (g_items.find(model)) usable += std::min(getCurrentItemCount(model), left);
+    }
+    tap("pet.label.fruit");
+    EXPECT_TRUE(shows(usable > 0 ? commonText("FRUIT_0", usable) : commonText("FRUIT_1")));
+    screenshot("pets/fruitTip");
+    dismiss();
 }
 
 // A pet that the pet table does not know, as a newer server may send, opens the screen without its panel.
