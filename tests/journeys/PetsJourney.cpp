@@ -4,6 +4,7 @@
 
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/pets.h"
+#include "game/formulas/skills.h"
 #include "game/protocol/protocol_c2s_fish.h"
 #include "game/protocol/protocol_c2s_sects.h"
 #include "game/protocol/protocol_s2c_fish.h"
@@ -20,6 +21,7 @@
 #include "game/state/ItemStore.h"
 #include "game/state/OfflineActivities.h"
 #include "game/state/PendingRequest.h"
+#include "game/state/PetAttributes.h"
 #include "game/state/PetChoices.h"
 #include "game/state/PetStore.h"
 #include "game/state/RoleStore.h"
@@ -28,6 +30,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_scene.h"
 #include "game/tables/xml_sects.h"
+#include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_world.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/DynamicSprite.h"
@@ -161,6 +164,81 @@ TEST_BOTH_EDITIONS(PetsJourney, FeedsTheVeteransPetOneFishThenAll) {
 
     tapClose(a<PetLayer>());
     EXPECT_EQ(server.count<Packet_c2s_LeaveCombatpet>(), 1);
+}
+
+// Each part of the pet panel opens its own tip: the level with the speeds, the skill with its levels, the halo with
+// what it and the suits give, a bar's experience against its need, and the stage that the flames lead to.
+TEST_BOTH_EDITIONS(PetsJourney, ThePanelsPartsTellWhatTheyHold) {
+    enterGameAsVeteran();
+    PetLayer& pets = openPets();
+    const PetInfo pet = *usedPet();
+    const CombatPetConfig& config = g_combatPet->petList.at(pet.pet_id);
+    const int stage = petStage(pet.pet_lvl);
+    const PetBonus suits = petSuitsBonus(ownPetSuitLevels());
+    ASSERT_GT(suits.speed, 0) << "the veteran's suits raise the speed";
+    const auto dismiss = [this] {
+        tapAt({6, 6});
+        ASSERT_EQ(countOf(a<TipLayer>()), 0);
+    };
+
+    tap(picture("HeroHeads/" + config.heads.at(stage) + ".png").in(a<PetPanel>()));
+    EXPECT_TRUE(shows(petStageName(stage) + " LV." + std::to_string(petLevelInStage(pet.pet_lvl))));
+    EXPECT_TRUE(shows(joinWords({commonText("pet.label.fixSpeed"), " ", formatNumber(petSpeed(pet.pet_lvl))})));
+    EXPECT_TRUE(shows(joinWords({commonText("pet.label.fixSpeedUp"), " ", formatNumber(suits.speed)})));
+    EXPECT_TRUE(shows(text("pet.label.speedDesc").in(a<TipLayer>())));
+    screenshot("pets/levelTip");
+    dismiss();
+
+    tap(pets.panel().bar(PetPanel::PET_BAR));
+    EXPECT_TRUE(shows(text(std::to_string(pet.pet_exp) + "/" + std::to_string(config.lvl_exp.at(pet.pet_lvl)))));
+    dismiss();
+    tap(pets.panel().bar(PetPanel::HALO_BAR));
+    EXPECT_TRUE(shows(text(std::to_string(pet.halo_exp) + "/" + std::to_string(config.assist_lvl.at(pet.halo_lvl)))));
+    dismiss();
+
+    tap(picture("SkillIcon/" + config.assissIcon + ".png").in(a<PetPanel>()));
+    EXPECT_TRUE(shows(commonText("pet.label.teamPro") + " LV." + std::to_string(pet.halo_lvl)));
+    // The base by halo level, then what the suits add, each under the same captions.
+    const AttrMap base = petHaloGains(pet.halo_lvl);
+    for (const auto& [caption, value] : {std::pair{"item.atk.grow", attrValue(base, ATTR_ATK)},
+                                         {"item.life.grow", attrValue(base, ATTR_LIFE)},
+                                         {"item.life.grow", attrValue(suits.attributes, ATTR_LIFE)}}) {
+        EXPECT_TRUE(shows(commonText(caption) + ": " + formatNumber(value))) << caption;
+    }
+    EXPECT_TRUE(shows("pet.label.totslAttrUp"));
+    screenshot("pets/haloTip");
+    dismiss();
+
+    tap(picture(g_skillconfig.at(petSkillId(pet.skill_lvl)).iconPath()).in(a<PetPanel>()));
+    EXPECT_TRUE(shows(joinWords({commonText("pet.label.skill"), pets.panel().skill().text()})));
+    EXPECT_TRUE(shows(joinWords({commonText("pet.label.skillLvl"), " ", pet.skill_lvl})));
+    EXPECT_TRUE(shows(text("pet.label.skillLvlDesc").in(a<TipLayer>())));
+    screenshot("pets/skillTip");
+    dismiss();
+
+    // The fruits still to be eaten: the uses left of each, as far as the bag holds them.
+    int usable = 0;
+    for (const auto& [model, left] : g_leadHero.Zhuguo) {
+        if (g_items.find(model)) usable += std::min(getCurrentItemCount(model), left);
+    }
+    tap("pet.label.fruit");
+    EXPECT_TRUE(shows(usable > 0 ? commonText("FRUIT_0", usable) : commonText("FRUIT_1")));
+    screenshot("pets/fruitTip");
+    dismiss();
+}
+
+// A pet that the pet table does not know, as a newer server may send, opens the screen without its panel.
+TEST_F(PetsJourney, APetThatTheTableDoesNotKnowShowsNoPanel) {
+    enterGameAsVeteran();
+    PetInfo unknown = *usedPet();
+    unknown.pet_id = 99;
+    ASSERT_FALSE(g_combatPet->petList.find(unknown.pet_id));
+    g_petInfo->pet_info = {{unknown.pet_id, unknown}};
+    g_petInfo->used_pet_id = unknown.pet_id;
+    PetLayer::show();
+    PetLayer& pets = waitFor<PetLayer>();
+    EXPECT_FALSE(pets.panel().isVisible());
+    EXPECT_EQ(pets.fishCount(1).text(), std::to_string(getCurrentItemCount(g_fish->at(1).id)));
 }
 
 // A feeding answered only after the player gave up waiting is booked: the pet screen that he stayed on, and one that

@@ -167,15 +167,17 @@ void PetLayer::updateFish() {
 
 void PetLayer::updatePetInfo() {
     const PetInfo* pet = usedPet();
-    if (!pet) return;
+    // A pet that the table does not know has nothing to draw, as none.
+    const CombatPetConfig* config = pet ? g_combatPet->petList.find(pet->pet_id) : nullptr;
+    if (!config) return;
     petPanel->refresh();
     // Every new level redraws the stage, so that the own figure on the map carries the pet's level too.
     if (shownPetLevel == pet->pet_lvl) return;
     shownPetLevel = pet->pet_lvl;
     const int stage = petStage(pet->pet_lvl);
-    const CombatPetConfig& config = g_combatPet->petList.at(pet->pet_id);
-    if (const std::string* picture = config.descImgs.find(stage)) stagePicture->show("UI/" + *picture + ".png");
-    if (const std::string* model = config.uiModels.find(stage)) figure->play("Pet/" + *model, {.delay = FRAME_SECONDS});
+    if (const std::string* picture = config->descImgs.find(stage)) stagePicture->show("UI/" + *picture + ".png");
+    if (const std::string* model = config->uiModels.find(stage))
+        figure->play("Pet/" + *model, {.delay = FRAME_SECONDS});
     // The own figure on the map follows the pet's level, unless a suit dresses it.
     if (g_leadHero.pet_suit_id == 0) InkHero::resetPetSuit(g_leadHero.roleid, pet->pet_id, pet->pet_lvl);
 }
