@@ -246,6 +246,45 @@ TEST_BOTH_EDITIONS(QuestJourney, ATapOnTheTrackersGoalWalksToTheStepsNpc) {
 
 // The guide unfolds the menu that the city built last, even while a fight's scene lies over the city, so that the
 // city comes back with it unfolded.
+// The reward of the first task starts the series that points at the hero button, and the next task's talk may open
+// over that bubble. The talk takes every touch while it is shown, the hero button's as well: the tap moves the talk on
+// and the bubble stays for when the talk is over.
+TEST_BOTH_EDITIONS(QuestJourney, ATalkOverTheBubbleOfASeriesTakesTheTapOnItsButton) {
+    const GuidedScreen<BaseLayer> bag{"GeneralInfoLayer"};
+    enterAt({1, 1}, 1, GUIDE_BETWEEN_SERIES);
+    story().task_status = TaskStatus::Running;
+    sandbox::countStoryWin(server.session(), 800001);
+    settle();
+    quit();
+    enterGame();
+    tap(tracker());
+    hearOutThisStep();
+    claimReward();
+    waitUntilGone(a<LevelUpCelebration>());
+    waitUntilGone(a<NewTipLayer>(), 5);
+    ASSERT_EQ(g_leadHero.guid_step, 251);
+    ASSERT_TRUE(shows(containing(g_newGuid.at(250).Caption).in(a<GuideBubble>().in(a<SceneLayer>()))));
+
+    tap(tracker());
+    const std::string firstLine = Task::currentStep()->dialog.find(1)->text;
+    waitFor(text(firstLine).in(a<NPCTalkDialog>()));
+    advance(1);
+    screenshot("quests/talk-over-the-series-bubble");
+    const ExpandMenuLayer& menu = *findOpen<ExpandMenuLayer>();
+    tap(*menu.item(MenuSlot::Hero));
+    advance(1);
+    EXPECT_FALSE(shows(text(firstLine))) << "the talk has moved on";
+    EXPECT_TRUE(shows(a<NPCTalkDialog>()));
+    EXPECT_FALSE(shows(a<BaseLayer>()));
+    EXPECT_TRUE(shows(a<GuideBubble>().in(a<SceneLayer>())));
+    EXPECT_EQ(g_leadHero.guid_step, 251);
+    EXPECT_EQ(record().guid_step, 251);
+
+    tapClose(a<NPCTalkDialog>());
+    tap(*menu.item(MenuSlot::Hero));
+    waitFor<BaseLayer>();
+}
+
 TEST_F(QuestJourney, TheGuideUnfoldsTheCitysMenuUnderAnotherScene) {
     enterGameAsVeteran();
     const Handle<ExpandMenuLayer> menu = findOpen<ExpandMenuLayer>();
