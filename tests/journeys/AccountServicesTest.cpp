@@ -165,6 +165,23 @@ TEST_F(AccountServices, SilenceChangesAPasswordOnlyWhenTheTransportSucceeded) {
     EXPECT_TRUE(ask(curl_dromel_login, "li", md5("other1")).value().accepted);
 }
 
+TEST_F(AccountServices, AnyWordsAgainstAPasswordChangeAreARefusalToldInTheirOwnWords) {
+    const struct {
+        std::string body, info;
+    } cases[] = {
+        {R"({"info":"old password wrong"})", "old password wrong"},
+        {R"({"status":0,"info":"locked"})", "locked"},
+        {"busy", ""},
+    };
+    for (const auto& each : cases) {
+        server.web.route("/restnew/playerEx/*", [&](const auto&) { return each.body; });
+        const std::optional<AccountReply> reply = ask(curl_vesk_change_pwd, "li", PASSWORD, "other1");
+        ASSERT_TRUE(reply) << each.body;
+        EXPECT_FALSE(reply->accepted) << each.body;
+        EXPECT_EQ(reply->info, each.info) << each.body;
+    }
+}
+
 TEST_F(AccountServices, ASocialLoginBindsByItsProofAndAWrongKeyIsRefused) {
     preferences().setString(pref::SNS_ID, "qq");
     EXPECT_TRUE(ask(curl_vesk_bind, "sandbox_player", "", "login", "1").value().accepted);

@@ -92,10 +92,13 @@ void curl_vesk_change_pwd(Owner& owner, const std::string& userID, const std::st
     // Here silence is consent, and any words are a refusal. A request that never got there is silent too, so silence
     // counts only when the transport succeeded: otherwise the form would store a password the service never took.
     sendToService(owner, std::move(request), [done = std::move(done)](const HttpResponse& response) {
-        if (response.succeeded && response.body.empty()) return done(AccountReply{.accepted = true});
-        auto refusal = readMakerReply(response.body);
-        if (refusal) refusal->accepted = false;
-        done(refusal);
+        if (response.body.empty() && !response.succeeded) return done(std::nullopt);
+        if (response.body.empty()) return done(AccountReply{.accepted = true});
+        // Any words are a refusal, told in the words the body holds, whether or not it names a status. A failed
+        // reply whose body cannot be read at all is a network failure.
+        const std::optional<AccountReply> refusal = readMakerRefusal(response.body);
+        if (refusal || !response.succeeded) return done(refusal);
+        done(AccountReply{.accepted = false});
     });
 }
 

@@ -107,6 +107,14 @@ std::optional<AccountReply> readMakerReply(std::string_view body) {
     return readVerdict(parse(body), MAKER_SUCCESS);
 }
 
+std::optional<AccountReply> readMakerRefusal(std::string_view body) {
+    const json reply = parse(body);
+    if (!reply.is_object()) return {};
+    return AccountReply{.accepted = false,
+                        .status = saturatingAdd(0, parseInteger(textOf(member(reply, "status"))).value_or(0)),
+                        .info = textOf(member(reply, "info"))};
+}
+
 std::optional<PhoneState> readPhoneState(std::string_view body) {
     constexpr int BOUND = 1;
     const auto reply = readMakerReply(body);

@@ -12,6 +12,9 @@
 namespace ink {
 
 std::optional<AccountReply> readMakerReply(std::string_view body);
+/// A body that the maker's service sends only to refuse: its words, whether or not it names a status. Nothing when
+/// the body is no JSON object.
+std::optional<AccountReply> readMakerRefusal(std::string_view body);
 std::optional<PhoneState> readPhoneState(std::string_view body);
 std::optional<PhoneCodeReply> readPhoneCode(std::string_view body);
 
