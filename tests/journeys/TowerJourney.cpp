@@ -442,6 +442,7 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     screenshot("tower/hangUpRunning");
 
     tap("battle.label.accelerate");
+    screenshot("tower/hangUpAccelerate");
     tap("common.label.yes");
     advance(1);
     EXPECT_EQ(server.count<Packet_C2S_TowerHangUpAcc>(), 1);
