@@ -442,6 +442,7 @@ TEST_BOTH_EDITIONS(TowerJourney, SweepsAFloorAgainAndAgainCountingDownFromWhatWa
     screenshot("tower/hangUpRunning");
 
     tap("battle.label.accelerate");
+    screenshot("tower/hangUpAccelerate");
     tap("common.label.yes");
     advance(1);
     EXPECT_EQ(server.count<Packet_C2S_TowerHangUpAcc>(), 1);
@@ -504,6 +505,44 @@ TEST_F(TowerJourney, ADropListClosedByATouchBesideItGivesTheTimesBack) {
     EXPECT_FALSE(shows(commonText("TOWER_BATCH_5", 1)));
     EXPECT_TRUE(shows(text("common.label.max")));
     EXPECT_TRUE(findOpen<TowerHangUpLayer>());
+}
+
+// The times are held to the attacks left as the keypad closes; only times held to nothing write "0" back.
+TEST_F(TowerJourney, TheTimesBoxIsHeldToTheAttacksLeft) {
+    enterGameAsVeteran();
+    openTower();
+    const int left = g_towerInfo->rest_count;
+    ASSERT_GT(left, 1);
+    const auto timesShown = [this](const std::string& times) { return shows(text(times).in(a<TowerHangUpLayer>())); };
+    const auto typeTimes = [this](const std::string& shown, std::string_view digits) {
+        tap(text(shown).in(a<TowerHangUpLayer>()));
+        for (int i = 0; i < 4; ++i) director().pressKey(ink::Key::Backspace);
+        director().typeText(digits);
+        director().pressKey(ink::Key::Enter);
+        settle();
+    };
+    repeatAFloor();
+    EXPECT_TRUE(timesShown("1"));
+    typeTimes("1", "9999");
+    EXPECT_TRUE(timesShown(std::to_string(left)));
+    EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " " + std::to_string(left))));
+    typeTimes(std::to_string(left), "");
+    EXPECT_TRUE(timesShown("0"));
+    EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " 0")));
+    tapClose();
+
+    // No attacks left: repeating puts "0" in.
+    g_towerInfo->rest_count = 0;
+    repeatAFloor();
+    EXPECT_TRUE(timesShown("0"));
+    tapClose();
+
+    // A start floor that the table lacks sweeps nothing, and the times stay as they were put in.
+    g_towerInfo->rest_count = left;
+    towerVisit->passMaxFloor_idx = NO_FLOOR;
+    repeatAFloor();
+    EXPECT_TRUE(shows(containing(commonText("TOWER_BATCH_6") + " 0")));
+    EXPECT_TRUE(timesShown("1"));
 }
 
 TEST_BOTH_EDITIONS(TowerJourney, AStartAnsweredAfterThePanelWasClosedStartsNothing) {

@@ -237,7 +237,9 @@ void TowerHangUpLayer::redraw() {
 
 void TowerHangUpLayer::setCostGold() {
     const SweepEstimate estimate = estimateSweep(floorTypeIndex, floorStartIndex, floorEndIndex, typedTimes());
-    if (floorTypeIndex == SweepKind::RepeatFloor && estimate.attacks <= 0) timesBox->setText("0");
+    // Only the times held to nothing write "0" back: a start floor that the table lacks leaves the box as typed.
+    if (floorTypeIndex == SweepKind::RepeatFloor && estimate.attacks <= 0 && findTowerFloor(idOf(floorStartIndex)))
+        timesBox->setText("0");
     // A running hang-up shows what is left of it as it was started; the choices only price the next one. The server
     // sweeps what was ordered, and the countdown's end stops it: a countdown restarted from other choices would cut
     // the sweep short, or run on after it ended, and a time or a count of those choices would not be this sweep's.
