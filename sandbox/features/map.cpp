@@ -135,10 +135,10 @@ struct Figure {
     }
 };
 
-/// The part of an NPC that must stay in sight: its name plate, as wide as the longer Vietnamese names, its head and
-/// its chest. Its point is the upper left of the figure, whose feet stand 53 units to the right and 154 below.
+/// The part of an NPC that must stay in sight: its name plate, its head and its chest. Its point is the upper
+/// left of the figure, whose feet stand 53 units to the right and 154 below.
 Area faceOf(const SceneNpcConfig& npc) {
-    constexpr double HALF_WIDTH = 80, FEET_X = 53, FEET_Y = 154, NAME_ABOVE_FEET = 230, SHOWN_DOWN_TO = 110;
+    constexpr double HALF_WIDTH = 60, FEET_X = 53, FEET_Y = 154, NAME_ABOVE_FEET = 230, SHOWN_DOWN_TO = 110;
     const double x = npc.x + FEET_X, feet = npc.y + FEET_Y;
     return {x - HALF_WIDTH, feet - NAME_ABOVE_FEET, x + HALF_WIDTH, feet - SHOWN_DOWN_TO};
 }

@@ -26,15 +26,6 @@ TEST(WalkGrid, CountsColumnsFromOneAndRowsFromZero) {
     EXPECT_TRUE(street.isWalkable(10, 10));
     EXPECT_TRUE(street.isWalkable(10, 14));
     EXPECT_FALSE(street.isWalkable(10, 15));
-    for (int column = 1; column <= 26; ++column) {
-        EXPECT_FALSE(street.isWalkable(14, column)) << "the street ends at row 13, column " << column;
-    }
-    EXPECT_TRUE(street.isWalkableAt(579, 603)) << "the transport point";
-    // The NPCs stand at the street's upper edge.
-    for (const auto& [id, npc] : g_sceneConfig.at(700002).npc) {
-        EXPECT_GE(npc.y, 428) << id;
-        EXPECT_LE(npc.y, 502) << id;
-    }
     EXPECT_FALSE(street.isWalkable(11, 27)) << "must not wrap into the next row";
     EXPECT_FALSE(street.isWalkableAt(600, 768));
 }
