@@ -451,6 +451,30 @@ TEST_F(FriendsJourney, ADragThatEndsOnAFriendPicksHimOnlyAmongFiveOrFewer) {
     }
 }
 
+// The screen asks for its three lists in turn. The chosen row is held down: a second tap on it only closes its
+// panel, and the add button closes it as it opens the panel for a name.
+TEST_F(FriendsJourney, ATapOnTheChosenRowOrOnAddClosesTheOperatePanel) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    server.forgetReceived();
+    FriendLayer::show();
+    settle();
+    std::vector<FriendListKind> asked;
+    for (const auto& query : server.received<Packet_c2s_Friend_Qurry>()) asked.push_back(query.qurry_type);
+    EXPECT_EQ(asked, (std::vector{FriendListKind::Friends, FriendListKind::Enemies, FriendListKind::Blacklist}));
+    push(Packet_S2C_Friends_Info_Friends{.info = {{.charac_id = 901, .charac_name = "友1", .lvl = 21, .status = 1},
+                                                  {.charac_id = 902, .charac_name = "友2", .lvl = 22, .status = 1}}});
+    tap(text("友1").in(a<FriendLayer>()));
+    EXPECT_TRUE(shows(a<OperatePanel>()));
+    tap(text("友1").in(a<FriendLayer>()));
+    EXPECT_FALSE(shows(a<OperatePanel>()));
+    tap(text("友2").in(a<FriendLayer>()));
+    EXPECT_TRUE(shows(a<OperatePanel>()));
+    tap("friend.label.add");
+    EXPECT_FALSE(shows(a<OperatePanel>()));
+    EXPECT_TRUE(shows(a<AddFriendPanel>()));
+}
+
 // An invitation to the estate is told whenever its answer comes, after the picker has closed too; an answer that
 // no invitation waits for tells nothing.
 TEST_F(FriendsJourney, AnEstateInvitationIsToldWheneverItsAnswerComesAndOnlyThen) {
