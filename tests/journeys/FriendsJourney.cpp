@@ -2,6 +2,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/entry/GameInit.h"
+#include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
@@ -162,8 +163,25 @@ TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
 TEST_F(FriendsJourney, TheNameCardAsksForEachRelationByItsCode) {
     enterGameAsVeteran();
     const std::string player = townsName("苏挽月");
+    // The card stands on its lower left corner, with the name over the five offers in their order.
+    PlayerNameCard::showTip({.name = player, .innerQuality = 2});
+    const Rect card = waitFor<PlayerNameCard>().screenBounds();
+    EXPECT_NEAR(card.x, 100, 0.5);
+    EXPECT_NEAR(card.y, 60, 0.5);
+    double above = card.top();
+    for (const std::string& entry : {player, commonText("friend.label.showInfo"), commonText("friend.label.talk"),
+                                     commonText("friend.label.addFriend"), commonText("friend.label.shield"),
+                                     commonText("friend.label.vendetta")}) {
+        const double y = waitFor(text(entry).in(a<PlayerNameCard>())).screenBounds().center().y;
+        EXPECT_LT(y, above) << entry;
+        above = y;
+    }
+    EXPECT_EQ(dynamic_cast<Label&>(waitFor(text(player).in(a<PlayerNameCard>()))).color(), qualityColor(2));
+    tapAt({5, 5});
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
     for (const auto& [label, relation] :
-         {std::pair{"friend.label.shield", Relation::Blacklist}, std::pair{"friend.label.vendetta", Relation::Enemy}}) {
+         {std::pair{"friend.label.addFriend", Relation::Application},
+          std::pair{"friend.label.shield", Relation::Blacklist}, std::pair{"friend.label.vendetta", Relation::Enemy}}) {
         PlayerNameCard::showTip({.name = player, .innerQuality = 2});
         tap(text(label).in(a<PlayerNameCard>()));
         EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, relation) << label;
