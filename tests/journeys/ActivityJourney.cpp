@@ -179,7 +179,7 @@ TEST_BOTH_EDITIONS(ActivityJourney, PassesAThresholdOpensTheChestAndTakesAdvice)
     const Target detailUp = picture("UI/ui_4_113_1.png").in(a<DailyActivityLayer>());
     EXPECT_TRUE(shows(detailUp));
     EXPECT_TRUE(shows(picture("UI/ui_4_113_3.png").in(a<DailyActivityLayer>())));
-    tap(text("daily.label.activityRule").in(a<DailyActivityLayer>()));
+    tap(containing(commonText("daily.label.activityRule")).in(a<DailyActivityLayer>()));
     EXPECT_FALSE(shows(detailUp));
     // Each touch writes the chosen event and its detail's scroll to the log.
     EXPECT_THAT(readFile(dataFolder() / "inkblade.log").value(),
@@ -219,7 +219,7 @@ TEST_F(ActivityJourney, EachRewardOfTheCalendarOpensItsItemsTooltip) {
         ASSERT_EQ(countOf(a<TooltipItemButton>().in(a<DailyActivityLayer>())), std::ssize(items)) << button;
         for (const int item : items) {
             ASSERT_NE(g_items.find(item), nullptr) << item;
-            drag(text("daily.label.activityRule").in(a<DailyActivityLayer>()), {0, 200});
+            drag(containing(commonText("daily.label.activityRule")).in(a<DailyActivityLayer>()), {0, 200});
             advance(1);
             tap(picture(g_items.at(item).iconPath()).in(a<DailyActivityLayer>()));
             EXPECT_TRUE(shows(a<ItemsInformationLayer>())) << item;

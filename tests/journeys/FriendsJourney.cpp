@@ -2,6 +2,7 @@
 
 #include "game/channel/ChannelRecord.h"
 #include "game/entry/GameInit.h"
+#include "game/formulas/Colors.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
@@ -162,8 +163,25 @@ TEST_F(FriendsJourney, AYesToANameGivenUpOnLeavesTheNextPanelOpen) {
 TEST_F(FriendsJourney, TheNameCardAsksForEachRelationByItsCode) {
     enterGameAsVeteran();
     const std::string player = townsName("苏挽月");
+    // The card stands on its lower left corner, with the name over the five offers in their order.
+    PlayerNameCard::showTip({.name = player, .innerQuality = 2});
+    const Rect card = waitFor<PlayerNameCard>().screenBounds();
+    EXPECT_NEAR(card.x, 100, 0.5);
+    EXPECT_NEAR(card.y, 60, 0.5);
+    double above = card.top();
+    for (const std::string& entry : {player, commonText("friend.label.showInfo"), commonText("friend.label.talk"),
+                                     commonText("friend.label.addFriend"), commonText("friend.label.shield"),
+                                     commonText("friend.label.vendetta")}) {
+        const double y = waitFor(text(entry).in(a<PlayerNameCard>())).screenBounds().center().y;
+        EXPECT_LT(y, above) << entry;
+        above = y;
+    }
+    EXPECT_EQ(dynamic_cast<Label&>(waitFor(text(player).in(a<PlayerNameCard>()))).color(), qualityColor(2));
+    tapAt({5, 5});
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
     for (const auto& [label, relation] :
-         {std::pair{"friend.label.shield", Relation::Blacklist}, std::pair{"friend.label.vendetta", Relation::Enemy}}) {
+         {std::pair{"friend.label.addFriend", Relation::Application},
+          std::pair{"friend.label.shield", Relation::Blacklist}, std::pair{"friend.label.vendetta", Relation::Enemy}}) {
         PlayerNameCard::showTip({.name = player, .innerQuality = 2});
         tap(text(label).in(a<PlayerNameCard>()));
         EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, relation) << label;
@@ -449,6 +467,30 @@ TEST_F(FriendsJourney, ADragThatEndsOnAFriendPicksHimOnlyAmongFiveOrFewer) {
         tapClose(a<FriendLayer>());
         advance(REPLY_TIMEOUT + 1);
     }
+}
+
+// The screen asks for its three lists in turn. The chosen row is held down: a second tap on it only closes its
+// panel, and the add button closes it as it opens the panel for a name.
+TEST_F(FriendsJourney, ATapOnTheChosenRowOrOnAddClosesTheOperatePanel) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    server.forgetReceived();
+    FriendLayer::show();
+    settle();
+    std::vector<FriendListKind> asked;
+    for (const auto& query : server.received<Packet_c2s_Friend_Qurry>()) asked.push_back(query.qurry_type);
+    EXPECT_EQ(asked, (std::vector{FriendListKind::Friends, FriendListKind::Enemies, FriendListKind::Blacklist}));
+    push(Packet_S2C_Friends_Info_Friends{.info = {{.charac_id = 901, .charac_name = "友1", .lvl = 21, .status = 1},
+                                                  {.charac_id = 902, .charac_name = "友2", .lvl = 22, .status = 1}}});
+    tap(text("友1").in(a<FriendLayer>()));
+    EXPECT_TRUE(shows(a<OperatePanel>()));
+    tap(text("友1").in(a<FriendLayer>()));
+    EXPECT_FALSE(shows(a<OperatePanel>()));
+    tap(text("友2").in(a<FriendLayer>()));
+    EXPECT_TRUE(shows(a<OperatePanel>()));
+    tap("friend.label.add");
+    EXPECT_FALSE(shows(a<OperatePanel>()));
+    EXPECT_TRUE(shows(a<AddFriendPanel>()));
 }
 
 // An invitation to the estate is told whenever its answer comes, after the picker has closed too; an answer that

@@ -459,6 +459,16 @@ TEST_BOTH_EDITIONS(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeeps
     g_leadHero.level = 29;
     runningScene().add<TargetEquipDetailInfoLayer>(g_otherHeroItemsInfo.front()).at(100, 40);
     EXPECT_EQ(colorOf(text(joinWords({commonText("text.need.level"), ":", 30})).in(popup)), (Color{255, 51, 51}));
+    tapAt(BUTTON_BENEATH);
+
+    // An item for every level that sells for nothing still has both lines: the need of 0 in white, the coin and 0.
+    const auto free = std::ranges::find_if(
+        g_items, [](const auto& row) { return row.second.useLevel == 0 && itemSaleValue(row.second, 0, 0) == 0; });
+    ASSERT_NE(free, g_items.end());
+    runningScene().add<TargetEquipDetailInfoLayer>(OtherPlayerItem{.model_id = static_cast<int>(free->first)});
+    EXPECT_EQ(colorOf(text(joinWords({commonText("text.need.level"), ":", 0})).in(popup)), Color::WHITE);
+    EXPECT_EQ(countOf(picture("UI/ui_4_17.png").in(popup)), 1);
+    EXPECT_TRUE(shows(text("0").in(popup)));
 }
 
 TEST_F(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/protocol/protocol_c2s_online_activity.h"
 #include "game/protocol/protocol_s2c_online_activity.h"
 #include "game/protocol/protocol_s2c_reward.h"
 #include "tests/game/protocol/Bytes.h"
@@ -14,6 +15,18 @@ TEST(WelfareLayouts, AnOnlineRewardsNewItemHasNoTimeLimit) {
                   "0100 0300000000000000 ffffffff "
                   "0100 0500000000000000 06000000 07 08000000 00000000 00000000 0100 0900 000000000000f03f"));
     EXPECT_EQ(hexOf(Packet_S2C_GetOnlineRewardResult{4, RewardPackResult::RET_FCM}), hex("04000000 02"));
+}
+
+TEST(WelfareLayouts, TheOnlineTimeActivityKeepsItsNumbersAndAClaimCarriesTheBoxAlone) {
+    using Numbers = std::vector<MessageType>;
+    EXPECT_EQ((Numbers{Packet_c2s_OnlineActivityBaseInfo::MESSAGE, Packet_c2s_OnlineActivityDetailInfo::MESSAGE,
+                       Packet_c2s_OnlineActivityGetReward::MESSAGE}),
+              (Numbers{4964, 4965, 4966}));
+    EXPECT_EQ((Numbers{Packet_s2c_OnlineActivityBaseInfo::MESSAGE, Packet_s2c_OnlineActivityUpdate::MESSAGE,
+                       Packet_s2c_OnlineActivityDetailInfo::MESSAGE, Packet_s2c_OnlineActivityGetReward::MESSAGE}),
+              (Numbers{7012, 7013, 7014, 7015}));
+    EXPECT_EQ(hexOf(Packet_c2s_OnlineActivityGetReward{9}), hex("09000000"));
+    EXPECT_EQ(hexOf(Packet_s2c_OnlineActivityUpdate{{.end_left_time = 60, .pick_up_state = 1}}), hex("3c000000 01"));
 }
 
 TEST(WelfareLayouts, TheDaysBoxesFollowAChunkHeader) {

@@ -105,7 +105,7 @@ void DailyActivityLayer::showEvent(int number) {
     addText(column, {{joinWords({commonText("daily.label.activityTime"), " "}), PALE_YELLOW},
                      {numberedText("daily.label.activityTimeContent_", number), TIME_COLOR}});
     addScene(column, event);
-    addText(column, {{commonText("daily.label.activityRule"), PALE_YELLOW}});
+    addText(column, {{joinWords({commonText("daily.label.activityRule"), " "}), PALE_YELLOW}});
     addText(column, {{numberedText("daily.label.activityRuleContent_", number), PALE_YELLOW}});
     addRewards(column, event.rewards);
     column.finish();
