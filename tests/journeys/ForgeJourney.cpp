@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/formulas/Attributes.h"
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
@@ -233,6 +234,14 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap(picture("UI/335.png"));
     EXPECT_EQ(server.last<Packet_C2S_ReplaceEquipAttr>().attrs, 1 << before.begin()->first);
     EXPECT_TRUE(shows(picture("UI/ui_4_84.png")));
+    // A row of the new attributes reads its name, its mark, its value and its maximum, from left to right.
+    const auto [lockedType, lockedValue] = *before.begin();
+    const Target rolledPanel = a<RefinePanel>().nth(1);
+    const Rect mark = waitFor(picture("UI/ui_4_84.png")).screenBounds();
+    EXPECT_LE(waitFor(text(attrName(lockedType)).in(rolledPanel)).screenBounds().right(), mark.x);
+    EXPECT_LE(mark.right(), waitFor(text(formatAttrValue(lockedType, lockedValue)).in(rolledPanel)).screenBounds().x);
+    // Unlike the strengthen page's list, this one bears no hint under it.
+    EXPECT_FALSE(shows("text.select.equip"));
     screenshot("forge/refine");
     tap("equipReplace.rule.text");
     for (const std::string& point : rerollRuleLines()) EXPECT_TRUE(shows(point));

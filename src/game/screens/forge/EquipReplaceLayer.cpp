@@ -58,8 +58,11 @@ void payWithGold(const RerollOrder& order) {
 EquipReplaceLayer::EquipReplaceLayer() {
     setTag(EQUIP_REPLACE_LAYER_TAG);
     // The list marks an inlaid stone by its small picture alone; the slot gives the chosen item its glow and badge.
-    list = add<EquipmentList>(EquipmentList::Options{
-        .onTap = [this](std::int64_t id) { onEntryTapped(id); }, .snaps = false, .glowsStones = false});
+    // Unlike the strengthen page's, it bears no hint under it.
+    list = add<EquipmentList>(EquipmentList::Options{.onTap = [this](std::int64_t id) { onEntryTapped(id); },
+                                                     .snaps = false,
+                                                     .captionKey = nullptr,
+                                                     .glowsStones = false});
     add<DynamicSprite>("UI/forge_refine.png").sized(PANEL).at(MIDDLE, 138);
     buildHeader();
     currentPanel = add<RefinePanel>("equip.replace.current").at(MIDDLE - 81, TABLE_ROW);
@@ -218,7 +221,7 @@ void EquipReplaceLayer::showReroll(const RerollOrder& order, const AttrMap& roll
     saveButton->setEnabled(true);
     newPanel->clear();
     for (const RerolledAttr& attr : compareReroll(current.attrs, rolled, order.kept.attrs)) {
-        newPanel->addRow(*model, attr.type, attr.value).add<DynamicSprite>(markOf(attr.change)).sized(13, 13);
+        newPanel->addRow(*model, attr.type, attr.value, markOf(attr.change));
     }
 }
 

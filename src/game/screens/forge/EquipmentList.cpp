@@ -30,7 +30,9 @@ EquipmentList::EquipmentList(Options wanted) : Node(SIZE), options(std::move(wan
     add<DynamicSprite>("UI/ui_13_69.png").sized(SIZE).at(SIZE.center());
     pager = add<ItemPager>(PagerLayout{{92, 185}, 2, 4, {43, 45}, SWIPE, options.snaps, options.glides}).at(0, 76);
     // The bag's pages bear no number: the list shows its items and the hint below them, nothing more.
-    add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
+    if (options.captionKey) {
+        add<Label>(commonText(options.captionKey), 10, TEXT_DESCRIPTION).at(SIZE.width / 2, 32).boxed({80, 48});
+    }
 }
 
 void EquipmentList::showHero(int heroId) {

@@ -22,6 +22,7 @@ public:
         bool glides = true;
         /// The best quality that a frame of the bag shows.
         std::optional<int> bagQualityCap;
+        /// The hint under the list; null for none.
         const char* captionKey = "text.select.equip";
         /// Sets an inlaid stone's picture on its small round badge.
         bool badgesStones = false;

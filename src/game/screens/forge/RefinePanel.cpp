@@ -16,6 +16,8 @@ constexpr double FONT_SIZE = 9;
 constexpr double HEADING_ROW = 141, FIRST_ROW = 124, ROW_PITCH = 16;
 constexpr double NAME_LEFT = 5, VALUE_RIGHT = 92, MAXIMUM_RIGHT = 123, END = 133;
 constexpr double NAME_WIDTH = 56, NUMBER_WIDTH = 28;
+// A marked row gives its mark the room between a narrower name and a narrower value.
+constexpr double MARK_SIDE = 11, MARK_CENTER = 59.5, MARKED_NAME_WIDTH = 48, MARKED_NUMBER_WIDTH = 26;
 constexpr int ORANGE_QUALITY = 4;
 
 }  // namespace
@@ -34,20 +36,24 @@ void RefinePanel::clear() {
     rows->removeAllChildren();
 }
 
-Node& RefinePanel::addRow(const ItemConfig& model, int type, double value) {
+Node& RefinePanel::addRow(const ItemConfig& model, int type, double value, const char* mark) {
     const double y = FIRST_ROW - ROW_PITCH * static_cast<double>(rows->children().size());
     Node& row = rows->add().at(0, y);
-    const auto addNumber = [&](double number, Color color, double right) {
+    const auto addNumber = [&](double number, Color color, double right, double width) {
         row.add<Label>(formatAttrValue(type, number), FONT_SIZE, color)
             .anchored(Anchor::Right)
             .at(right, 0)
-            .fitted(NUMBER_WIDTH);
+            .fitted(width);
     };
 
-    row.add<Label>(attrName(type), FONT_SIZE, TEXT_PLAIN).anchored(Anchor::Left).at(NAME_LEFT, 0).fitted(NAME_WIDTH);
-    addNumber(value, Color::WHITE, VALUE_RIGHT);
+    row.add<Label>(attrName(type), FONT_SIZE, TEXT_PLAIN)
+        .anchored(Anchor::Left)
+        .at(NAME_LEFT, 0)
+        .fitted(mark ? MARKED_NAME_WIDTH : NAME_WIDTH);
+    if (mark) row.add<DynamicSprite>(mark).sized(MARK_SIDE, MARK_SIDE).at(MARK_CENTER, 0);
+    addNumber(value, Color::WHITE, VALUE_RIGHT, mark ? MARKED_NUMBER_WIDTH : NUMBER_WIDTH);
     if (const AttributeBounds* bounds = model.bounds.find(type)) {
-        addNumber(bounds->max, qualityColor(ORANGE_QUALITY), MAXIMUM_RIGHT);
+        addNumber(bounds->max, qualityColor(ORANGE_QUALITY), MAXIMUM_RIGHT, NUMBER_WIDTH);
     }
     return row.add().at(END, 0);
 }

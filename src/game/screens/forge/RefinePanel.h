@@ -16,8 +16,8 @@ public:
     explicit RefinePanel(std::string_view titleKey);
 
     void clear();
-    /// Returns the place at the row's end, for its lock or its mark.
-    Node& addRow(const ItemConfig& model, int type, double value);
+    /// Returns the place at the row's end, for its lock. A `mark` stands between the name and the value.
+    Node& addRow(const ItemConfig& model, int type, double value, const char* mark = nullptr);
 
 private:
     Handle<Node> rows;
