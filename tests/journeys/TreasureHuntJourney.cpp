@@ -442,6 +442,30 @@ TEST_F(TreasureHuntJourney, AGrowThatBreaksTheLastBoxesAsksForNoNewBoard) {
     EXPECT_EQ(server.count<Packet_C2S_FossickReset>(), 0);
 }
 
+// A board that comes with every box broken shows none and asks for no new one by itself; any card may raise it, and a
+// card that is not held describes itself and sends nothing.
+TEST_F(TreasureHuntJourney, ABoardOfBrokenBoxesShowsNoneAndTakesAnyCard) {
+    enterGame();
+    for (sandbox::HuntBoardBox& box : server.player().state<sandbox::HuntBoard>().boxes) box.broken = true;
+    HuntLayer& hunt = openHunt();
+    advance(3);
+    for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) EXPECT_FALSE(hunt.box(number).isVisible());
+    EXPECT_EQ(server.count<Packet_C2S_FossickReset>(), 0);
+
+    constexpr int SEVEN = 401019;
+    setCurrentItemCountByModelId(SEVEN, -getCurrentItemCount(SEVEN));
+    hunt.updateHammerUplevelCard();
+    tap(hunt.growCard(7));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_FossickUpgrade>(), 0);
+    tapAt({460, 20});
+
+    tap(hunt.growCard(6));
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_FossickUpgrade>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_FossickUpgrade>().level, 6);
+}
+
 // A grow waits for its answer only as long as its busy indicator: after it a tap grows again, and each answer is
 // charged by its own grow.
 TEST_F(TreasureHuntJourney, AGrowUnansweredPastItsIndicatorMayBeAskedAgain) {
