@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -17,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TreasureHuntChoices.h"
 #include "game/tables/xml_fossickItem.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Download.h"
@@ -494,11 +497,16 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     settle();
     EXPECT_EQ(hunt.hammerLabel().text(), "0");
     EXPECT_FALSE(hunt.growButton(GrowType::MuchGold).isVisible()) << "below VIP 5";
-    // Every grow card tells how many are held, in green, also when none is.
+    // Every grow card tells how many are held, in green, also when none is. It stands on its quality's two frames,
+    // without the glow that other icons of that quality have.
     for (const GrowCard& card : GROW_CARDS) {
         const Node& count =
             waitFor(text(std::to_string(getCurrentItemCount(card.itemId))).in(hunt.growCard(card.level)));
         EXPECT_EQ(count.color(), (Color{0, 255, 0})) << card.level;
+        const int quality = g_items.find(card.itemId)->quality;
+        EXPECT_TRUE(shows(picture(fmt::format("Equipment/11000{}.png", 15 - quality)).in(hunt.growCard(card.level))));
+        EXPECT_TRUE(shows(picture(fmt::format("Equipment/11000{}.png", 16 + quality)).in(hunt.growCard(card.level))));
+        EXPECT_FALSE(shows(a<DynamicActionSprite>().in(hunt.growCard(card.level)))) << card.level;
     }
 
     tap(hunt.box(7));
