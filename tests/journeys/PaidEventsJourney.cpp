@@ -2,6 +2,7 @@
 #include <ctime>
 #include <optional>
 
+#include "game/protocol/Chunks.h"
 #include "game/protocol/protocol_c2s_activity.h"
 #include "game/protocol/protocol_c2s_status_events.h"
 #include "game/protocol/protocol_s2c_activity.h"
@@ -13,11 +14,13 @@
 #include "game/state/RoleStore.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/Ornaments.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/Scenes.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/LocalTime.h"
 #include "sandbox/EventOffers.h"
+#include "sandbox/Session.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -255,6 +258,38 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, DailyConsumptionAsksStateThenContentAndCla
     EXPECT_FALSE(g_eventsWindow.allCheckStatusPack.has_value());
     EXPECT_FALSE(g_eventsWindow.states.dailyConsumePack.has_value());
     EXPECT_FALSE(g_eventsWindow.newActivityData.has_value());
+}
+
+// A content that comes in three chunks ends the busy indicator with its first and draws the page once, with its last.
+TEST_F(PaidEventsJourney, AContentInChunksEndsTheWaitWithTheFirstAndDrawsThePageWithTheLast) {
+    enterGameAsVeteran();
+    auto& window = openEvents();
+    choose(window, DAY_CONSUMPTION_ACTIVITY);
+    ASSERT_TRUE(g_eventsWindow.newActivityData.has_value());
+    const std::string text = g_eventsWindow.newActivityData->json;
+    choose(window, DISCOUNT_CONSUMPTION);
+
+    server.ignore<Packet_c2s_Daily_Consume_Query_Infos>();
+    server.forgetReceived();
+    tap(*window.entryOf(DAY_CONSUMPTION_ACTIVITY));
+    settle();
+    ASSERT_TRUE(g_eventsWindow.states.dailyConsumePack.has_value()) << "the state comes first";
+    EXPECT_EQ(server.receivedTypes(),
+              (std::vector<MessageType>{C2S_DAILY_CONSUME_QUERY_CONSUME, C2S_DAILY_CONSUME_QUERY_INFOS}));
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_TRUE(window.pageBox().children().empty());
+
+    const std::vector<ProtocolPacket> chunks = packetsOf(Packet_s2c_Daily_Consume_Content{text}, text.size() / 3 + 1);
+    ASSERT_EQ(chunks.size(), 3u);
+    for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+        server.forEachSession([&](sandbox::Session& session) { session.send(chunks[chunk]); });
+        settle();
+        EXPECT_FALSE(ProgressHUD::isOpen()) << chunk;
+        const bool last = chunk + 1 == chunks.size();
+        EXPECT_EQ(!claimButtons(window).empty(), last) << chunk;
+        EXPECT_EQ(g_eventsWindow.newActivityData.has_value(), last) << chunk;
+    }
+    EXPECT_EQ(g_eventsWindow.newActivityData->json, text);
 }
 
 TEST_BOTH_EDITIONS(PaidEventsJourney, ANewRoleClaimsItsFirstDayAndTheHubStopsRinging) {

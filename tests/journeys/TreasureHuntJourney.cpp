@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/WordSpacing.h"
 #include "game/protocol/protocol_c2s_fossick.h"
 #include "game/screens/activity/ActivitiesLayer.h"
@@ -17,6 +19,7 @@
 #include "game/state/RoleStore.h"
 #include "game/state/TreasureHuntChoices.h"
 #include "game/tables/xml_fossickItem.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/Download.h"
@@ -442,6 +445,30 @@ TEST_F(TreasureHuntJourney, AGrowThatBreaksTheLastBoxesAsksForNoNewBoard) {
     EXPECT_EQ(server.count<Packet_C2S_FossickReset>(), 0);
 }
 
+// A board that comes with every box broken shows none and asks for no new one by itself; any card may raise it, and a
+// card that is not held describes itself and sends nothing.
+TEST_F(TreasureHuntJourney, ABoardOfBrokenBoxesShowsNoneAndTakesAnyCard) {
+    enterGame();
+    for (sandbox::HuntBoardBox& box : server.player().state<sandbox::HuntBoard>().boxes) box.broken = true;
+    HuntLayer& hunt = openHunt();
+    advance(3);
+    for (int number = 1; number <= MAX_FOSSICK_BOX_COUNT; ++number) EXPECT_FALSE(hunt.box(number).isVisible());
+    EXPECT_EQ(server.count<Packet_C2S_FossickReset>(), 0);
+
+    constexpr int SEVEN = 401019;
+    setCurrentItemCountByModelId(SEVEN, -getCurrentItemCount(SEVEN));
+    hunt.updateHammerUplevelCard();
+    tap(hunt.growCard(7));
+    EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
+    EXPECT_EQ(server.count<Packet_C2S_FossickUpgrade>(), 0);
+    tapAt({460, 20});
+
+    tap(hunt.growCard(6));
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_FossickUpgrade>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_FossickUpgrade>().level, 6);
+}
+
 // A grow waits for its answer only as long as its busy indicator: after it a tap grows again, and each answer is
 // charged by its own grow.
 TEST_F(TreasureHuntJourney, AGrowUnansweredPastItsIndicatorMayBeAskedAgain) {
@@ -470,11 +497,16 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     settle();
     EXPECT_EQ(hunt.hammerLabel().text(), "0");
     EXPECT_FALSE(hunt.growButton(GrowType::MuchGold).isVisible()) << "below VIP 5";
-    // Every grow card tells how many are held, in green, also when none is.
+    // Every grow card tells how many are held, in green, also when none is. It stands on its quality's two frames,
+    // without the glow that other icons of that quality have.
     for (const GrowCard& card : GROW_CARDS) {
         const Node& count =
             waitFor(text(std::to_string(getCurrentItemCount(card.itemId))).in(hunt.growCard(card.level)));
         EXPECT_EQ(count.color(), (Color{0, 255, 0})) << card.level;
+        const int quality = g_items.find(card.itemId)->quality;
+        EXPECT_TRUE(shows(picture(fmt::format("Equipment/11000{}.png", 15 - quality)).in(hunt.growCard(card.level))));
+        EXPECT_TRUE(shows(picture(fmt::format("Equipment/11000{}.png", 16 + quality)).in(hunt.growCard(card.level))));
+        EXPECT_FALSE(shows(a<DynamicActionSprite>().in(hunt.growCard(card.level)))) << card.level;
     }
 
     tap(hunt.box(7));

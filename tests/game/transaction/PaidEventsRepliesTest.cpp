@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/formulas/eventTimes.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s_activity.h"
@@ -28,6 +30,32 @@ TEST(PaidEventsLayouts, StatusListsAndClaims) {
     EXPECT_EQ(hexOf(Packet_s2c_ActivityCheck{.status_rt = 1, .update_rt = 0, .leftEndTime = 9}), hex("01 00 0900"));
     EXPECT_EQ(hexOf(Packet_c2s_ActivityGetReward{.activity_type = 5, .reward_index = 3}), hex("0500 03000000"));
     EXPECT_EQ(hexOf(Packet_s2c_Daily_Consume_Get_Gift{static_cast<DailyConsumeClaimResult>(3), 2}), hex("03 02000000"));
+}
+
+// Each weapon's gifts follow its own count, so two weapons of five gifts each are read as such; a count of 0 is an
+// empty list, with nothing after it.
+TEST(PaidEventsLayouts, StatesAreReadInReplyOrder) {
+    std::string weapons = "02000000";
+    for (const int weapon : {7, 8}) {
+        weapons += fmt::format("{:02x}000000 {:02x}000000 05000000", weapon, weapon + 2);
+        for (int gift = 1; gift <= 5; ++gift)
+            weapons += fmt::format(" {:02x}000000 {:02x}000000", 10 * weapon + gift, gift % 3);
+    }
+    const auto suppression = fromBytes<Packet_s2c_GodWeaponSuppress_Query>(weapons);
+    ASSERT_EQ(suppression.infos.size(), 2u);
+    for (std::size_t weapon = 0; weapon < 2; ++weapon) {
+        const WeaponSuppressState& read = suppression.infos[weapon];
+        EXPECT_EQ(read.weapon_id, 7 + static_cast<int>(weapon));
+        EXPECT_EQ(read.suppress_count, 9 + static_cast<int>(weapon));
+        ASSERT_EQ(read.gifts.size(), 5u);
+        for (int gift = 1; gift <= 5; ++gift) {
+            EXPECT_EQ(read.gifts[static_cast<std::size_t>(gift - 1)].id, 10 * read.weapon_id + gift);
+            EXPECT_EQ(read.gifts[static_cast<std::size_t>(gift - 1)].gift_state, gift % 3);
+        }
+    }
+    const auto consumed = fromBytes<Packet_s2c_Daily_Consume_Query_Consume>("2c010000 00000000");
+    EXPECT_EQ(consumed.consume_gold, 300);
+    EXPECT_TRUE(consumed.infos.empty());
 }
 
 TEST(PaidEventsLayouts, TheFixedEventRecordKeepsItsFirstFiftySteps) {

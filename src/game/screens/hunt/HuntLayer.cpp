@@ -284,9 +284,17 @@ Button& addGrowCardButton(Node& parent, const GrowCard& card, const std::functio
     // Without a card the tap shows what the card is.
     Button::Callback onTap = [id = card.itemId] { ItemsInformationLayer::show(id); };
     if (held > 0) onTap = [use, level = card.level] { use(level); };
-    Button& button = parent.add<ItemButton>(card.itemId, std::nullopt, 0, std::move(onTap));
+    // The card's picture on the two frames of its quality, without the glow that other icons of that quality have.
+    const ItemConfig* item = g_items.find(card.itemId);
+    const auto addCardFace = [item](Button& button, Face face) -> Node& {
+        auto& frame = button.addFace<QualityFrame>(face, item ? item->quality : 0);
+        if (item) frame.addPictureAsItComes(item->iconPath());
+        return frame;
+    };
+    Button& button = parent.add<Button>(std::move(onTap));
+    addCardFace(button, Face::Normal);
     // Held down, the card lights up.
-    Node& pressed = button.addFace<ItemIcon>(Face::Selected, card.itemId);
+    Node& pressed = addCardFace(button, Face::Selected);
     pressed.add<DynamicSprite>("UI/ui_4_62.png").sized(CARD).at(CARD.width / 2, CARD.height / 2).z(2).setScale(0.9);
     // The count stands in the corner whatever it is, none and one too.
     button.add<Label>(std::to_string(held), 8, LEVEL_COLOR).anchored(Anchor::BottomRight).at(37, 2).z(1).fitted(34);
