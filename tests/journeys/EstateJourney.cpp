@@ -450,10 +450,15 @@ TEST_BOTH_EDITIONS(EstateJourney, SeesABoothGoUpAndFightsTheGuardOfAGangMembersW
     tap(picture("UI/ui_13_461.png"));
     advance(1);
     const FriendInfo member = sandbox::otherPlayers(edition)[sandbox::ESTATE_HOSTS[2]];
+    const Scene* ownEstate = &runningScene();
+    const int entries = server.count<Packet_C2S_EnterEstateNtf>();
     tap(a<PictureButton>().in(a<MorePlayerLayer>()).near(text(member.charac_name).in(a<MorePlayerLayer>())));
     tap("friend.label.enterEstate");
     waitUntil([&] { return findOpen<OtherEstateLayer>() && findOpen<OtherEstateLayer>()->host() == member.charac_id; });
     settle();
+    // A visit from inside an estate keeps its scene and shows the visited estate there: no second entry is told.
+    EXPECT_EQ(&runningScene(), ownEstate);
+    EXPECT_EQ(server.count<Packet_C2S_EnterEstateNtf>(), entries);
     tap(picture("UI/ui_13_464.png"));
     waitFor<SingleBattleLayer>();
     EXPECT_EQ(server.last<Packet_C2S_FilchResource>().object_characid, member.charac_id);

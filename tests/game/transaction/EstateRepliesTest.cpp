@@ -574,6 +574,8 @@ TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(estateVisits.visited);
 
+    std::vector<Color> colours;
+    tipRaised.connect(listener, [&](const std::string&, Color colour) { colours.push_back(colour); });
     ASSERT_TRUE(visitEstate(HOST_A));
     EXPECT_FALSE(visitEstate(HOST_B)) << "one at a time";
     s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult::Closed});
@@ -581,6 +583,7 @@ TEST_F(EstateReplies, AVisitOpensOnlyWhenAskedForAndAsksForTheWorkshop) {
     s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.result = VisitResult{5}});
     EXPECT_THAT(raisedTips,
                 testing::ElementsAre(commonText("target.estate.closed"), commonText("common.label.unknowError")));
+    EXPECT_THAT(colours, testing::Each(Color{255, 255, 0})) << "both refusals in yellow";
     EXPECT_EQ(shown, 0);
     ASSERT_TRUE(visitEstate(HOST_A));
     s2c_dispatch_all.deliver(Packet_S2C_VisitResult{.charac_id = HOST_A, .targetBooths = {booth(1, SELLER)}});
