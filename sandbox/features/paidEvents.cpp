@@ -119,8 +119,9 @@ void sendEventList(Session& session, const Packet_c2s_ActivityInfos&) {
         [edition](int day) { return fmt::format("{}{}", inLanguageOf(edition, "登录第", "Đăng nhập ngày "), day); });
     list["2"] = eventJson(inLanguageOf(edition, "等级有礼", "Quà cấp độ"), 102, set - DAY, set + 3 * DAY + 5 * HOUR,
                           events.levelGifts, [edition](int tier) {
-                              // Chinese writes the level against its words, Vietnamese a space apart.
-                              return fmt::format("{}{}", inLanguageOf(edition, "等级达到", "Đạt cấp "), 10 * tier);
+                              // Chinese writes the level against its words, Vietnamese a space apart. The veteran,
+                              // at level 80, has reached the first two tiers and not the third.
+                              return fmt::format("{}{}", inLanguageOf(edition, "等级达到", "Đạt cấp "), 30 * tier);
                           });
     list["5"] =
         eventJson(inLanguageOf(edition, "充值有礼", "Quà nạp"), 105, set - 3 * DAY, set + DAY, events.rechargeGifts,

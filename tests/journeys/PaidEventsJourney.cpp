@@ -107,7 +107,7 @@ TEST_BOTH_EDITIONS(PaidEventsJourney, TheHubListsStatusEventsAboveTheTableAndCla
     choose(window, 2);
     screenshot("events/common");
     // A tier's words meet its level as each edition writes them.
-    EXPECT_TRUE(shows(text(edition == Edition::Chinese ? "等级达到10" : "Đạt cấp 10").in(window.pageBox())));
+    EXPECT_TRUE(shows(text(edition == Edition::Chinese ? "等级达到30" : "Đạt cấp 30").in(window.pageBox())));
     const auto& claim = *a<ClaimButton>().nth(1).find();
     EXPECT_EQ(static_cast<const ClaimButton&>(claim).look(), ClaimButton::Look::Claimable);
     tap(static_cast<const ClaimButton&>(claim).button());
