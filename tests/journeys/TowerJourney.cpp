@@ -103,6 +103,8 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     beat(floorOf(6), 1);
     EXPECT_EQ(g_towerInfo->lastBeaten(floorOf(6)), 1);
     EXPECT_TRUE(shows(containing("1/3")));
+    // Only the floor's first guard took an attack: the further ones leave the count where it was.
+    EXPECT_TRUE(shows(containing("6/20")));
     // The boss waits at the right, his name clear of the buttons there.
     EXPECT_THAT(allLayoutFaults(runningScene()), testing::IsEmpty());
     beat(floorOf(6), 2);
@@ -135,9 +137,14 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
     advance(1);
     EXPECT_TRUE(shows(commonText("tower.label.floorTip", "", 8)));
     EXPECT_TRUE(shows(containing("3/3")));
+    EXPECT_TRUE(shows(containing(joinWords({commonText("tower.label.notFight"), ":"}))));
     // Here the boss waits at the left, his name and the arrow over it clear of the counters there.
     beat(floorOf(7), 0);
+    // Starting the floor took one attack; the next guard takes none.
+    EXPECT_TRUE(shows(containing("5/20")));
+    EXPECT_TRUE(shows(containing(joinWords({commonText("tower.label.fighting"), ":"}))));
     beat(floorOf(7), 1);
+    EXPECT_TRUE(shows(containing("5/20")));
     screenshot("tower/boss-at-the-left");
     EXPECT_THAT(allLayoutFaults(runningScene()), testing::IsEmpty());
 
