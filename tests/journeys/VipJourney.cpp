@@ -471,6 +471,16 @@ TEST_F(VipJourney, ACardAnsweredLateIsToldOnceTheVipScreenHasClosed) {
     EXPECT_TRUE(tipped("common.label.buyFailed"));
     EXPECT_EQ(g_leadHero.golds, 1000);
     EXPECT_EQ(server.count<Packet_C2S_BuyTopVip>(), 2);
+
+    // A card that cost nothing leaves the gold as it stood: the status bar is not redrawn, only the card's days move.
+    const Owner listener;
+    int goldRedraws = 0;
+    roleValueChanged.connect(listener, [&goldRedraws](RoleValue value) { goldRedraws += value == RoleValue::Gold; });
+    buyLate();
+    push(Packet_S2C_BuyTopVipResult{BuyTopVipResult::Bought, 1000, 90 * 24 * 3600});
+    advance(0.2);
+    EXPECT_EQ(goldRedraws, 0);
+    EXPECT_EQ(g_leadHero.top_vip_expire, 90 * 24 * 3600);
 }
 
 TEST_F(VipJourney, TheAmountEntryRefusesWhatIsNoPaymentAndTakesOneTapInThreeSeconds) {

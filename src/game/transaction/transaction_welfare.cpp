@@ -84,7 +84,8 @@ void transaction_BuyTopVipResult(const Packet_S2C_BuyTopVipResult& reply) {
     const bool waitedFor = topVipPurchases.isWaiting();
     const std::optional<Asker> asked = topVipPurchases.take();
     if (reply.result == BuyTopVipResult::Bought) {
-        setGold(reply.gold);
+        // Only a total that has moved is stored and redrawn: a card that cost nothing leaves the status bar still.
+        if (reply.gold != g_leadHero.golds) setGold(reply.gold);
         g_leadHero.top_vip_expire = reply.end_time;
         g_leadHero.top_vip_end = Clock::seconds() + reply.end_time;
         updateTopVip();
