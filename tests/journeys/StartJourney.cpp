@@ -1209,6 +1209,8 @@ TEST_F(StartJourney, TheVietnameseChooserPairsItsServersInRowsThatScroll) {
     const auto& view = dynamic_cast<const ScrollView&>(*a<ScrollView>().in(a<ServerListLayer>()).find());
     EXPECT_DOUBLE_EQ(view.content().height(), 296.5);
     EXPECT_TRUE(view.isAtStart());
+    advance(0.5);
+    screenshot("start/vi-server-list");
     EXPECT_FALSE(shows(text(servers.back().name))) << "the last row is below the view until the list is scrolled";
     std::vector<Point> buttons;
     for (const Node* button : view.content().children()) buttons.push_back(button->position());
