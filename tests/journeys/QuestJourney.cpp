@@ -75,6 +75,19 @@ protected:
         tap(picture("UI/029.png"));
         waitUntil([] { return currentTask.task_step == TASK_STEP_ACCEPT; });
     }
+
+    /// The first task's fight won, the next login hands the task in and takes its reward.
+    void rewardTheFirstTask(int guideStep) {
+        enterAt({1, 1}, 1, guideStep);
+        story().task_status = TaskStatus::Running;
+        sandbox::countStoryWin(server.session(), 800001);
+        settle();
+        quit();
+        enterGame();
+        tap(tracker());
+        hearOutThisStep();
+        claimReward();
+    }
 };
 
 TEST_BOTH_EDITIONS(QuestJourney, AFinishedTaskOpensAFunctionThatFliesIntoTheMenu) {
@@ -244,22 +257,12 @@ TEST_BOTH_EDITIONS(QuestJourney, ATapOnTheTrackersGoalWalksToTheStepsNpc) {
     EXPECT_EQ(server.last<Packet_C2S_TaskAccept>().task_id, 2);
 }
 
-// The guide unfolds the menu that the city built last, even while a fight's scene lies over the city, so that the
-// city comes back with it unfolded.
 // The reward of the first task starts the series that points at the hero button, and the next task's talk may open
 // over that bubble. The talk takes every touch while it is shown, the hero button's as well: the tap moves the talk on
 // and the bubble stays for when the talk is over.
 TEST_BOTH_EDITIONS(QuestJourney, ATalkOverTheBubbleOfASeriesTakesTheTapOnItsButton) {
     const GuidedScreen<BaseLayer> bag{"GeneralInfoLayer"};
-    enterAt({1, 1}, 1, GUIDE_BETWEEN_SERIES);
-    story().task_status = TaskStatus::Running;
-    sandbox::countStoryWin(server.session(), 800001);
-    settle();
-    quit();
-    enterGame();
-    tap(tracker());
-    hearOutThisStep();
-    claimReward();
+    rewardTheFirstTask(GUIDE_BETWEEN_SERIES);
     waitUntilGone(a<LevelUpCelebration>());
     waitUntilGone(a<NewTipLayer>(), 5);
     ASSERT_EQ(g_leadHero.guid_step, 251);
@@ -285,6 +288,8 @@ TEST_BOTH_EDITIONS(QuestJourney, ATalkOverTheBubbleOfASeriesTakesTheTapOnItsButt
     waitFor<BaseLayer>();
 }
 
+// The guide unfolds the menu that the city built last, even while a fight's scene lies over the city, so that the
+// city comes back with it unfolded.
 TEST_F(QuestJourney, TheGuideUnfoldsTheCitysMenuUnderAnotherScene) {
     enterGameAsVeteran();
     const Handle<ExpandMenuLayer> menu = findOpen<ExpandMenuLayer>();
@@ -453,16 +458,7 @@ TEST_F(QuestJourney, ANewItemWaitsForTheMenuButtonOfItsSeriesAndTheCardLeavesAnO
 // The first task's sword brings its card, and the reward then starts the series that points at the hero button under
 // the card's usual place: the card moves clear of the bubble that opened after it.
 TEST_BOTH_EDITIONS(QuestJourney, TheCardOfARewardedItemLeavesTheBubbleOfTheSeriesThatTheRewardStarts) {
-    enterAt({1, 1}, 1, 1);
-    story().task_status = TaskStatus::Running;
-    sandbox::countStoryWin(server.session(), 800001);
-    settle();
-    quit();
-    enterGame();
-
-    tap(tracker());
-    hearOutThisStep();
-    claimReward();
+    rewardTheFirstTask(1);
     waitFor<NewTipLayer>();
     ASSERT_EQ(g_leadHero.guid_step, 251);
     advance(1);
