@@ -1052,5 +1052,35 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, RobsUntilTheLoadIsFullHandsItAllInAndCome
     screenshot("alliances/explore-back");
 }
 
+// A tap on a player is refused with kill mode off, and against one of the player's own alliance; a tap on the
+// player's own figure does nothing. None of them asks the server for a fight.
+TEST_BOTH_EDITIONS(AllianceMapJourney, AnAttackIsRefusedWithoutKillModeAndOnTheOwnAlliance) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    enterOwnBaseFromTheWorldMap();
+    bringIntoView(*map().findAvatar(ROBBER));
+    g_isKillModeAlliance = false;
+    tap(*map().findAvatar(ROBBER));
+    waitUntilStill();
+    EXPECT_TRUE(tipped("battle.tip.notAllowPVPTip3"));
+
+    g_isKillModeAlliance = true;
+    MapAvatar& robber = *map().findAvatar(ROBBER);
+    robber.info.alliID = own().info.alliID;
+    tap(robber);
+    waitUntilStill();
+    EXPECT_TRUE(tipped("battle.tip.notAllowPVPTip1"));
+
+    // Away from the robber, whom a tap on the player's figure would hit too.
+    tapAt(bareGround());
+    waitUntilStill();
+    ASSERT_GT((own().position() - robber.position()).length(), 40);
+    tap(own());
+    settle();
+    EXPECT_FALSE(tipped("battle.tip.notAllowPVPTip1"));
+    EXPECT_FALSE(tipped("battle.tip.notAllowPVPTip3"));
+    EXPECT_EQ(server.count<Packet_c2s_AlliPkPlayer>(), 0);
+}
+
 }  // namespace
 }  // namespace ink::test
