@@ -272,6 +272,11 @@ TEST_BOTH_EDITIONS(EstateHallJourney, APaidDrawInTheHallIsPricedCheckedAndAskedU
 
     tap(text("estate.draw.button").in(hall));
     EXPECT_TRUE(shows(containing(goldAmount(10 * factor)).in(a<InkAlertLayer>())));
+    // The question ends on the draw's caption, with no mark of its own after it.
+    EXPECT_TRUE(shows(text(joinWords({commonText("common.alert.askCost"), goldAmount(10 * factor),
+                                      uncapitalized(commonText("estate.draw.panchan"))}))
+                          .in(a<InkAlertLayer>())));
+    screenshot("estate/hallPaidDrawAsked");
     tap("common.alert.notip");
     tap("common.label.yes");
     waitWhileBusy();

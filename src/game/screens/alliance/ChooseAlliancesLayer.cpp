@@ -118,13 +118,15 @@ void ChooseAlliancesLayer::buildPick() {
         .withPicture("UI/342.png")
         .at(ASIDE, 20);
 
-    constexpr double HEADING = 262;
-    auto& heading =
-        frame.add<Label>(commonText("gang.label.addAlliTip0"), 11, Color::YELLOW).at(ASIDE, HEADING).fitted(HINT_WIDTH);
+    // The hints, their heading among them, are set in one small size; the heading stands out by its colour.
+    constexpr double HEADING = 262, HINT_FONT = 9;
+    auto& heading = frame.add<Label>(commonText("gang.label.addAlliTip0"), HINT_FONT, Color::YELLOW)
+                        .at(ASIDE, HEADING)
+                        .fitted(HINT_WIDTH);
     double y = HEADING - heading.height() / 2;
     for (int tip = 1; tip <= 4; ++tip) {
         y -= HINT_GAP;
-        auto& line = frame.add<Label>(commonText(fmt::format("gang.label.addAlliTip{}", tip)), 9, HINT_COLOR)
+        auto& line = frame.add<Label>(commonText(fmt::format("gang.label.addAlliTip{}", tip)), HINT_FONT, HINT_COLOR)
                          .wrapped(HINT_WIDTH);
         const double height = line.size().height;
         line.anchored(Anchor::TopLeft).at(ASIDE - HINT_WIDTH / 2 + 10, y);

@@ -169,9 +169,9 @@ void EstateHallLayer::getEstateReward() {
     if (HallInfo->leftFreeCount > 0) return draw();
     const double price = paidDrawPrice().value_or(0);
     if (!canAfford(price)) return;
-    // The question names the draw in words of its own: the draw's label would not read as part of the sentence.
-    confirmPrice(*this, g_estateRewardByGold, goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}),
-                 draw);
+    // The question ends on the draw's own caption, set to go on after the price.
+    confirmPrice(*this, g_estateRewardByGold,
+                 goldQuestion(price, {{uncapitalized(commonText("estate.draw.panchan")), Color::WHITE}}), draw);
 }
 
 void EstateHallLayer::loadGuestListAndMasterList() {
