@@ -613,6 +613,32 @@ TEST_BOTH_EDITIONS(AllianceMapJourney, ALostGuardFightSendsThePlayerHome) {
     EXPECT_EQ(server.last<Packet_c2s_AlliEnter>().enterType, AlliEnterWay::SentHomeAfterDefeat);
 }
 
+// A guard the player beats falls and lies hidden, its bar full and in its idle pose, until the server brings it back.
+TEST_BOTH_EDITIONS(AllianceMapJourney, ABeatenGuardLiesHiddenWholeUntilItIsBack) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    enterOwnBaseFromTheWorldMap();
+    transfer(BORDER);
+    transfer(ENEMY_BASE);
+    const int wins = g_allianceTaskInfo.count2;
+    ASSERT_GE(wins, 0);
+    push(Packet_s2c_AlliPkNpcNtf{
+        .pkResult = AlliFightOutcome::Won, .roleID = g_leadHero.roleid, .guardID = 2, .playerLife = 64, .npcLife = 0});
+    EXPECT_EQ(map().guardState(2), AllianceLayer::GuardState::Down);
+    EXPECT_EQ(own().info.attac_cd, 2);
+    EXPECT_EQ(own().info.hr_cd, 10);
+    EXPECT_EQ(g_allianceTaskInfo.count2, wins + 1);
+    advance(3);
+    const WalkingNpcFigure& guard = *map().findGuard(2);
+    EXPECT_FALSE(guard.isVisible());
+    EXPECT_DOUBLE_EQ(guard.lifeShown(), 1);
+    EXPECT_THAT(guard.pose(), testing::HasSubstr("_dj"));
+
+    push(Packet_s2c_AlliNpcRefreshNtf{2});
+    EXPECT_EQ(map().guardState(2), AllianceLayer::GuardState::Idle);
+    EXPECT_TRUE(map().findGuard(2)->isVisible());
+}
+
 // The seal event starts while the player stands in the border land: he is taken home, follows the pointer back,
 // seals the statue, and reads the outcome when the event ends.
 TEST_BOTH_EDITIONS(AllianceMapJourney, SealsTheLeadersStatueDuringTheSealEvent) {

@@ -188,7 +188,12 @@ void AllianceLayer::pveNTF(const Packet_s2c_AlliPkNpcNtf& fight) {
     } else {
         figure->info.state = AvatarState::Dead;
     }
-    npc.fight(won, won ? 1.0 : fight.npcLife / 100.0);
+    // A beaten guard lies hidden with a full bar in its idle pose, as it is to stand again once it is back.
+    const auto standBack = [&npc] {
+        npc.setLife(1);
+        npc.stand();
+    };
+    npc.fight(won, won ? 1.0 : fight.npcLife / 100.0, {}, won ? std::function<void()>(standBack) : nullptr);
 
     const bool isOwn = figure->info.isOwn();
     const int guardID = fight.guardID;
