@@ -177,6 +177,8 @@ TEST_F(FriendsJourney, TheNameCardAsksForEachRelationByItsCode) {
         above = y;
     }
     EXPECT_EQ(dynamic_cast<Label&>(waitFor(text(player).in(a<PlayerNameCard>()))).color(), qualityColor(2));
+    settle();
+    screenshot("friends/nameCard");
     tapAt({5, 5});
     EXPECT_FALSE(shows(a<PlayerNameCard>()));
     for (const auto& [label, relation] :
