@@ -177,6 +177,8 @@ TEST_F(FriendsJourney, TheNameCardAsksForEachRelationByItsCode) {
         above = y;
     }
     EXPECT_EQ(dynamic_cast<Label&>(waitFor(text(player).in(a<PlayerNameCard>()))).color(), qualityColor(2));
+    settle();
+    screenshot("friends/nameCard");
     tapAt({5, 5});
     EXPECT_FALSE(shows(a<PlayerNameCard>()));
     for (const auto& [label, relation] :
@@ -491,6 +493,28 @@ TEST_F(FriendsJourney, ATapOnTheChosenRowOrOnAddClosesTheOperatePanel) {
     tap("friend.label.add");
     EXPECT_FALSE(shows(a<OperatePanel>()));
     EXPECT_TRUE(shows(a<AddFriendPanel>()));
+}
+
+// The enemies and the blacklist come in behind the friends: they leave the friends' rows, and the panel open on one,
+// alone, but fill their own tab when it was chosen before they came.
+TEST_F(FriendsJourney, ALateEnemiesListRedrawsOnlyItsOwnTab) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    FriendLayer::show();
+    settle();
+    push(Packet_S2C_Friends_Info_Friends{.info = {{.charac_id = 901, .charac_name = "友1", .lvl = 21, .status = 1}}});
+    tap(text("友1").in(a<FriendLayer>()));
+    ASSERT_TRUE(shows(a<OperatePanel>()));
+    push(Packet_S2C_Friends_Info_Enemies{.info = {{.charac_id = 903, .charac_name = "仇1", .lvl = 23, .status = 1}}});
+    push(Packet_S2C_Friends_Info_Blacklisters{});
+    EXPECT_TRUE(shows(a<OperatePanel>()));
+    EXPECT_FALSE(shows(text("仇1").in(a<FriendLayer>())));
+
+    tap("friend.label.blackList");
+    push(Packet_S2C_Friends_Info_Enemies{.info = {{.charac_id = 904, .charac_name = "仇2", .lvl = 24, .status = 1}}});
+    EXPECT_FALSE(shows(text("仇2").in(a<FriendLayer>())));
+    push(Packet_S2C_Friends_Info_Blacklisters{.info = {{.charac_id = 905, .charac_name = "黑1", .lvl = 25}}});
+    EXPECT_TRUE(shows(text("黑1").in(a<FriendLayer>())));
 }
 
 // An invitation to the estate is told whenever its answer comes, after the picker has closed too; an answer that

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/protocol/protocol_s2c_friends.h"
 #include "game/state/Asker.h"
 #include "game/state/PendingRequestQueue.h"
@@ -17,8 +19,9 @@ inline auto& AllEnemies = roleStore<RelationList>();
 inline auto& AllBlackLists = roleStore<RelationList>();
 /// Those who have asked to become the role's friends.
 inline auto& AllApplyeds = roleStore<RelationList>();
-/// A list of friends, enemies or blacklisted players has changed.
-inline Signal<> relationsChanged;
+/// A list of friends, enemies or blacklisted players has changed: the enemies or the blacklist alone when it names one,
+/// any of them when it names none.
+inline Signal<std::optional<Relation>> relationsChanged;
 /// Who asked for each list of friends not yet whole, oldest first: the server answers them in the order they were
 /// asked, and one asked again after its wait ran out is answered twice.
 inline auto& friendListAskers = roleStore<PendingRequestQueue<Asker>>();

@@ -18,10 +18,11 @@ bool receivePage(RelationList& list, const Page& page) {
 }
 
 template <typename Page>
-void receiveRelations(RelationList& list, const Page& page) {
+void receiveRelations(Relation relation, const Page& page) {
+    RelationList& list = relationList(relation);
     if (!receivePage(list, page)) return;
     sortOnlineFirst(list);
-    relationsChanged.emit();
+    relationsChanged.emit(relation);
 }
 
 // Friends keep the server's order, which the estate's invitations show, unless the friends screen is open: then those
@@ -30,16 +31,16 @@ void transaction_Friends_Info_Friends(const Packet_S2C_Friends_Info_Friends& pag
     if (!receivePage(AllFriends, page)) return;
     if (relationsShown) sortOnlineFirst(AllFriends);
     const Asker asker = friendListAskers.take().value_or(Asker{});
-    relationsChanged.emit();
+    relationsChanged.emit(std::nullopt);
     friendsArrived.emit(asker);
 }
 
 void transaction_Friends_Info_Enemies(const Packet_S2C_Friends_Info_Enemies& page) {
-    receiveRelations(AllEnemies, page);
+    receiveRelations(Relation::Enemy, page);
 }
 
 void transaction_Friends_Info_Blacklisters(const Packet_S2C_Friends_Info_Blacklisters& page) {
-    receiveRelations(AllBlackLists, page);
+    receiveRelations(Relation::Blacklist, page);
 }
 
 void transaction_Friends_Info_Applyeds(const Packet_S2C_Friends_Info_Applyeds& page) {
@@ -87,7 +88,7 @@ void transaction_Friends_Add_Friend(const Packet_S2C_Friends_Add_Friend& reply) 
     // The lists are fetched afresh when the friends screen opens; till then a result changes none of them.
     if (!relationsShown) return;
     addRelation(reply.relation, reply.player);
-    relationsChanged.emit();
+    relationsChanged.emit(std::nullopt);
 }
 
 void transaction_Friends_Del_Friend(const Packet_S2C_Friends_Del_Friend& reply) {

@@ -1,5 +1,6 @@
 #include "game/screens/friends/FriendLayer.h"
 
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -54,9 +55,12 @@ FriendLayer::FriendLayer() : Dialog(FRAME) {
     panel()
         .add<TextButton>(commonText("friend.label.add"), [this] { addPanel = add<AddFriendPanel>(tab); })
         .at(FRAME.width / 2, 22);
-    // Each list redraws the tab as it comes in, the enemies and the blacklist too: a tab chosen before its list had
-    // arrived would otherwise stay empty until it was chosen again.
-    relationsChanged.connect(*this, [this] { updateFriendList(); });
+    // The friends and every add result redraw the tab shown. The enemies and the blacklist redraw only their own tab:
+    // one chosen before its list had arrived would otherwise stay empty until it was chosen again, and one that is not
+    // shown leaves the rows, and the panel open on one, as they are.
+    relationsChanged.connect(*this, [this](std::optional<Relation> changed) {
+        if (!changed || *changed == tab) updateFriendList();
+    });
     // A deletion asked from a screen closed since leaves this one's rows, and the panel open on one, as they are.
     relationDeleted.connect(*this, [this](const Asker& asker) {
         if (asker.stillOn(*this)) updateFriendList();
