@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "game/tables/xml_buffs.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_equipComposite.h"
 #include "game/tables/xml_fashion.h"
+#include "game/tables/xml_fish.h"
 #include "game/tables/xml_heroRun.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_herogroup.h"
@@ -42,6 +47,52 @@ TEST(References, Heroes) {
             for (const int member : group.conditions) EXPECT_ROW(g_heroes, member) << id;
         }
     }
+}
+
+// The shapes that screens and the runtime core count on: six-digit ids, one party bit, battle models numbered 102...,
+// the beauty companion's zeroed row, three god heroes of four groups, and role types that copy their heroes' heads.
+TEST(References, HeroTablesKeepTheirShippedForms) {
+    const std::set<int> partyBits{64, 128, 256, 512, 1024, 2048, 4096};
+    for (const auto& [id, hero] : g_heroes) {
+        EXPECT_TRUE(id >= 100000 && id <= 999999) << id;
+        EXPECT_TRUE(partyBits.contains(hero.party)) << id;
+        EXPECT_TRUE(hero.quality >= 0 && hero.quality <= 4) << id;
+        EXPECT_TRUE(std::to_string(hero.model).starts_with("102")) << id;
+        EXPECT_EQ(g_hero_upgrade.at(id), hero.upgrade ? hero.upgrade->id : 0) << id;
+    }
+    const HeroConfig& beauty = g_heroes.at(200000);
+    EXPECT_EQ(std::tie(beauty.initiallife, beauty.initialatk, beauty.initialdef), std::tuple(0, 0, 0));
+    EXPECT_TRUE(beauty.condition.contains(HeroConditionType::Elsewhere));
+
+    std::vector<int> gods;
+    for (const auto& [id, god] : g_herogroup) {
+        gods.push_back(id);
+        EXPECT_EQ(god.groups.size(), 4) << id;
+    }
+    EXPECT_EQ(gods, (std::vector<int>{100165, 100168, 100170}));
+
+    for (int id = FIRST_ROLE_HERO_ID; id < FIRST_ROLE_HERO_ID + ROLE_TYPE_COUNT; ++id) {
+        EXPECT_EQ(g_playerTypesInfo->cHeadPic.at(id), g_heroes.at(id).head) << id;
+        EXPECT_EQ(g_playerTypesInfo->model.at(id), g_heroes.at(id).model) << id;
+    }
+}
+
+// One pet of five stages whose skill changes every twenty levels, ten fish, and three baits of which only the first is
+// paid in money.
+TEST(References, PetAndFishingTablesKeepTheirShippedForms) {
+    ASSERT_EQ(g_combatPet->petList.size(), 1);
+    const CombatPetConfig& pet = g_combatPet->petList.at(COMBAT_PET_ID);
+    EXPECT_EQ(pet.models.size(), 5);
+    std::vector<int> steps;
+    for (const auto& [step, skill] : pet.skillList) steps.push_back(step);
+    EXPECT_EQ(steps, (std::vector<int>{0, 20, 40, 60, 80, 100}));
+
+    ASSERT_EQ(g_fish->size(), 10);
+    for (const FishConfig& fish : g_fish) EXPECT_TRUE(fish.quality >= 0 && fish.quality <= 3) << fish.id;
+    ASSERT_EQ(g_bait->size(), 3);
+    EXPECT_EQ(g_bait->count, 3);
+    EXPECT_EQ(std::pair(g_bait->at(1).price, g_bait->at(1).price_type), std::pair(10000.0, BaitCurrency::Money));
+    for (const int position : {2, 3}) EXPECT_EQ(g_bait->at(position).price_type, BaitCurrency::Gold) << position;
 }
 
 TEST(References, Items) {

@@ -2,6 +2,7 @@
 #include <bit>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "game/formulas/MapIds.h"
 #include "game/formulas/openMaps.h"
@@ -226,6 +227,35 @@ TEST(References, FixedShops) {
     }
     for (const auto& [id, good] : g_seller->kItem) EXPECT_ROW(g_items, good.modelid) << "the seller";
     for (const PrestigeGood& good : g_prestExchange) EXPECT_ROW(g_items, good.item_id) << "the prestige exchange";
+}
+
+// The mall's goods go to the server by their place, so the shipped tabs hold their sizes, first goods and price spans.
+TEST(References, FixedShopsShipTheirGoods) {
+    const auto expectTab = [](const MarketSection& tab, int size, MarketGood first, int lowest, int highest) {
+        ASSERT_EQ(tab.item.size(), size);
+        const MarketGood& head = tab.item.at(1);
+        EXPECT_EQ(std::tie(head.itemId, head.price, head.hot), std::tie(first.itemId, first.price, first.hot));
+        const auto [low, high] = std::ranges::minmax(tab.item, {}, &MarketGood::price);
+        EXPECT_EQ(std::pair(low.price, high.price), std::pair(lowest, highest)) << first.itemId;
+    };
+    expectTab(g_market->goldMarket, 20, {400727, 25, 1}, 5, 248);
+    expectTab(g_market->foobMarket, 37, {400406, 2500, 1}, 2500, 40000);
+
+    EXPECT_EQ(g_seller->npcid, 300225);
+    const std::map<int, std::tuple<int, int, bool>> seller{
+        {0, {400261, 10, false}}, {1, {400262, 50, false}}, {2, {400233, 5, false}},  {3, {400235, 20, false}},
+        {4, {400668, 50, true}},  {5, {400785, 50, true}},  {6, {400794, 488, true}}, {7, {400821, 50, true}},
+        {8, {401024, 20, true}},  {9, {401023, 188, true}}, {10, {401036, 50, true}}};
+    EXPECT_EQ(g_seller->kItem.size(), seller.size());
+    for (const auto& [id, good] : seller) {
+        const SellerGood& row = g_seller->kItem.at(id);
+        EXPECT_EQ(std::tuple(row.modelid, row.gold, row.is_activity), good) << id;
+    }
+
+    const List<PrestigeGood>& prestige = *g_prestExchange;
+    ASSERT_EQ(prestige.size(), 41);
+    EXPECT_EQ(std::pair(prestige.at(1).need, prestige.at(8).need), std::pair(1500000, 9000000));
+    EXPECT_EQ(std::pair(prestige.at(9).need, prestige.at(41).need), std::pair(80000, 7500000));
 }
 
 TEST(References, TowerAndSects) {
