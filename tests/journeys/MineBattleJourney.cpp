@@ -10,6 +10,7 @@
 #include "game/protocol/protocol_c2s_scene.h"
 #include "game/protocol/protocol_s2c_minebattle.h"
 #include "game/screens/activity/ActivitiesLayer.h"
+#include "game/screens/battle/SingleBattleLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/map/MapAvatar.h"
 #include "game/screens/minebattle/MineBattleLayer.h"
@@ -153,6 +154,15 @@ TEST_BOTH_EDITIONS(MineBattleJourney, EntersGathersABoxFightsAndIsSentHomeAtTheE
     advance(1);
     EXPECT_TRUE(shows(text(map.reports().front().text).in(panel)));
     screenshot("minebattle/reports");
+    // The link plays the fight over the battle, which stays open behind it with the panel.
+    tap(containing(commonText("battle.label.report")).in(panel));
+    const auto& viewer = waitFor<SingleBattleLayer>();
+    EXPECT_EQ(viewer.parent(), &runningScene());
+    EXPECT_EQ(findOpen<MineBattleLayer>(), &map);
+    tap("battle.label.result");
+    tap("common.label.conform");
+    waitUntilGone(a<SingleBattleLayer>());
+    ASSERT_EQ(findOpen<MineBattleReport>(), &panel);
     tapClose();
     advance(1);
     EXPECT_FALSE(findOpen<MineBattleReport>());
