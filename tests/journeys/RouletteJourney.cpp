@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/formulas/Colors.h"
 #include "game/formulas/roulette.h"
 #include "game/protocol/protocol_c2s_roulette.h"
 #include "game/screens/roulette/RouletteLayer.h"
@@ -18,6 +19,7 @@
 #include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/PurchaseDialog.h"
 #include "game/toolkit/Style.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -282,6 +284,31 @@ TEST_F(RouletteJourney, ASpinAnsweredLateTurnsNothing) {
         EXPECT_FALSE(rouletteRun.unsettled);
         tapClose(a<RouletteLayer>());
         waitUntilGone(a<RouletteLayer>());
+    }
+}
+
+// A slot's tip names its reward on one line, the name in its quality's colour and the count in white, in a box 128
+// wide that a longer line widens.
+TEST_BOTH_EDITIONS(RouletteJourney, ASlotsTipNamesItsRewardInABoxOf128) {
+    enterGame();
+    openRoulette();
+    const std::vector<Node*> slots = a<QualityFrame>().in(a<RouletteLayer>()).all();
+    ASSERT_EQ(slots.size(), 12U);
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        tap(*slots[k]->parent());
+        const auto* tip = dynamic_cast<const TipLayer*>(Target(a<TipLayer>()).find());
+        ASSERT_TRUE(tip) << "slot " << k + 1;
+        const RouletteRewardText reward = rouletteRewardText(static_cast<int>(k));
+        const auto& line = dynamic_cast<const Label&>(waitFor(containing(reward.name).in(*tip)));
+        ASSERT_EQ(line.runs().size(), 2U);
+        EXPECT_EQ(line.runs()[0].text, reward.name);
+        EXPECT_EQ(line.runs()[0].color, qualityColor(reward.quality));
+        EXPECT_EQ(line.runs()[1].text, "*" + std::to_string(reward.count));
+        EXPECT_EQ(line.runs()[1].color, Color::WHITE);
+        EXPECT_EQ(tip->width(), std::max(128.0, line.width() + 4)) << "slot " << k + 1;
+        if (k == 0) screenshot("roulette/slotTip");
+        tapAt({2, 2});
+        settle();
     }
 }
 

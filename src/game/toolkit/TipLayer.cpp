@@ -68,7 +68,7 @@ TipLayer::TipLayer(const std::vector<Line>& lines, TipStyle style, double margin
         extent = {std::max(extent.width, label.width()), extent.height + label.height()};
     }
     const Size fitted{extent.width + 2 * margin, extent.height + 2 * margin};
-    const Size wanted = style.box.value_or(fitted);
+    const Size wanted = style.box.value_or(Size{std::max(fitted.width, style.leastWidth), fitted.height});
     Node::setSize({std::max(fitted.width, wanted.width), wanted.height});
     text.at((width() - extent.width) / 2, (height() + extent.height) / 2);
     add<DynamicScale9Sprite>("UI/ui_13_237.png", size()).anchored(Anchor::BottomLeft).setStretchedPart({4, 4, 24, 24});
@@ -87,8 +87,8 @@ TipLayer& TipLayer::showMsgListTip(const std::vector<TextRun>& lines, TipStyle s
     return runningScene().add<TipLayer>(onePieceEach, style);
 }
 
-TipLayer& TipLayer::showTipEX(const Line& pieces, double fontSize) {
-    return runningScene().add<TipLayer>(std::vector<Line>{pieces}, TipStyle{fontSize, NO_WRAP}, 2);
+TipLayer& TipLayer::showTipEX(const Line& pieces, double fontSize, double width) {
+    return runningScene().add<TipLayer>(std::vector<Line>{pieces}, TipStyle{fontSize, NO_WRAP, {}, width}, 2);
 }
 
 TipLayer& TipLayer::showTipHVEX(const std::vector<Line>& lines, double fontSize) {

@@ -41,6 +41,8 @@ struct TipStyle {
     /// The box's own size, with its text in the middle; a text too wide for it widens it. Without one the box fits its
     /// text.
     std::optional<Size> box;
+    /// Without a box, the box fits its text but is never narrower than this.
+    double leastWidth = 0;
 };
 
 /// The small explanation boxes. Each `show` opens one on the running scene, for the caller to position.
@@ -52,8 +54,8 @@ public:
     static TipLayer& show(const std::string& text, Color color = Color::WHITE, TipStyle style = {});
     /// A line for each entry.
     static TipLayer& showMsgListTip(const std::vector<TextRun>& lines, TipStyle style = {});
-    /// One line of coloured pieces, which never wraps.
-    static TipLayer& showTipEX(const Line& pieces, double fontSize = TipStyle().fontSize);
+    /// One line of coloured pieces, which never wraps, in a box `width` wide, or as wide as a longer line.
+    static TipLayer& showTipEX(const Line& pieces, double fontSize = TipStyle().fontSize, double width = 0);
     /// Lines of coloured pieces, which never wrap.
     static TipLayer& showTipHVEX(const std::vector<Line>& lines, double fontSize = TipStyle().fontSize);
 

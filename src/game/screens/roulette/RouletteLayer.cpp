@@ -41,6 +41,7 @@ constexpr Point WHEEL{118, 136};
 constexpr double RADIUS = 80, TICK_SECONDS = 0.05, LINE_PITCH = 15;
 /// The rewards stand on the wheel at three quarters of an item's size.
 constexpr double SLOT_SCALE = 0.75;
+constexpr double SLOT_TIP_WIDTH = 128;
 constexpr int GLOBAL_LOG_ASKED = 6, MOST_CARDS = 999, USUAL_CARDS = 10;
 constexpr Color ORANGE{255, 165, 0};
 constexpr Size QUESTION_BOX{240, 100};
@@ -159,10 +160,11 @@ void RouletteLayer::buildWheel() {
         slot.setOnTap([&slot, id = k - 1] {
             const RouletteRewardText text = rouletteRewardText(id);
             if (text.empty()) return;
-            // The tip is as wide as its one line, which never wraps: a box of a fixed width would cut off a long
-            // name, as the Vietnamese ones are.
+            // The tip's line never wraps: a long name, as the Vietnamese ones are, widens the box rather than being
+            // cut off.
             TipLayer::showTipEX(
-                {{text.name, qualityColor(text.quality)}, {"*" + std::to_string(text.count), Color::WHITE}})
+                {{text.name, qualityColor(text.quality)}, {"*" + std::to_string(text.count), Color::WHITE}},
+                TipStyle().fontSize, SLOT_TIP_WIDTH)
                 .placeNear(slot);
         });
     }
