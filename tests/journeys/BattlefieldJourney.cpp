@@ -1409,6 +1409,41 @@ TEST_F(BattlefieldJourney, TheNameSwitchTurnsEachGuardsNameOverOnTheTreasureFiel
     expectEachNameTurnsOver<BattlefieldLayer, Packet_S2C_TreasureWarNpcMoveNtf>(layer, guard);
 }
 
+// A guard's march ends in the stride or run that it started, which repeats: he steps on in place where it ended, in
+// the treasure and the wrest war alike.
+TEST_F(BattlefieldJourney, AGuardStepsOnInPlaceWhereHisMarchEnds) {
+    enterGameAsVeteran();
+    allowMissing("NPCModel/");
+    g_treasureWarInfo = TreasureWarInfo{};
+    g_treasureWarInfo->state = WAR_FIGHTING;
+    g_treasureWarInfo->apply_id = 3;
+    g_wrestWarInfo = WrestWarInfo{};
+    g_wrestWarInfo->state = WAR_FIGHTING;
+    const NpcInfo guard{.npc_id = 1, .x = 700, .y = 560, .dst_x = 700, .dst_y = 560, .hpPercent = 100};
+    for (const FieldWar war : {FieldWar::Treasure, FieldWar::Wrest}) {
+        for (const auto& [state, pose] : {std::pair{0, "_zd"}, std::pair{1, "_pd"}}) {
+            SCOPED_TRACE(fmt::format("war {} state {}", war == FieldWar::Treasure ? "treasure" : "wrest", state));
+            BattlefieldLayer::show(war, SingleFieldSnapshot{.state = WAR_FIGHTING, .npc = {guard}});
+            advance(1);
+            NpcInfo marching = guard;
+            marching.dst_x = 800;  // a hundred units: two seconds
+            marching.state = state;
+            if (war == FieldWar::Treasure) {
+                push(Packet_S2C_TreasureWarNpcMoveNtf{{.npc = {marching}}});
+            } else {
+                push(Packet_S2C_WrestWarNpcMoveNtf{{.npc = {marching}}});
+            }
+            const WalkingNpcFigure& figure = *field().findNpc(guard.npc_id);
+            advance(1);
+            EXPECT_TRUE(figure.isWalking());
+            advance(2);
+            EXPECT_FALSE(figure.isWalking());
+            EXPECT_DOUBLE_EQ(figure.position().x, field().geometry.pointToMobile({800, 560}).x);
+            EXPECT_THAT(figure.pose(), ::testing::HasSubstr(pose));
+        }
+    }
+}
+
 // A guard met while the life bars are hidden carries his name as high over his bar, once they show, as one met while
 // they showed.
 TEST_F(BattlefieldJourney, AGuardMetWithTheBarsHiddenHasHisNameOverHisBarOnceTheyShow) {

@@ -137,6 +137,8 @@ BattlefieldLayer::BattlefieldLayer(FieldWar war, const SingleFieldSnapshot& join
         .z(-1);
     buildFrame(war == FieldWar::Treasure ? 8.0 : 10.0);
     if (const BattlefieldAreas* field = areas()) bounds = field->player_origin;
+    // A guard's march ends in his stride, which repeats: he steps on in place until his next order.
+    soldiersStepOnAtArrival = true;
     updateCDSate();
     for (const PlayerInfo& player : joined.player) addHero(player);
     for (const NpcInfo& npc : joined.npc) addNpc(npc);

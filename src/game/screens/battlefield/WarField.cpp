@@ -139,6 +139,7 @@ void WarField::addNpc(const NpcInfo& npc) {
                                                npc.hpPercent / 100.0)
                        .at(geometry.pointToMobile({double(npc.x), double(npc.y)}));
     figure.showLifeBar(g_isShowHealthBar);
+    if (soldiersStepOnAtArrival) figure.keepStepAtArrival();
     npcs[npc.npc_id] = figure;
 }
 

@@ -124,6 +124,8 @@ protected:
     MapArea bounds;
     /// Whether a fight against a soldier locks the player's figure for its blow.
     bool soldierFightsLock = true;
+    /// Whether a soldier's stride or run goes on in place once his march ends, until his next order.
+    bool soldiersStepOnAtArrival = false;
 };
 
 }  // namespace ink
