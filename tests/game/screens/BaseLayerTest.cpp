@@ -57,6 +57,7 @@ TEST_F(TabbedFrame, ALockedTabLeavesNoGapAndItsPageStillOpens) {
     EXPECT_FALSE(shows("R_70"));
     EXPECT_EQ(waitFor(tab("R_88")).position(), Point(251, 287));
     EXPECT_EQ(waitFor(tab("R_88")).size(), Size(68, 26)) << "as large as its picture";
+    EXPECT_EQ(countOf(a<ColorLayer>().in(a<BaseLayer>())), 0) << "the screen behind the frame is not darkened";
     EXPECT_FALSE(isMarked("R_88"));
 
     tap("R_88");

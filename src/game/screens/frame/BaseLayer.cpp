@@ -77,8 +77,9 @@ void BaseLayer::showInnerForce() {
                   [] { show(Page::InnerForce); }, {.cacheOnly = true});
 }
 
+// The frame holds its picture, its tabs and its close button, and leaves what lies behind it as it is.
 BaseLayer::BaseLayer(Page first, std::function<void()> onClosed)
-    : Dialog(BaseDialog::FRAME, "UI/ui_13_14.png"), onClosed(std::move(onClosed)), first(first) {
+    : Dialog(BaseDialog::FRAME, "UI/ui_13_14.png", Backdrop::AsItIs), onClosed(std::move(onClosed)), first(first) {
     setTag(BASE_LAYER_TAG);
     closeButton().anchored(Anchor::Center).at(CLOSE_BUTTON);
     panel().add<DynamicSprite>(titleOf(tabOf(first).frame)).at(400, 291);
