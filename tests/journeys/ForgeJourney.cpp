@@ -266,7 +266,10 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     // A lock taken off and put back prices the reroll again, now in gold.
     tap(lock(0));
     tap(lock(0));
-    EXPECT_TRUE(shows(picture("UI/ui_4_2.png")));
+    // The gold picture, 32 by 28 pixels of two to a unit, is drawn at 0.58 of its size.
+    const Rect gold = waitFor(picture("UI/ui_4_2.png")).screenBounds();
+    EXPECT_NEAR(gold.width, 16 * 0.58, 0.01);
+    EXPECT_NEAR(gold.height, 14 * 0.58, 0.01);
     tap(picture("UI/335.png"));
     // The two prices of the question stand apart in Vietnamese.
     if (edition == Edition::Vietnamese) {
