@@ -266,7 +266,10 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     // A lock taken off and put back prices the reroll again, now in gold.
     tap(lock(0));
     tap(lock(0));
-    EXPECT_TRUE(shows(picture("UI/ui_4_2.png")));
+    // The gold picture, 32 by 28 pixels of two to a unit, is drawn at 0.58 of its size.
+    const Rect gold = waitFor(picture("UI/ui_4_2.png")).screenBounds();
+    EXPECT_NEAR(gold.width, 16 * 0.58, 0.01);
+    EXPECT_NEAR(gold.height, 14 * 0.58, 0.01);
     tap(picture("UI/335.png"));
     // The two prices of the question stand apart in Vietnamese.
     if (edition == Edition::Vietnamese) {
@@ -1227,6 +1230,25 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     EXPECT_EQ(server.count<Packet_C2S_DemotionEquip>(), 4);
     EXPECT_EQ(worn(0).lvl, level);
     tapClose();
+    EXPECT_EQ(g_leadHero.guid_step, 1);
+}
+
+// A close that waits for the answer to the unsaved reroll's question is a close all the same once it is answered: it
+// ends the guide's step that waits for the frame to close.
+TEST_F(Forge, AClosePastTheUnsavedRerollsQuestionEndsTheGuidesStep) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    server.player().state<sandbox::RoleRecord>().guid_step = 453;
+    enterGameAsVeteran();
+    open(Page::Refine);
+    tap(listed(0));
+    tap(picture("UI/335.png"));
+    waitUntil([this] {
+        return dynamic_cast<const Button&>(waitFor(a<WorkButton>().near(picture("UI/383.png")))).isEnabled();
+    });
+    tapClose();
+    EXPECT_EQ(g_leadHero.guid_step, 453);
+    tap("common.label.yes");
+    EXPECT_FALSE(shows(a<BaseLayer>()));
     EXPECT_EQ(g_leadHero.guid_step, 1);
 }
 

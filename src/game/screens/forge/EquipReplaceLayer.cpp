@@ -27,6 +27,9 @@ constexpr Size PANEL{317, 266};
 constexpr double MIDDLE = 310.5;
 constexpr double HEADER_ROW = 244, TABLE_ROW = 141, COST_ROW = 52, BUTTON_ROW = 25;
 constexpr const char* STONE_ICON = "UI/ui_4_163.png";
+constexpr const char* GOLD_ICON = "UI/ui_4_2.png";
+/// The gold picture is larger than the others: it is drawn at this share of its size, in the middle of their place.
+constexpr double GOLD_ICON_SCALE = 0.58;
 
 const PageOf<EquipReplaceLayer> refinePage{Page::Refine};
 const ListedPage<EquipReplaceLayer> listed{Page::Refine};
@@ -194,8 +197,11 @@ void EquipReplaceLayer::showCost() {
     const bool inGold = price.gold != 0;
     stoneCount->setText(std::to_string(g_leadHero.foundry_score));
     prices->removeAllChildren();
-    prices->add<IconLabel>(inGold ? "UI/ui_4_2.png" : STONE_ICON, formatWhole(inGold ? price.gold : price.stones))
-        .at(-54, 0);
+    auto& amount =
+        prices->add<IconLabel>(inGold ? "" : STONE_ICON, formatWhole(inGold ? price.gold : price.stones)).at(-54, 0);
+    if (inGold) {
+        amount.add<DynamicSprite>(GOLD_ICON).scaled(GOLD_ICON_SCALE).at(amount.height() / 2, amount.height() / 2);
+    }
     prices->add<IconLabel>("UI/ui_4_17.png", formatWhole(price.money)).at(14, 0);
 }
 

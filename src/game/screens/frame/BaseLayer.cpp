@@ -130,10 +130,16 @@ void BaseLayer::buildPage(Page page) {
 }
 
 void BaseLayer::close() {
-    if (content && content->asksBeforeLeaving([this] { removeFromParent(); })) return;
+    // A page that asks first closes the frame on a yes just as the button does at once.
+    if (content && content->asksBeforeLeaving([this] { closeNow(); })) return;
+    closeNow();
+}
+
+void BaseLayer::closeNow() {
+    const std::function<void()> closed = onClosed;
     removeFromParent();
     NewGuideLayer::onFrameClosed();
-    if (onClosed) onClosed();
+    if (closed) closed();
 }
 
 const UnlistedScreen<BaseLayer> unlisted{"the frame of its pages, which are listed each"};
