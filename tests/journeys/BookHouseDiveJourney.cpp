@@ -265,6 +265,31 @@ TEST_F(BookHouseDiveJourney, AWalkTrailsTwoGhostsAndTheGuardiansWanderByThirds) 
     EXPECT_GE(starts, 3);
 }
 
+// Each guardian stands with its drawn feet on its spot and fills its tappable item, its life bar and its name over
+// its head; a guardian drawn floating high over its spot wore its bar and name across its body, and most of it lay
+// above the item that a tap must meet.
+TEST_F(BookHouseDiveJourney, EachGuardianStandsOnItsSpotUnderItsBarAndName) {
+    enterGameAsVeteran();
+    DiveBookshouseLayer& dive = diveIn();
+    tap(dive.autoFightBox());
+    advance(1);
+    ASSERT_FALSE(dive.guardians().empty());
+    for (const auto& [areaId, guardian] : dive.guardians()) {
+        SCOPED_TRACE(areaId);
+        const auto& body = dynamic_cast<const Sprite&>(*guardian->children().front());
+        const SpriteFrame& frame = body.frame();
+        ASSERT_LT(frame.trimmed.height, frame.size.height) << "a trimmed frame";
+        const Rect drawn = body.screenBounds();
+        const double scale = drawn.height / frame.size.height;
+        const double feet = drawn.y + frame.trimmed.y * scale, head = feet + frame.trimmed.height * scale;
+        const Rect item = guardian->screenBounds();
+        EXPECT_NEAR(feet, item.y, 6) << "the feet stand on the spot";
+        EXPECT_NEAR(head, item.top(), 8) << "the figure fills the item";
+        const Rect bar = guardian->findChild<LifeBarNode>()->screenBounds();
+        EXPECT_GE(bar.y, head - 4) << "the bar is over the head";
+    }
+}
+
 // The end of the dive overtakes auto-fight's walk to the nearest guardian: the hero arrives behind the result panel
 // and fights nobody.
 TEST_F(BookHouseDiveJourney, AWalkThatTheEndOfTheDiveOvertakesFightsNobody) {

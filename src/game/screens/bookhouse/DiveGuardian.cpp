@@ -12,13 +12,16 @@ constexpr int WANDER_ACTION = 1;
 constexpr double WANDER_SPEED = 200;
 constexpr double POSE_FRAME_SECONDS = 0.2;
 constexpr double STRIKE_FRAME_SECONDS = 0.05;
+/// A guardian's frames draw its feet this far above their foot: the frame stands that far below the item's bottom, so
+/// that the figure stands on its spot and fills the item, with the life bar and the name over its head.
+constexpr double FEET_IN_FRAME = 65;
 
 }  // namespace
 
 DiveGuardian::DiveGuardian(int areaId, int modelId, const std::string& name, Callback onTap)
     : Button(SIZE, std::move(onTap)), areaId(areaId), modelId(modelId) {
     setAnchor(Anchor::Bottom);
-    figure = add<DynamicActionSprite>().anchored(Anchor::Bottom).at(SIZE.width / 2, -20);
+    figure = add<DynamicActionSprite>().anchored(Anchor::Bottom).at(SIZE.width / 2, -FEET_IN_FRAME);
     figure->setPicture("NPCModel/npc.png");
     lifeBar = add<LifeBarNode>().at(SIZE.width / 2, SIZE.height + 4);
     add<Label>(name, 8, Color::YELLOW).at(SIZE.width / 2, SIZE.height + 14);
