@@ -470,12 +470,11 @@ TEST_BOTH_EDITIONS(CityJourney, WelcomesANewRoleAndGivesItATask) {
     inviteTownsfolk();
     record().guid_step = 0;
     enterGame();
-    // The name stands apart from the word before it in Vietnamese, its comma against it, and joins the words around
-    // it in Chinese.
+    // The name stands apart from the word before it in Vietnamese, its comma against it; Chinese, whose words run
+    // together, sets it off with a blank on each side.
     const std::string& name = g_leadHero.rolename;
     const bool vietnamese = edition == Edition::Vietnamese;
-    EXPECT_TRUE(shows(containing(vietnamese ? " " + name + ", " : name)));
-    EXPECT_FALSE(!vietnamese && (shows(containing(" " + name)) || shows(containing(name + " "))));
+    EXPECT_TRUE(shows(containing(vietnamese ? " " + name + ", " : " " + name + " ").in(a<NPCTalkDialog>())));
     screenshot("city/welcome");
     tapAt({240, 70});
     EXPECT_TRUE(shows(a<NPCTalkDialog>()));

@@ -18,6 +18,17 @@ std::string withRoleName(std::string_view line, std::string_view roleName) {
     return joinWordsOf(std::move(pieces));
 }
 
+std::string talkLineWithRoleName(std::string_view line, std::string_view roleName) {
+    if (writesWordsApart()) return withRoleName(line, roleName);
+    constexpr std::string_view MARK = "[name]";
+    std::string said;
+    for (std::size_t cut = line.find(MARK); cut != std::string_view::npos; cut = line.find(MARK)) {
+        said.append(line.substr(0, cut)).append(" ").append(roleName).append(" ");
+        line.remove_prefix(cut + MARK.size());
+    }
+    return said.append(line);
+}
+
 std::optional<TaskGoal> goalOfTrackText(std::string_view trackstr) {
     std::vector<std::string> pieces;
     for (const char marker : {'[', ']', '[', ']'}) {

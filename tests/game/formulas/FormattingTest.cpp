@@ -200,7 +200,10 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
                                                            {"Nếu [name] mệt thì về", "Nếu Lan mệt thì về"},
                                                            {"[name], đi thôi", "Lan, đi thôi"},
                                                            {"Chào [name]!", "Chào Lan!"}};
-    for (const auto& [line, said] : vietnamese) EXPECT_EQ(withRoleName(line, "Lan"), said);
+    for (const auto& [line, said] : vietnamese) {
+        EXPECT_EQ(withRoleName(line, "Lan"), said);
+        EXPECT_EQ(talkLineWithRoleName(line, "Lan"), said) << "a talk box joins the name as any text does";
+    }
 
     loadTexts(Edition::Chinese, {appPackageFolder()});
     EXPECT_EQ(withColon("数量"), "数量：");
@@ -211,6 +214,12 @@ TEST(Formatting, CaptionsNamesAndTalkLinesTakeTheMarksAndSpacesOfTheEdition) {
     EXPECT_EQ(uncapitalized("成功"), "成功");
     EXPECT_FALSE(spaceBetween("[胜]", "你"));
     EXPECT_EQ(withRoleName("少侠[name]你总算来了！", "沈听澜"), "少侠沈听澜你总算来了！");
+    // A talk box sets the name off from the words that run together around it, at every mark.
+    const std::pair<const char*, const char*> talks[]{{"少侠[name]你总算来了！", "少侠 沈听澜 你总算来了！"},
+                                                      {"[name]，[name]！", " 沈听澜 ， 沈听澜 ！"},
+                                                      {"无名", "无名"},
+                                                      {"", ""}};
+    for (const auto& [line, said] : talks) EXPECT_EQ(talkLineWithRoleName(line, "沈听澜"), said) << line;
 }
 
 TEST(Formatting, AVietnameseTextTakesTheCaseOfWhereItStands) {

@@ -33,6 +33,7 @@
 #include "game/tables/xml_skillconfig.h"
 #include "game/tables/xml_subtask.h"
 #include "game/tables/xml_tasks.h"
+#include "game/tables/xml_topvip.h"
 #include "game/tables/xml_towerScene.h"
 #include "game/tables/xml_vip.h"
 #include "game/tables/xml_world.h"
@@ -288,6 +289,21 @@ TEST(References, HeroKinds) {
     for (const auto& [id, hero] : g_heroes) {
         EXPECT_ROW(g_kPartyTypeName, std::countr_zero(static_cast<unsigned>(hero.party))) << "hero " << id;
     }
+}
+
+TEST(References, VipPrivileges) {
+    // Every level from 0 holds all the privileges, each with its label and what it grants, and the comparison panel
+    // names only privileges that the levels hold.
+    constexpr int PRIVILEGES = 39;
+    for (const auto& [level, vip] : g_vip) {
+        EXPECT_EQ(vip.Item.size(), PRIVILEGES) << "VIP " << level;
+        for (const auto& [type, privilege] : vip.Item) {
+            EXPECT_FALSE(privilege.name.empty() || privilege.comment.empty())
+                << "VIP " << level << ", privilege " << static_cast<int>(type);
+        }
+    }
+    EXPECT_EQ(highestVipLevel(), 12);
+    for (const VipComparisonRow& row : g_topvip->showlist) EXPECT_TRUE(g_vip.at(1).Item.find(row.id)) << row.text;
 }
 
 TEST(References, Guide) {

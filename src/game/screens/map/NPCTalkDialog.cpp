@@ -31,7 +31,7 @@ NPCTalkDialog::NPCTalkDialog(const NpcTalk& line, TalkOptions talkOptions)
     box->add<DynamicSprite>(fmt::format("TaskHead/{}.png", line.head)).anchored(Anchor::BottomLeft).at(-8, 7);
     // A long name shrinks rather than run under the close button.
     box->add<Label>(line.name, 10, NAME_COLOR).anchored(Anchor::Left).at(143, 80).fitted(165);
-    box->add<Label>(withRoleName(line.text, g_leadHero.rolename), 10, LINE_COLOR)
+    box->add<Label>(talkLineWithRoleName(line.text, g_leadHero.rolename), 10, LINE_COLOR)
         .anchored(Anchor::TopLeft)
         .at(143, 70)
         .boxed({200, 50}, Align::Left, VerticalAlign::Top);
