@@ -295,6 +295,16 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_GE(crystalTip.y, crystal.top());
     tapAt(SCREEN.center());
 
+    // A box short of its need only tells what it holds, though openings are left: its points, 8 of 20, stay.
+    ASSERT_GT(g_estateWingBox->box_open_times, 0);
+    EXPECT_TRUE(shows(text("8/20")));
+    tap(picture("UI/558_1.png").in(wing));
+    EXPECT_TRUE(shows(a<TipLayer>()));
+    tapAt(SCREEN.center());
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingOpenBox>(), 0);
+    EXPECT_TRUE(shows(text("8/20")));
+
     // A box that has gathered enough opens, and takes its need from the points.
     tap(picture("UI/557_1.png").in(wing));
     waitWhileBusy();
