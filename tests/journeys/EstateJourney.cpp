@@ -917,7 +917,7 @@ TEST_BOTH_EDITIONS(EstateJourney, EveryLineOfABoothTypeStandsWholeInTheList) {
 // Whose booth it is, then whose estate, decides the dialog's first button, for a booth still selling, one whose time
 // is up and its litter; the player's own booth in his own estate is his to take back. A selling booth's dialog closes
 // by itself when its time runs out.
-TEST_F(EstateJourney, TheBoothDialogOffersEachPartyItsOwnButtons) {
+TEST_BOTH_EDITIONS(EstateJourney, TheBoothDialogOffersEachPartyItsOwnButtons) {
     enterGameAsVeteran();
     const std::int64_t me = g_leadHero.roleid, other = host().charac_id, stranger = other + 1;
     struct Case {
@@ -964,6 +964,7 @@ TEST_F(EstateJourney, TheBoothDialogOffersEachPartyItsOwnButtons) {
             EXPECT_TRUE(shows(text(each.alsoShown).in(dialog))) << each.alsoShown;
         }
         EXPECT_EQ(shows(a<CountdownLabel>().in(dialog)), each.secondsLeft > 0);
+        if (each.alsoShown && each.estate == me) screenshot("estate/boothEnded");
         tap(text("common.label.cancel").in(dialog));
         waitUntilGone(a<BoothInfoLayer>());
     }
