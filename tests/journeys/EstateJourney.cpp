@@ -914,6 +914,75 @@ TEST_BOTH_EDITIONS(EstateJourney, EveryLineOfABoothTypeStandsWholeInTheList) {
     EXPECT_GE(lines, 3 * static_cast<int>(g_XmlEstate->boothsItem.size()));
 }
 
+// Whose booth it is, then whose estate, decides the dialog's first button, for a booth still selling, one whose time
+// is up and its litter; the player's own booth in his own estate is his to take back. A selling booth's dialog closes
+// by itself when its time runs out.
+TEST_BOTH_EDITIONS(EstateJourney, TheBoothDialogOffersEachPartyItsOwnButtons) {
+    enterGameAsVeteran();
+    const std::int64_t me = g_leadHero.roleid, other = host().charac_id, stranger = other + 1;
+    struct Case {
+        const char* what;
+        std::int64_t seller, estate;
+        BoothStatus status;
+        int secondsLeft;
+        const char* first;
+        const char* alsoShown;
+    };
+    const std::vector<Case> cases{
+        {"own booth at home", me, me, BoothStatus::Standing, 600, "estate.label.boothGet", nullptr},
+        {"own booth elsewhere", me, other, BoothStatus::Standing, 600, "estate.label.boothGet", nullptr},
+        {"a guest's booth at home", other, me, BoothStatus::Standing, 600, "estate.label.boothForce", nullptr},
+        {"another's booth elsewhere", other, stranger, BoothStatus::Standing, 600, "common.label.ok", nullptr},
+        {"own booth at home, time up", me, me, BoothStatus::Standing, 0, "estate.label.boothGet",
+         "estate.label.boothEnded"},
+        {"a guest's booth, time up", other, me, BoothStatus::Standing, 0, "estate.label.boothForce",
+         "estate.label.boothEnded"},
+        {"another's booth, time up", other, stranger, BoothStatus::Standing, 0, "common.label.ok",
+         "estate.label.boothEnded"},
+        {"own litter", me, me, BoothStatus::Ended, 0, "common.label.ok", nullptr},
+        {"a guest's litter", other, me, BoothStatus::Ended, 0, "estate.label.clean", nullptr},
+        {"another's litter elsewhere", other, stranger, BoothStatus::Ended, 0, "estate.label.clean", nullptr},
+    };
+    const std::vector<const char*> firsts{"estate.label.boothGet", "estate.label.boothForce", "common.label.ok",
+                                          "estate.label.clean"};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        BoothInfoLayer::show({.boothID = 1,
+                              .itemType = 1,
+                              .targetID = each.seller,
+                              .name = "n",
+                              .status = each.status,
+                              .cdTime = each.secondsLeft,
+                              .timeStamp = Clock::seconds()},
+                             each.estate);
+        auto& dialog = waitFor<BoothInfoLayer>();
+        for (const char* key : firsts) {
+            EXPECT_EQ(shows(text(key).in(dialog)), std::string_view(key) == each.first) << key;
+        }
+        EXPECT_TRUE(shows(text("common.label.cancel").in(dialog)));
+        if (each.alsoShown) {
+            EXPECT_TRUE(shows(text(each.alsoShown).in(dialog))) << each.alsoShown;
+        }
+        EXPECT_EQ(shows(a<CountdownLabel>().in(dialog)), each.secondsLeft > 0);
+        if (each.alsoShown && each.estate == me) screenshot("estate/boothEnded");
+        tap(text("common.label.cancel").in(dialog));
+        waitUntilGone(a<BoothInfoLayer>());
+    }
+
+    BoothInfoLayer::show(
+        {.boothID = 1, .itemType = 1, .targetID = other, .name = "n", .cdTime = 3, .timeStamp = Clock::seconds()},
+        stranger);
+    waitFor<BoothInfoLayer>();
+    advance(1.5);
+    EXPECT_TRUE(shows(a<BoothInfoLayer>())) << "still selling";
+    advance(2);
+    EXPECT_FALSE(shows(a<BoothInfoLayer>())) << "closed when the time is up";
+    EXPECT_EQ(server.count<Packet_c2s_EstateBoothRemove>() + server.count<Packet_c2s_EstateBoothForceRemove>() +
+                  server.count<Packet_c2s_EstateBoothClean>(),
+              0)
+        << "cancel and the end of the time send nothing";
+}
+
 // Every place of the top hall level shows its seller and its goods whole, and a tap on either opens the booth: none
 // stands behind the bottom row of buttons or off the ground. The waiting mail stands clear of the servant, who answers
 // a tap on her waist.

@@ -295,6 +295,16 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_GE(crystalTip.y, crystal.top());
     tapAt(SCREEN.center());
 
+    // A box short of its need only tells what it holds, though openings are left: its points, 8 of 20, stay.
+    ASSERT_GT(g_estateWingBox()->box_open_times, 0);
+    EXPECT_TRUE(shows(text("8/20")));
+    tap(picture("UI/558_1.png").in(wing));
+    EXPECT_TRUE(shows(a<TipLayer>()));
+    tapAt(SCREEN.center());
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_EstateWingOpenBox>(), 0);
+    EXPECT_TRUE(shows(text("8/20")));
+
     // A box that has gathered enough opens, and takes its need from the points.
     tap(picture("UI/557_1.png").in(wing));
     waitWhileBusy();
@@ -308,7 +318,7 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, PractisesInTheWingByItselfUntilStopped
     EXPECT_EQ(countOf(picture("UI/ui_4_138_2.png").in(wing)), 2) << "the first level's and the last's";
 
     // With no openings left a full box only says so, and an opened box, however full, only tells what it holds.
-    Packet_S2C_EstateWingQueryBox noOpenings = *g_estateWingBox;
+    Packet_S2C_EstateWingQueryBox noOpenings = *g_estateWingBox();
     noOpenings.box_open_times = 0;
     noOpenings.box_open_status[1].value = 20;
     noOpenings.box_open_status[3].value = 40;
@@ -550,10 +560,10 @@ TEST_F(EstateWorkshopJourney, ABoxOpenedLateIsToldOnNoWingOpenedSince) {
     tapClose(a<EstateWingLayer>());
     waitUntilGone(a<EstateWingLayer>());
     openWing();
-    const int openings = g_estateWingBox->box_open_times;
+    const int openings = g_estateWingBox()->box_open_times;
 
     push(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 1, 1});
-    EXPECT_EQ(g_estateWingBox->box_open_times, openings - 1);
+    EXPECT_EQ(g_estateWingBox()->box_open_times, openings - 1);
     EXPECT_FALSE(tipped("common.label.getSuccessed"));
 }
 

@@ -6,6 +6,7 @@
 #include "game/formulas/estateShops.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/EventStore.h"
+#include "game/state/RoleStore.h"
 #include "game/tables/xml_goldconfig.h"
 
 namespace ink {
@@ -16,6 +17,10 @@ constexpr int WING_CLEAR_UNIT_PRICE = 381;
 constexpr int WING_ACTIVITY_PRICE = 3233;
 
 }  // namespace
+
+std::optional<Packet_S2C_EstateWingQueryBox>& g_estateWingBox() {
+    return wingBoxesByRole[g_leadHero.roleid];
+}
 
 int Wing::timesAt(int level) const {
     if (level == 1) return UNLIMITED_PRACTICES;

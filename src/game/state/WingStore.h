@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "game/protocol/protocol_s2c_estate_wing.h"
@@ -60,9 +61,12 @@ inline Signal<> wingPracticeRefused;
 /// The automatic practice toggle, remembered for the whole run of the app.
 inline auto& isAutoPrac = runStore<bool>(false);
 
-/// The last state of the wing's boxes: nothing until it has arrived. It is kept per role rather than for the whole run,
-/// so that a role logged in after another never shows the other's boxes, nor flies huahun for points it never had.
-inline auto& g_estateWingBox = roleStore<std::optional<Packet_S2C_EstateWingQueryBox>>();
+/// The last state of the wing's boxes of each role, kept for the whole run of the app: a role logged in again opens its
+/// wing on the boxes as it left them, and flies huahun only for the points gained since. Kept by role, so that a role
+/// logged in after another never shows the other's boxes, nor flies huahun for points it never had.
+inline auto& wingBoxesByRole = runStore<std::map<std::int64_t, std::optional<Packet_S2C_EstateWingQueryBox>>>();
+/// The lead role's: nothing until its first has arrived.
+std::optional<Packet_S2C_EstateWingQueryBox>& g_estateWingBox();
 inline Signal<> wingBoxChanged;
 /// A box has been opened, as asked from that column; only the wing that asked tells the player so.
 inline Signal<const Asker&> wingBoxOpened;

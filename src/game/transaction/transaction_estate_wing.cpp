@@ -106,7 +106,7 @@ void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
     const bool waitedFor = wingStore.openBox.isWaiting();
     const std::optional<WingBoxOpening> asked = wingStore.openBox.take();
     if (!asked || reply.result != EstateResult::ESTATE_OK) return;
-    auto& held = g_estateWingBox;
+    auto& held = g_estateWingBox();
     if (!held) return;
     held->box_open_times -= 1;
     for (WingBox& box : held->box_open_status) {
@@ -121,7 +121,7 @@ void transaction_EstateWingOpenBox(const Packet_S2C_EstateWingOpenBox& reply) {
 }
 
 void transaction_EstateWingQueryBox(const Packet_S2C_EstateWingQueryBox& reply) {
-    const auto& held = g_estateWingBox;
+    const auto& held = g_estateWingBox();
     std::vector<int> risen;
     if (held) {
         for (std::size_t index = 0; index < reply.box_open_status.size(); ++index) {
@@ -130,7 +130,7 @@ void transaction_EstateWingQueryBox(const Packet_S2C_EstateWingQueryBox& reply) 
             }
         }
     }
-    g_estateWingBox = reply;
+    g_estateWingBox() = reply;
     wingBoxChanged.emit();
     for (const int level : risen) huahunGained.emit(level);
 }

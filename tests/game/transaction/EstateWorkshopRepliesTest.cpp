@@ -10,6 +10,7 @@
 #include "game/state/EstateBooths.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
+#include "game/state/Store.h"
 #include "game/state/WingStore.h"
 #include "game/state/WorkshopStore.h"
 #include "game/toolkit/Scenes.h"
@@ -215,8 +216,8 @@ TEST_F(WorkshopReplies, RequestsSentAgainAfterTheirTimeOutBookBothAnswers) {
     twice(wingStore.openBox, WingBoxOpening{1}, WingBoxOpening{2});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 0, 1});
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 0, 2});
-    EXPECT_EQ(g_estateWingBox->box_open_times, 0);
-    EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
+    EXPECT_EQ(g_estateWingBox()->box_open_times, 0);
+    EXPECT_TRUE(g_estateWingBox()->box_open_status[1].isOpened());
     Clock::release();
 }
 
@@ -427,10 +428,10 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     s2c_dispatch_all.deliver(state);
     ASSERT_TRUE(wingStore.openBox.begin({1}));
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 1, 1});
-    const WingBox& first = g_estateWingBox->box_open_status[0];
+    const WingBox& first = g_estateWingBox()->box_open_status[0];
     EXPECT_EQ(first.value, 2);
     EXPECT_TRUE(first.isOpened());
-    EXPECT_EQ(g_estateWingBox->box_open_times, 0);
+    EXPECT_EQ(g_estateWingBox()->box_open_times, 0);
     EXPECT_TRUE(raisedTips.empty()) << "only the open wing tells of an opening";
 
     // Answered after the busy indicator gave up, an opening is booked and told on nobody, the wing that asked included.
@@ -446,10 +447,40 @@ TEST_F(WingReplies, BoxesTellWhichLevelsGainedAndAnOpeningTakesItsNeed) {
     ASSERT_TRUE(wingStore.openBox.begin({2, Asker(column)}));
     Clock::advance(REPLY_TIMEOUT);
     s2c_dispatch_all.deliver(Packet_S2C_EstateWingOpenBox{EstateResult::ESTATE_OK, 1, 2});
-    EXPECT_TRUE(g_estateWingBox->box_open_status[1].isOpened());
-    EXPECT_EQ(g_estateWingBox->box_open_times, 0);
+    EXPECT_TRUE(g_estateWingBox()->box_open_status[1].isOpened());
+    EXPECT_EQ(g_estateWingBox()->box_open_times, 0);
     EXPECT_THAT(toldOn, testing::ElementsAre(true, false));
     Clock::release();
+}
+
+// The boxes outlive a login: the same role logged in again finds them as it left them, and its next state flies huahun
+// for what it gained since. Another role starts with none, and its first state flies nothing.
+TEST_F(WingReplies, TheBoxesOfARoleOutliveItsLoginButNeverShowForAnother) {
+    std::vector<int> gained;
+    huahunGained.connect(listener, [&](int level) { gained.push_back(level); });
+    Packet_S2C_EstateWingQueryBox state{.box_open_times = 1, .resource_count = 4};
+    for (int level = 1; level <= MAX_WING_LEVEL; ++level) state.box_open_status[level - 1].level = level;
+    state.box_open_status[2].value = 5;
+    s2c_dispatch_all.deliver(state);
+
+    const auto logIn = [](std::int64_t role) {
+        initAllUserData();
+        storeLeadRole({.roleid = role, .hero_id = LEAD, .level = 1});
+    };
+    logIn(1);
+    ASSERT_TRUE(g_estateWingBox());
+    EXPECT_EQ(g_estateWingBox()->box_open_status[2].value, 5);
+    state.box_open_status[2].value = 7;
+    s2c_dispatch_all.deliver(state);
+    EXPECT_THAT(gained, testing::ElementsAre(3));
+
+    logIn(2);
+    EXPECT_FALSE(g_estateWingBox()) << "another role's boxes";
+    state.box_open_status[2].value = 9;
+    s2c_dispatch_all.deliver(state);
+    EXPECT_THAT(gained, testing::ElementsAre(3)) << "a role's first state flies nothing";
+    logIn(1);
+    EXPECT_EQ(g_estateWingBox()->box_open_status[2].value, 7);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ WingBoxColumn::WingBoxColumn(EstateWingLayer& wing) : Node({120, ROW_PITCH * MAX
         box[index]->add<DynamicSprite>(fmt::format("UI/{}_1.png", 556 + level), BOX).at(BOX.center());
         counter[index] = add<Label>("0/0", 10, Color::WHITE).anchored(Anchor::Left).at(COUNTER_X, y);
     }
-    if (g_estateWingBox) updateHuahunInfo();
+    if (g_estateWingBox()) updateHuahunInfo();
     wingBoxChanged.connect(*this, [this] { updateHuahunInfo(); });
     // Points gained since the last box state fly on whichever wing is open, one opened again too: a practice answered
     // after its wing closed has raised them, and that opening's own box query would show the same rise.
@@ -74,7 +74,7 @@ Point WingBoxColumn::huahunPosition(int level) const {
 }
 
 void WingBoxColumn::updateHuahunInfo() {
-    const auto& state = g_estateWingBox;
+    const auto& state = g_estateWingBox();
     if (!state) return;
     const int shown = std::clamp(state->resource_count, 0, MAX_WING_LEVEL);
     for (int index = 0; index < shown; ++index) {
@@ -111,7 +111,7 @@ void WingBoxColumn::generateHuahun(int level) {
 }
 
 void WingBoxColumn::tapBox(int level) {
-    const auto& state = g_estateWingBox;
+    const auto& state = g_estateWingBox();
     if (!state) return;
     const WingBoxConfig* reward = boxOf(level);
     std::vector<std::string> lines{commonText("MOUNTAIN_VILLA_151"), "\n"};
