@@ -420,6 +420,39 @@ TEST_F(GodWeaponJourney, AFightAfterTheGraveHasClosedMovesTheSealsAndPlaysNothin
     EXPECT_EQ(godWeaponInfo->godWeapons.back().god_weapon_id, 2);
 }
 
+// The grave draws the seals that the server says are broken: three fires for each, its guardian animated in its smoke
+// where the others stand dim, and only the next seal's button, or the pull-out once all four are broken.
+TEST_F(GodWeaponJourney, TheGraveDrawsEachBrokenSeal) {
+    enterGameAsVeteran();
+    server.ignore<c2S_QueryGodWeaponGrave>();
+    ui_Dialog_MagicArmsLayerGrave_Create();
+    const Target grave = a<MagicArmsLayerGrave>();
+    const std::pair<int, const char*> guardians[] = {
+        {1020380, "dj"}, {1020377, "dj"}, {1020378, "bz"}, {1020379, "dj"}};
+    for (const int broken : {0, 2, 4}) {
+        push(Packet_S2C_QueryGodWeaponGrave{.god_weapon_id = 2, .seal_level = broken});
+        EXPECT_EQ(countOf(picture("Effect/1320205").in(grave)), 3 * broken) << broken;
+        EXPECT_EQ(countOf(picture("Effect/1320204").in(grave)), broken) << broken;
+        for (int seal = 0; seal < 4; ++seal) {
+            const auto [model, pose] = guardians[seal];
+            const Target still = picture(fmt::format("UI/{}_{}0001.png", model, pose)).in(grave);
+            EXPECT_EQ(shows(picture(fmt::format("NPCModel/{}_dj", model)).in(grave)), seal < broken) << broken;
+            EXPECT_EQ(shows(still), seal >= broken) << broken;
+            if (seal >= broken) {
+                EXPECT_EQ(waitFor(still).opacity(), 90) << broken;
+            }
+        }
+        EXPECT_EQ(countOf(text("GOD_WEAPON_0").in(grave)), broken < 4 ? 1 : 0) << broken;
+        if (broken < 4) {
+            const auto [model, pose] = guardians[broken];
+            const Rect next = picture(fmt::format("UI/{}_{}0001.png", model, pose)).in(grave).find()->screenBounds();
+            EXPECT_NEAR(text("GOD_WEAPON_0").in(grave).find()->screenBounds().center().x, next.center().x, 1)
+                << "the button of the next seal";
+        }
+        EXPECT_EQ(shows(text("godWeapon.label.pullOut").in(grave)), broken == 4) << broken;
+    }
+}
+
 // The server may name up to thirty players: the rows past the dialog's height scroll into view, each to be watched.
 TEST_BOTH_EDITIONS(GodWeaponJourney, ALongStrategyListScrollsToItsLastRow) {
     enterGameAsVeteran();

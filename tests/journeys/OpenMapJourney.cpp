@@ -893,9 +893,23 @@ TEST_F(OpenMapJourney, TheListNeedsABossAndTheLevel) {
     EXPECT_TRUE(tipped(commonText("battle.label.FlowBossTip", level))) << "the tip names the level";
     EXPECT_TRUE(shows(a<InstanceListLayer>())) << "a refused role stays in the list";
 
+    // The valley's three drops stand centred in the strip, 55 apart, without arrows.
+    const Target drops = a<QualityFrame>().in(a<InstanceListLayer>());
+    // The strip, 290 wide, has its middle at 289.
+    const double left = waitFor<InstanceListLayer>().screenBounds().x + 289 - 290 / 2.0;
+    const auto dropX = [&](int index) { return drops.nth(index).find()->screenBounds().center().x; };
+    EXPECT_NEAR(dropX(0), left + (290 - 3 * 40 - 2 * 15) / 2.0 + 20, 0.5);
+    EXPECT_NEAR(dropX(1) - dropX(0), 55, 0.5);
+    EXPECT_FALSE(shows(picture("UI/pager_next_1.png").in(a<InstanceListLayer>())));
+
     tap(picture("UI/strip_down_1.png"));
     tap(g_openedCopyConfig->copyList.at(VALLEY + 4).name);
     EXPECT_EQ(server.last<Packet_c2s_MapGetSceneBossCD>().mapID, VALLEY + 4);
+    // Its five drops, as many as fit, stand centred too, without arrows.
+    ASSERT_EQ(g_openedCopyConfig->copyList.at(VALLEY + 4).dropTip.size(), 5U);
+    EXPECT_NEAR(dropX(0), left + (290 - 5 * 40 - 4 * 15) / 2.0 + 20, 0.5);
+    EXPECT_NEAR(dropX(4) - dropX(0), 4 * 55, 0.5);
+    EXPECT_FALSE(shows(picture("UI/pager_next_1.png").in(a<InstanceListLayer>())));
     // A reply that lists no boss shows the map's bosses without their countdowns.
     const OpenMapBoss* boss = nullptr;
     for (const auto& [id, floor] : g_openedCopyConfig->copyList.at(VALLEY + 4).floor) {
