@@ -870,6 +870,12 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
     EXPECT_TRUE(shows(containing(commonText("citywar.time.end"))));
     EXPECT_TRUE(shows("citywar.fight.successed"));
+    // The field's attackers' flag goes up over the city they took, and the war's list of cities names them its holder.
+    const auto owner = std::ranges::find(g_citysOwner, HELD_CITY, &CityOwner::city_id);
+    ASSERT_NE(owner, g_citysOwner.end());
+    EXPECT_EQ(owner->totems, g_cityWarInfo->joined->atk_gang_flag);
+    ASSERT_TRUE(g_cityWarInfo->findCity(HELD_CITY));
+    EXPECT_EQ(g_cityWarInfo->findCity(HELD_CITY)->camp.gang_id, g_leadHero.iGangId);
     // Each duel moved both of its sides on the board; it still reads from the most damage down.
     EXPECT_GE(layer.ranking().size(), 3U);
     EXPECT_TRUE(std::ranges::is_sorted(layer.ranking(), std::greater{}, &RankInfo::hurt_val));
