@@ -889,6 +889,26 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
 }
 
+// A strike within reach leaves the walk under way with the strike that waits for it: a tap on the player's own figure
+// on his way to the defenders' fort strikes nobody, and the fort is struck when he gets there.
+TEST_F(BattlefieldJourney, AStrikeWithinReachLeavesTheFortsStrikeWaitingForTheWalk) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    ASSERT_TRUE(walkToADefender(layer, g_cityWarInfo->joined->def_gang_id));
+    ASSERT_TRUE(layer.defenceFort());
+    advance(3);
+    waitUntil([&] { return shows(*layer.defenceFort()); });
+    const int duels = server.count<Packet_C2S_CityWarPVP>();
+    tap(*layer.defenceFort());
+    advance(0.1);
+    ASSERT_TRUE(layer.ownAvatar()->isWalking());
+    tap(*layer.ownAvatar());
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPKFort>() == 1; }, 15);
+    EXPECT_EQ(server.count<Packet_C2S_CityWarPVP>(), duels);
+}
+
 // The busy indicator of the fight button ends with the first chunk of the field that answers it; the field opens
 // once its last chunk has come.
 TEST_F(BattlefieldJourney, AJoinsBusyIndicatorEndsWithTheFieldsFirstChunk) {
