@@ -870,6 +870,12 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_EQ(g_cityWarInfo->state, WAR_ENDED);
     EXPECT_TRUE(shows(containing(commonText("citywar.time.end"))));
     EXPECT_TRUE(shows("citywar.fight.successed"));
+    // The field's attackers' flag goes up over the city they took, and the war's list of cities names them its holder.
+    const auto owner = std::ranges::find(g_citysOwner, HELD_CITY, &CityOwner::city_id);
+    ASSERT_NE(owner, g_citysOwner.end());
+    EXPECT_EQ(owner->totems, g_cityWarInfo->joined->atk_gang_flag);
+    ASSERT_TRUE(g_cityWarInfo->findCity(HELD_CITY));
+    EXPECT_EQ(g_cityWarInfo->findCity(HELD_CITY)->camp.gang_id, g_leadHero.iGangId);
     // Each duel moved both of its sides on the board; it still reads from the most damage down.
     EXPECT_GE(layer.ranking().size(), 3U);
     EXPECT_TRUE(std::ranges::is_sorted(layer.ranking(), std::greater{}, &RankInfo::hurt_val));
@@ -881,6 +887,26 @@ TEST_BOTH_EDITIONS(BattlefieldJourney, FightsThroughACityWarFromItsCountdownToIt
     EXPECT_GE(server.count<Packet_C2S_CityWarQueryReward>(), 2) << "at login and at the end";
     EXPECT_EQ(g_citywar_reward.size(), rewards + 1);
     EXPECT_TRUE(isButtonMarked(BTN_CITYWARREWARD));
+}
+
+// A strike within reach leaves the walk under way with the strike that waits for it: a tap on the player's own figure
+// on his way to the defenders' fort strikes nobody, and the fort is struck when he gets there.
+TEST_F(BattlefieldJourney, AStrikeWithinReachLeavesTheFortsStrikeWaitingForTheWalk) {
+    CityWarLayer& layer = joinTheHeldCitysWar();
+    jump(UNTIL_START);
+    advance(1);
+    ASSERT_TRUE(g_cityWarInfo && g_cityWarInfo->joined);
+    ASSERT_TRUE(walkToADefender(layer, g_cityWarInfo->joined->def_gang_id));
+    ASSERT_TRUE(layer.defenceFort());
+    advance(3);
+    waitUntil([&] { return shows(*layer.defenceFort()); });
+    const int duels = server.count<Packet_C2S_CityWarPVP>();
+    tap(*layer.defenceFort());
+    advance(0.1);
+    ASSERT_TRUE(layer.ownAvatar()->isWalking());
+    tap(*layer.ownAvatar());
+    waitUntil([&] { return server.count<Packet_C2S_CityWarPKFort>() == 1; }, 15);
+    EXPECT_EQ(server.count<Packet_C2S_CityWarPVP>(), duels);
 }
 
 // The busy indicator of the fight button ends with the first chunk of the field that answers it; the field opens

@@ -31,6 +31,11 @@ const CityWarListOfCity* CityWarInfo::findCity(int cityId) const {
     return found == city_info.end() ? nullptr : &*found;
 }
 
+void setCityOwnerFlag(int cityId, const std::string& flag) {
+    const auto owner = std::ranges::find(g_citysOwner, cityId, &CityOwner::city_id);
+    if (owner != g_citysOwner.end()) owner->totems = flag;
+}
+
 bool isOwnGang(int gangId) {
     return g_leadHero.iGangId != 0 && gangId == g_leadHero.iGangId;
 }

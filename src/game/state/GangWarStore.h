@@ -89,6 +89,9 @@ struct CityOwner {
 /// Empty until the owners' reply has arrived.
 inline auto& g_citysOwner = roleStore<std::vector<CityOwner>>();
 
+/// The flag over a city on the world map; a city that the owners' list does not hold keeps the list as it is.
+void setCityOwnerFlag(int cityId, const std::string& flag);
+
 /// The city that the player's gang holds.
 struct CityCaptureInfo {
     bool bHasCapture{};

@@ -181,18 +181,10 @@ void transaction_CityWarJoinResult(const Packet_S2C_CityWarJoinResult& reply) {
     gangWarsChanged.emit();
 }
 
-/// The flag over a city on the world map; a city that the owners' list does not hold keeps the list as it is.
-void flyOwnersFlag(int cityId, const std::string& flag) {
-    const auto owner = std::ranges::find(g_citysOwner, cityId, &CityOwner::city_id);
-    if (owner != g_citysOwner.end()) owner->totems = flag;
-}
-
 void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
     CityWarInfo& war = cityWar();
-    // A field that the player has joined tells the camps' flags, and the winner's goes up over the city with the
-    // outcome; the war's list of cities learns of a taken city from it too. The end of a war in another city keeps
-    // to what its notice says: the field's flags are those of other gangs.
-    const CityWarSnapshot* field = war.joined && war.joinedCity == notice.city_id ? &*war.joined : nullptr;
+    // The flag of a taken city is the notice's. An open field of that city then puts up its own camps' flags, and
+    // names the taker in the war's list of cities.
     war.city_id = notice.city_id;
     war.state = WAR_ENDED;
     updateBtnAction(BTN_CITYWAR, false);
@@ -207,18 +199,13 @@ void transaction_CityWarEndNtf(const Packet_S2C_CityWarEndNtf& notice) {
         // The announcement names the player's own side, won or lost: its text tells only whether the city changed
         // hands.
         announcement = markupText("GROUP_BATTLE_36", won ? notice.atk_camp.name : notice.def_camp.name, name);
-        flyOwnersFlag(notice.city_id, field ? field->atk_gang_flag : notice.totems);
-        if (field) {
-            const auto taken = std::ranges::find(war.city_info, notice.city_id, &CityWarListOfCity::cityID);
-            if (taken != war.city_info.end()) taken->camp = notice.atk_camp;
-        }
+        setCityOwnerFlag(notice.city_id, notice.totems);
     } else if (notice.result == CityWarOutcome::Held || notice.result == CityWarOutcome::HeldToTheEnd) {
         const bool held = isOwnGang(notice.def_camp.gang_id);
         tip = held ? markupText("citywar.result.defSuccess", notice.atk_camp.name, name)
                    : markupText("citywar.result.atkFailed", notice.def_camp.name, name);
         setCapture(held, name);
         announcement = markupText("GROUP_BATTLE_29", held ? notice.def_camp.name : notice.atk_camp.name, name);
-        if (field) flyOwnersFlag(notice.city_id, field->def_gang_flag);
     } else {
         tip = markupText("common.label.unknowError");
     }

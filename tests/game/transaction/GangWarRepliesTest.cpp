@@ -283,10 +283,10 @@ TEST_F(GangWarReplies, NoticesAndAnswersOfTheOwnWarReachThePlayer) {
     EXPECT_EQ(g_citysOwner[0].totems, "丙");
 }
 
-// With a field joined, its camps' flags are the ones that go up over its city, open field or none: the attackers'
-// over a taken city, which the war's list of cities then names as theirs, and the holders' over a held one. The end
-// of a war in another city keeps to its notice: the field's flags are no gang's of that city.
-TEST_F(GangWarReplies, AnEndFliesTheJoinedFieldsFlagOverItsCityAlone) {
+// Without its field open, the end of a war keeps to its notice, whatever field the player joined before: the taker's
+// flag of the notice goes up over a taken city, a held city keeps its flag, and the war's list of cities waits for
+// its next query. The open field's own flags are its scene's to put up.
+TEST_F(GangWarReplies, AnEndWithoutItsFieldOpenFliesTheNoticesFlag) {
     g_citysOwner = {{CITY, "旧"}, {OTHER_CITY, "他"}};
     s2c_dispatch_all.deliver(Packet_S2C_CityWarQueryResult{.city_info = {city(CITY, OTHER_GANG), city(OTHER_CITY, 9)}});
     joinCityWar(CITY);
@@ -295,23 +295,16 @@ TEST_F(GangWarReplies, AnEndFliesTheJoinedFieldsFlagOverItsCityAlone) {
 
     s2c_dispatch_all.deliver(
         Packet_S2C_CityWarEndNtf{CITY, {OWN_GANG, "w"}, {OTHER_GANG, "o"}, CityWarOutcome::Taken, "新"});
-    EXPECT_EQ(g_citysOwner[0].totems, "攻");
-    const CityWarListOfCity* taken = g_cityWarInfo->findCity(CITY);
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->camp.gang_id, OWN_GANG);
-    EXPECT_EQ(taken->camp.name, "w");
+    EXPECT_EQ(g_citysOwner[0].totems, "新") << "the notice's flag, not the joined field's";
+    EXPECT_EQ(g_citysOwner[1].totems, "他") << "another city's flag stays";
+    EXPECT_EQ(g_cityWarInfo->findCity(CITY)->camp.gang_id, OTHER_GANG);
 
     s2c_dispatch_all.deliver(
         Packet_S2C_CityWarEndNtf{OTHER_CITY, {OWN_GANG, "w"}, {9, "n"}, CityWarOutcome::HeldToTheEnd, ""});
     EXPECT_EQ(g_citysOwner[1].totems, "他") << "a held city keeps its flag";
-    EXPECT_EQ(g_cityWarInfo->findCity(OTHER_CITY)->camp.gang_id, 9);
-    s2c_dispatch_all.deliver(Packet_S2C_CityWarEndNtf{OTHER_CITY, {10, "x"}, {9, "n"}, CityWarOutcome::Taken, "奪"});
-    EXPECT_EQ(g_citysOwner[1].totems, "奪") << "the notice's flag, not the joined field's";
-    EXPECT_EQ(g_citysOwner[0].totems, "攻") << "another city's flag stays";
-
     s2c_dispatch_all.deliver(
         Packet_S2C_CityWarEndNtf{CITY, {OTHER_GANG, "o"}, {OWN_GANG, "w"}, CityWarOutcome::HeldToTheEnd, ""});
-    EXPECT_EQ(g_citysOwner[0].totems, "守") << "the joined field's holders over its own city";
+    EXPECT_EQ(g_citysOwner[0].totems, "新");
 }
 
 // A join sent again after its time-out, for another city, is answered twice: each field is the city of its own

@@ -1,6 +1,10 @@
 // Attacks on the city war's field: a tap on a player or a fort walks the player up to it, then asks the server for
 // the fight, whose outcome comes back as a notice.
+#include <optional>
+#include <utility>
+
 #include "game/protocol/protocol_c2s_citywar.h"
+#include "game/protocol/protocol_c2s_map.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/state/RoleStore.h"
 #include "game/state/WarFieldStore.h"
@@ -20,25 +24,39 @@ bool CityWarLayer::fightCoolingDown() const {
     return own && own->fightCooldown.left() > 0;
 }
 
-void CityWarLayer::approach(Point target, std::function<void()> act, Arrival arrival) {
+void CityWarLayer::onGroundTouched() {
+    pendingDuel.reset();
+    pendingFortStrike = false;
+}
+
+bool CityWarLayer::withinReach(Point target) {
     MapAvatar* lead = ownAvatar();
-    if (!lead) return clearIntent();
     if ((lead->position() - target).length() > WITHIN_REACH) {
-        // The same walk as a touch of the ground there, with its refusals; the act waits for its end.
-        walkOwnFigure(getMoveToDesPoint(lead->position(), target), std::move(act), Route::Corrected, arrival);
-        return;
+        // The same walk as a touch of the ground there, with its refusals.
+        walkOwnFigure(
+            getMoveToDesPoint(lead->position(), target), [this] { strikeOnArrival(); }, Route::Corrected,
+            Arrival::ActInstead);
+        return false;
     }
-    clearIntent();
+    // A strike within reach leaves a walk under way, and the strike that waits for it, as they are.
     lead->turnDirect(lead->position().x, target.x);
-    act();
+    return true;
+}
+
+void CityWarLayer::strikeOnArrival() {
+    // The duel's request takes the place of the walk's stop; a strike at a fort is followed by it.
+    if (const std::optional<std::int64_t> roleId = std::exchange(pendingDuel, std::nullopt))
+        return killHeroCallback(*roleId);
+    if (std::exchange(pendingFortStrike, false)) killBossCallback();
+    send(Packet_C2S_MapRoleMoveStop{});
 }
 
 void CityWarLayer::killHero(std::int64_t roleId) {
+    pendingDuel = roleId;
     const MapAvatar* target = findAvatar(roleId);
-    if (!ownAvatar() || !target) return;
-    // The duel's request takes the place of the walk's stop; a strike at a fort is followed by it.
-    approach(
-        target->position(), [this, roleId] { killHeroCallback(roleId); }, Arrival::ActInstead);
+    if (!ownAvatar() || !target || !withinReach(target->position())) return;
+    pendingDuel.reset();
+    killHeroCallback(roleId);
 }
 
 void CityWarLayer::killHeroCallback(std::int64_t roleId) {
@@ -55,8 +73,15 @@ void CityWarLayer::attackFort(bool attackersFort) {
     if (!attackersFort && g_leadHero.iGangId == defGangId) return;
     const FortFigure* fort = attackersFort ? atkFort.get() : defFort.get();
     if (!fort || !ownAvatar()) return;
-    approach(
-        fort->position(), [this] { killBossCallback(); }, Arrival::ActFirst);
+    pendingFortStrike = true;
+    if (!withinReach(fort->position())) {
+        // The walk leads to the fort now, away from the player that it went to: at its end the fort is struck, not
+        // that player, who may stand anywhere by then.
+        pendingDuel.reset();
+        return;
+    }
+    pendingFortStrike = false;
+    killBossCallback();
 }
 
 void CityWarLayer::killBossCallback() {

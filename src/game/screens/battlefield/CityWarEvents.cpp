@@ -2,6 +2,8 @@
 // fights against soldiers, duels between players and strikes at the forts play out and move the ranking, the fallen
 // revive, and the end tells the outcome and leads out.
 
+#include <algorithm>
+
 #include "game/protocol/protocol_c2s_citywar.h"
 #include "game/screens/battlefield/CityWarLayer.h"
 #include "game/state/GangWarStore.h"
@@ -142,6 +144,21 @@ void CityWarLayer::citywarPKFortNtf(const Packet_S2C_CityWarPKFortNtf& notice) {
 void CityWarLayer::citywarEnd(const Packet_S2C_CityWarEndNtf& notice) {
     updateCDSate();
     showClocks();
+    // This field's camps go up over its city: the attackers' flag over a city they took, which the war's list of
+    // cities then names as theirs, the holders' over one they held. The end of another city's war is no gang's here.
+    if (notice.city_id == cityId) {
+        if (notice.result == CityWarOutcome::Taken) {
+            setCityOwnerFlag(cityId, atkGangFlag);
+            if (g_cityWarInfo) {
+                std::vector<CityWarListOfCity>& cities = g_cityWarInfo->city_info;
+                const auto taken = std::ranges::find(cities, cityId, &CityWarListOfCity::cityID);
+                if (taken != cities.end()) taken->camp = notice.atk_camp;
+            }
+        } else if (notice.result == CityWarOutcome::Held || notice.result == CityWarOutcome::HeldToTheEnd) {
+            setCityOwnerFlag(cityId, defGangFlag);
+        }
+        gangWarsChanged.emit();
+    }
     const char* message = "common.label.unknowError";
     if (notice.result == CityWarOutcome::Taken) {
         message = isOwnGang(notice.atk_camp.gang_id) ? "citywar.fight.successed" : "citywar.fight.failed";

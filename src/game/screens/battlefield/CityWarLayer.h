@@ -46,8 +46,11 @@ private:
     void killHeroCallback(std::int64_t roleId);
     void attackFort(bool attackersFort);
     void killBossCallback();
-    /// Walks up to the target and then acts, or acts at once when it is within reach.
-    void approach(Point target, std::function<void()> act, Arrival arrival);
+    /// Turns to a target within reach and tells so; walks up to one beyond it, whose strike then waits for the walk.
+    bool withinReach(Point target);
+    /// The end of the player's walk up to a target: the duel waiting, else the fort's strike.
+    void strikeOnArrival();
+    void onGroundTouched() override;
     bool fightCoolingDown() const;
 
     // The notices (CityWarEvents.cpp)
@@ -64,6 +67,10 @@ private:
     std::string atkGangFlag, defGangFlag;
     int atkFortHp{}, defFortHp{};
     Side side = Side::Neither;
+    /// The strikes that wait for the player's walk: a duel with a player, and one at the other side's fort. Any touch
+    /// of the ground calls both off.
+    std::optional<std::int64_t> pendingDuel;
+    bool pendingFortStrike = false;
 };
 
 }  // namespace ink
