@@ -1474,6 +1474,22 @@ TEST_F(StartJourney, ARebuildingBuildsFirstSceneGoesByTheLoginIdStoredBeforeItsS
     EXPECT_EQ(server.web.count("rows=1"), 1) << "the scene that the SDK's answer built";
 }
 
+TEST_F(StartJourney, TheSdkOfTheTestScreenFillsInTheLoginIdAndLeavesTheTapToThePlayer) {
+    constexpr int CHANNEL_XINMA = 20037;
+    openStartScreen(CHANNEL_XINMA);
+    EXPECT_EQ(sdkRequests("login(0)"), 1);
+    EXPECT_EQ(dynamic_cast<EditBox&>(waitFor(a<EditBox>().nth(3))).text(), SDK_ACCOUNT);
+
+    // The SDK's word fills the field, and only the tap connects.
+    preferences().setString(pref::LOGIN_ID, "other_tester");
+    report(BridgeEvent::LoginSuccessed);
+    report(BridgeEvent::NotLogin);
+    EXPECT_EQ(dynamic_cast<EditBox&>(waitFor(a<EditBox>().nth(3))).text(), "other_tester");
+    advance(1);
+    EXPECT_EQ(logins(), 0);
+    EXPECT_TRUE(shows(a<TestStartLayer>()));
+}
+
 TEST_F(StartJourney, ATesterIsToldOfEachWrongFieldAndCanResetTheGame) {
     openStartScreen(CHANNEL_INT);
     screenshot("start/internal");

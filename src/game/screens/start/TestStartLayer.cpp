@@ -64,8 +64,10 @@ TestStartLayer::TestStartLayer() {
     addResetButton();
 
     if (g_platform.startScreen != StartScreen::Xinma) return;
-    InkChannel_Help::sharedInstance().insertFuncForKey(*this, BridgeEvent::LoginSuccessed,
-                                                       [this] { accountField->setText(storedLoginID()); });
+    InkChannel_Help& bridge = InkChannel_Help::sharedInstance();
+    bridge.insertFuncForKey(*this, BridgeEvent::LoginSuccessed, [this] { accountField->setText(storedLoginID()); });
+    // An SDK that ends without an account leaves the screen as it is: the tester types a login id instead.
+    bridge.insertFuncForKey(*this, BridgeEvent::NotLogin, [] {});
 }
 
 EditBox& TestStartLayer::addServerField(const char* label, int row, const std::string& text) {
