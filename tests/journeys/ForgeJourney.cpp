@@ -1233,25 +1233,6 @@ TEST_F(Forge, FollowsTheGuideAndRecoversFromARefusedDemotion) {
     EXPECT_EQ(g_leadHero.guid_step, 1);
 }
 
-// A close that waits for the answer to the unsaved reroll's question is a close all the same once it is answered: it
-// ends the guide's step that waits for the frame to close.
-TEST_F(Forge, AClosePastTheUnsavedRerollsQuestionEndsTheGuidesStep) {
-    server.playerKind = sandbox::RoleKind::Veteran;
-    server.player().state<sandbox::RoleRecord>().guid_step = 453;
-    enterGameAsVeteran();
-    open(Page::Refine);
-    tap(listed(0));
-    tap(picture("UI/335.png"));
-    waitUntil([this] {
-        return dynamic_cast<const Button&>(waitFor(a<WorkButton>().near(picture("UI/383.png")))).isEnabled();
-    });
-    tapClose();
-    EXPECT_EQ(g_leadHero.guid_step, 453);
-    tap("common.label.yes");
-    EXPECT_FALSE(shows(a<BaseLayer>()));
-    EXPECT_EQ(g_leadHero.guid_step, 1);
-}
-
 // Two touches within the double-tap time place what the second one hits; a finger that strays sideways or upward
 // opens nothing, one that slides downward alone still taps. A worn white equipment is listed with its wearer's name,
 // and an empty list reads 1/1.

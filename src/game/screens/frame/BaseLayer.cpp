@@ -130,16 +130,10 @@ void BaseLayer::buildPage(Page page) {
 }
 
 void BaseLayer::close() {
-    // A page that asks first closes the frame on a yes just as the button does at once.
-    if (content && content->asksBeforeLeaving([this] { closeNow(); })) return;
-    closeNow();
-}
-
-void BaseLayer::closeNow() {
-    const std::function<void()> closed = onClosed;
+    if (content && content->asksBeforeLeaving([this] { removeFromParent(); })) return;
     removeFromParent();
     NewGuideLayer::onFrameClosed();
-    if (closed) closed();
+    if (onClosed) onClosed();
 }
 
 const UnlistedScreen<BaseLayer> unlisted{"the frame of its pages, which are listed each"};

@@ -36,8 +36,6 @@ private:
     void addTabs();
     void chooseTab(Page page);
     void buildPage(Page page);
-    /// What the close button does once nothing stands in its way.
-    void closeNow();
 
     std::function<void()> onClosed;
     Page first;
