@@ -282,6 +282,10 @@ TEST_F(WelfareJourney, AHeroInTheVipTierShowsItsCardInTheLoginRewardWindow) {
     const auto& card = waitFor<HeroDetailInfoLayer>();
     EXPECT_NE(card.findAncestor<LoginRewardLayer>(), nullptr);
     EXPECT_DOUBLE_EQ(card.screenBounds().top(), 280);
+    // The touch that closes the card goes on to the window's close button beneath it.
+    tapClose(a<LoginRewardLayer>());
+    EXPECT_FALSE(shows(a<HeroDetailInfoLayer>()));
+    EXPECT_FALSE(shows(a<LoginRewardLayer>()));
 }
 
 TEST_BOTH_EDITIONS(WelfareJourney, ClaimsTheOnlineTimeBoxesAndTheFestivalsGift) {
@@ -627,6 +631,45 @@ TEST_F(WelfareJourney, ALoginDayAnsweredAfterTheWaitIsToldOnlyOnceItsWindowClose
     push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_ERR, static_cast<std::int8_t>(claimed + 1)});
     advance(0.2);
     EXPECT_TRUE(tipped("common.label.getFailed"));
+}
+
+// The track is drawn from the status held when the window opens: a claim button for each day reached, greyed for the
+// rows claimed, and a claim out of order is refused on the spot.
+TEST_F(WelfareJourney, TheLoginDaysShowTheStatusTheWindowOpensWith) {
+    enterGameAsVeteran();
+    server.ignore<Packet_C2S_GetRewardSystemStatus>();
+    server.ignore<Packet_C2S_GetLoginReward>();
+    struct Case {
+        int index, dayCount, toClaim, claimed;
+    };
+    // No status yet; four days with three rows claimed; seven days with two; every row claimed.
+    for (const auto [index, dayCount, toClaim, claimed] :
+         {Case{-1, -1, 0, 0}, Case{3, 4, 0, 3}, Case{2, 7, 3, 2}, Case{5, 7, 0, 5}}) {
+        SCOPED_TRACE(testing::Message() << "index " << index << ", days " << dayCount);
+        g_kLoginReward = LoginRewardStatus{.index = index, .day_count = dayCount, .daily_reward_status = 1};
+        LoginRewardLayer::show();
+        settle();
+        const auto& track = a<LoginDayTrack>();
+        EXPECT_EQ(countOf(text("loginReward.label.get").in(track)), toClaim);
+        EXPECT_EQ(countOf(text("loginReward.label.got").in(track)), claimed);
+        EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png").in(track)), claimed);
+        EXPECT_EQ(countOf(picture("UI/ui_4_132_01.png").in(track)), 5 - claimed);
+        EXPECT_TRUE(shows(text(commonText("loginReward.label.daysCount", dayCount)).in(track)));
+        if (toClaim > 1) {
+            tap(text("loginReward.label.get").in(track).nth(1));
+            EXPECT_TRUE(tipped("loginReward.label.lowFirst"));
+            EXPECT_EQ(server.count<Packet_C2S_GetLoginReward>(), 0);
+            // A refusal takes the server's count of claimed rows, and leaves every control as it was drawn.
+            tap(text("loginReward.label.get").in(track).nth(0));
+            push(Packet_S2C_GetLoginRewardResult{RewardPackResult::RET_ERR, 4});
+            advance(0.2);
+            EXPECT_TRUE(tipped("common.label.getFailed"));
+            EXPECT_EQ(g_kLoginReward->index, 4);
+            EXPECT_EQ(countOf(text("loginReward.label.get").in(track)), toClaim);
+            EXPECT_EQ(countOf(picture("UI/ui_4_132_02.png").in(track)), claimed);
+        }
+        tapClose(a<LoginRewardLayer>());
+    }
 }
 
 // The server may grant a row that the window drew with no claim button: it is credited and tipped, but the window
