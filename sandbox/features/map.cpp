@@ -135,10 +135,11 @@ struct Figure {
     }
 };
 
-/// The part of an NPC that must stay in sight: its name plate, its head and its chest. Its point is the upper
-/// left of the figure, whose feet stand 53 units to the right and 154 below.
+/// The part of an NPC that must stay in sight: its name plate, as wide as the longer Vietnamese names, its head and
+/// its chest, and the room above the plate, where the name of a figure behind it comes down to when the figure is
+/// shorter than most. Its point is the upper left of the figure, whose feet stand 53 units to the right and 154 below.
 Area faceOf(const SceneNpcConfig& npc) {
-    constexpr double HALF_WIDTH = 60, FEET_X = 53, FEET_Y = 154, NAME_ABOVE_FEET = 230, SHOWN_DOWN_TO = 110;
+    constexpr double HALF_WIDTH = 80, FEET_X = 53, FEET_Y = 154, NAME_ABOVE_FEET = 270, SHOWN_DOWN_TO = 110;
     const double x = npc.x + FEET_X, feet = npc.y + FEET_Y;
     return {x - HALF_WIDTH, feet - NAME_ABOVE_FEET, x + HALF_WIDTH, feet - SHOWN_DOWN_TO};
 }
@@ -152,6 +153,12 @@ struct StreetSpot {
     int rowsBehind;
 };
 
+/// Feet on the lowest unit of a row. The row's bottom edge already lies in the row below, which is blocked where the
+/// street ends: the city would move a figure placed there to another part of the street.
+std::int16_t feetIn(int row) {
+    return static_cast<std::int16_t>((row + 1) * WalkGrid::CELL_HEIGHT - 1);
+}
+
 std::vector<StreetSpot> streetSpots(const SceneConfig& city, const Manner& manner) {
     constexpr int STEP = 10;
     std::vector<StreetSpot> spots;
@@ -163,8 +170,7 @@ std::vector<StreetSpot> streetSpots(const SceneConfig& city, const Manner& manne
         for (int behind = 0; behind < manner.rows && front - behind >= 0; ++behind) {
             const int row = front - behind;
             if (!city.path.isWalkable(row, WalkGrid::columnOf(x))) continue;
-            spots.push_back(
-                {{static_cast<std::int16_t>(x), static_cast<std::int16_t>((row + 1) * WalkGrid::CELL_HEIGHT)}, behind});
+            spots.push_back({{static_cast<std::int16_t>(x), feetIn(row)}, behind});
         }
     }
     return spots;
@@ -218,7 +224,7 @@ struct Stretch {
 
 /// Whether a figure can walk straight along the row from one spot to the other.
 bool isWalkableBetween(const SceneConfig& city, Spot from, Spot to) {
-    const int row = WalkGrid::rowOf(from.y - 1);
+    const int row = WalkGrid::rowOf(from.y);
     for (int column = WalkGrid::columnOf(from.x); column <= WalkGrid::columnOf(to.x); ++column) {
         if (!city.path.isWalkable(row, column)) return false;
     }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include <fmt/ranges.h>
@@ -152,6 +153,25 @@ protected:
         }
     }
 
+    /// Each passer-by stands at an end of his walk as the list and the walks told it: the server put him on the
+    /// street, where the city leaves him. One put on a blocked cell would be moved elsewhere, over whatever stands
+    /// there.
+    static void expectTheCrowdWhereTheListPutIt() {
+        constexpr double ROUNDING = 1;
+        for (const Node* node : a<MapAvatar>().in(city()).all()) {
+            const auto& figure = dynamic_cast<const MapAvatar&>(*node);
+            const MapFigure* listed = mapCrowd.find(figure.info.id);
+            if (&figure == &own() || figure.isWalking() || !listed) continue;
+            const Point at = city().geometry.pointToWeb(figure.position());
+            const auto isAt = [&](double x, double y) {
+                return std::abs(at.x - x) <= ROUNDING && std::abs(at.y - y) <= ROUNDING;
+            };
+            EXPECT_TRUE(isAt(listed->fromX, listed->fromY) || isAt(listed->toX, listed->toY))
+                << figure.info.name << " stands at " << at.x << "," << at.y << ", listed at " << listed->fromX << ","
+                << listed->fromY;
+        }
+    }
+
     /// The names over figures that stand which lie over the head of another that stands: one standing right behind
     /// another, its name just above the other's, which lies on its face, reads as a pile of names.
     static std::vector<std::string> namesOverHeads() {
@@ -283,6 +303,7 @@ TEST_BOTH_EDITIONS(CityJourney, ShowsALivingCityAndItsWorld) {
     EXPECT_EQ(g_leadHero.back_scene_id, HENGSHAN);
     EXPECT_EQ(server.count<Packet_C2S_MapQueryFirstRank>(), 1);
     expectTheCrowdToHideNothing();
+    expectTheCrowdWhereTheListPutIt();
     server.forgetReceived();
     advance(6);
     EXPECT_GT(server.count<Packet_C2S_MapRoleMoveStop>(), 0) << "nobody has strolled";

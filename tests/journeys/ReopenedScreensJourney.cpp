@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include "game/screens/city/SceneLayer.h"
+#include "game/screens/map/FigureMap.h"
+#include "game/screens/map/MapAvatar.h"
 #include "game/screens/settings/SystemSettingLayer.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/Buttons.h"
@@ -497,6 +499,20 @@ protected:
         return server.receivedTypes();
     }
 
+    /// A control that walks the hero somewhere does what it is for where the walk ends, which no answer holds up, as
+    /// the instance list's tiles walk him to the city's exit and into the instance: whether it took him out of the
+    /// city shows only then, however far he had to walk.
+    void letTheOwnWalkEnd() {
+        constexpr int MOST_STEPS = 100;
+        for (int step = 0; step < MOST_STEPS; ++step) {
+            const FigureMap* map = FigureMap::current();
+            const MapAvatar* own = map ? map->ownAvatar() : nullptr;
+            if (!own || !own->isWalking()) break;
+            advance(0.1);
+        }
+        settle();
+    }
+
     /// The busy sign gives up on the answer, as the player must wait for before he can touch anything else.
     void letTheWaitGiveUp() {
         for (int wait = 0; wait < 6 * REPLY_TIMEOUT && ProgressHUD::isOpen(); ++wait) advance(1);
@@ -568,6 +584,7 @@ protected:
                 const Node& scene = runningScene();
                 const std::set<int> held = holdings();
                 const std::vector<MessageType> sent = tapUnanswered(*button);
+                letTheOwnWalkEnd();
                 const std::set<int> left = holdings();
                 for (const int model : held) {
                     EXPECT_TRUE(left.contains(model)) << "spent the veteran's last " << model;

@@ -28,6 +28,26 @@ TEST(WalkGrid, CountsColumnsFromOneAndRowsFromZero) {
     EXPECT_FALSE(street.isWalkable(10, 15));
     EXPECT_FALSE(street.isWalkable(11, 27)) << "must not wrap into the next row";
     EXPECT_FALSE(street.isWalkableAt(600, 768));
+    for (int column = 1; column <= 26; ++column) {
+        EXPECT_FALSE(street.isWalkable(14, column)) << "the street ends at row 13, column " << column;
+    }
+    EXPECT_TRUE(street.isWalkableAt(579, 603)) << "the transport point";
+    // The NPCs stand at the street's upper edge.
+    for (const auto& [id, npc] : g_sceneConfig.at(700002).npc) {
+        EXPECT_GE(npc.y, 428) << id;
+        EXPECT_LE(npc.y, 502) << id;
+    }
+}
+
+// A role arrives on the street, and each NPC's feet, 53 units right of its point and 154 below, stand on it.
+TEST(WalkGrid, EveryCityHasItsArrivalAndItsNpcsOnItsStreet) {
+    constexpr int FEET_X = 53, FEET_Y = 154;
+    for (const auto& [id, city] : g_sceneConfig) {
+        EXPECT_TRUE(city.path.isWalkableAt(city.x, city.y)) << id << " at " << city.x << "," << city.y;
+        for (const auto& [npcId, npc] : city.npc) {
+            EXPECT_TRUE(city.path.isWalkableAt(npc.x + FEET_X, npc.y + FEET_Y)) << id << ": " << npcId;
+        }
+    }
 }
 
 TEST(Unlocking, AFunctionNeedsItsLevelAndItsTaskLeftBehind) {
