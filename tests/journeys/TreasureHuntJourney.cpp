@@ -580,6 +580,59 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, ANewRoleRunsOutOfHammersAndComesBack) {
     screenshot("hunt/newRoleBack");
 }
 
+// Below VIP 5 the panel offers two grow types. With no hammers nothing starts; the open list of levels holds the other
+// controls back. A "no" after the tick asks again at the next start, a "yes" after it does not until the next login. A
+// run that finds no box at its level and cannot pay for a grow stops at its first beat, with the shortage's tip.
+TEST_F(TreasureHuntJourney, ThePanelRefusesAsksAndStopsOnAShortage) {
+    server.playerKind = sandbox::RoleKind::New;
+    enterGame();
+    HuntLayer::checkResource();
+    HuntLayer& hunt = waitFor<HuntLayer>();
+    waitWhileBusy();
+    tap(hunt.autoButton());
+    AutoHuntLayer& panel = waitFor<AutoHuntLayer>();
+    EXPECT_TRUE(panel.typeButton(GrowType::Gold).isVisible());
+    EXPECT_FALSE(panel.typeButton(GrowType::MuchGold).isVisible()) << "below VIP 5";
+    tap(panel.startButton());
+    EXPECT_TRUE(tipped("hunt.label.num0"));
+    EXPECT_FALSE(shows("common.label.yes"));
+
+    tap(panel.levelButton());
+    EXPECT_FALSE(panel.countBox().isVisible());
+    EXPECT_FALSE(panel.startButton().isEnabled());
+    tap(panel.levelChoice(10));
+    EXPECT_TRUE(panel.countBox().isVisible());
+    EXPECT_TRUE(panel.startButton().isEnabled());
+
+    // Three hammers, no box at level 10, and less money than one grow takes.
+    fossickState.boxInfo->cur_count = 3;
+    g_leadHero.money = growPrice(GrowType::Money) - 1;
+    type(panel.countBox(), "2");
+    tap(panel.startButton());
+    tap("common.alert.notip");
+    tap("common.label.no");
+    EXPECT_FALSE(fossickState.autoRun);
+    tap(panel.startButton());
+    ASSERT_TRUE(shows("common.label.yes")) << "a tick with a no asks again";
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    ASSERT_TRUE(fossickState.autoRun);
+    EXPECT_EQ(fossickState.autoRun->endCount, 1);
+    advance(1.3);
+    EXPECT_TRUE(tipped("common.label.notEnoughMoney"));
+    EXPECT_FALSE(fossickState.autoRun);
+    EXPECT_EQ(server.count<Packet_C2S_FossickGrowup>(), 0);
+    EXPECT_EQ(server.count<Packet_C2S_FossickOpenBox>(), 0);
+    EXPECT_TRUE(panel.startButton().isVisible());
+    EXPECT_TRUE(hunt.autoButton().isVisible());
+
+    tap(panel.startButton());
+    EXPECT_FALSE(shows("common.label.yes")) << "a tick with a yes holds";
+    EXPECT_TRUE(fossickState.autoRun);
+    hunt.stopAutoOpenBox();
+    g_autoGrowBoxItemIdentify.setAsks(true);
+}
+
 // A board answered only after the player has gone on to another scene replaces nothing, and the server is told that
 // the player left.
 TEST_F(TreasureHuntJourney, ABoardAnsweredAfterThePlayerWentOnOpensNothing) {
