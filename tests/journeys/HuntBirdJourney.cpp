@@ -3,10 +3,12 @@
 #include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
+#include "game/protocol/protocol_c2s_hero.h"
 #include "game/protocol/protocol_c2s_huntbird.h"
 #include "game/screens/activity/ActivitiesLayer.h"
 #include "game/screens/activity/DailyLayer.h"
 #include "game/screens/arena/ArenaLayer.h"
+#include "game/screens/bag/TargetHeroInfoLayer.h"
 #include "game/screens/chat/ChatMapLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/huntbird/HuntBirdGallery.h"
@@ -26,6 +28,7 @@
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CountField.h"
 #include "game/toolkit/ItemIcon.h"
+#include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/base/Numbers.h"
@@ -199,9 +202,30 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, ShootsBirdsUntilTheEventEndsAndTheRankingSho
         EXPECT_NEAR(badge.center().y, name.center().y, 1) << entry.rank;
     }
     screenshot("huntbird/ranking");
+    // A holder's head and name ask for that player's heroes, behind the busy sign.
+    const std::string leader = ranking.holderName(1).text();
+    server.holdReplies();
+    tap(ranking.holderName(1));
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    server.releaseReplies();
+    ASSERT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 1);
+    EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, leader);
+    waitFor<TargetHeroInfoLayer>();
+    tapClose(a<TargetHeroInfoLayer>());
+    waitUntilGone(a<TargetHeroInfoLayer>());
     tap(ranking.topTenButton());
     HuntBirdTopTen& topTen = waitFor<HuntBirdTopTen>();
     EXPECT_TRUE(shows("HUNT_BIRD_39"));
+    // In the top ten too, another player's name asks for his heroes, and the player's own asks nothing.
+    tap(text(g_leadHero.rolename).in(topTen));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 1) << "one's own name";
+    tap(text(leader).in(topTen));
+    waitFor<TargetHeroInfoLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 2);
+    EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, leader);
+    tapClose(a<TargetHeroInfoLayer>());
+    waitUntilGone(a<TargetHeroInfoLayer>());
     // Here too the round's disc stands just after the name, not at the far side of the name's box.
     for (const HuntBirdRankEntry& entry : huntBirdState.ranking->rankPlayersInfo) {
         if (entry.rank < 1 || entry.rank > 10 || entry.innerRound == 0) continue;
