@@ -291,6 +291,46 @@ TEST_BOTH_EDITIONS(SuitStones, UpgradesResolvesAndLooksUpTheSets) {
     screenshot("suitstones/sets");
 }
 
+// A stone held still is picked up even when the finger slides straight down from it, and one dropped beside both zones
+// is neither resolved nor degraded. Resolving the only stone of the last page leaves the list on the page before it,
+// and the label says so.
+TEST_BOTH_EDITIONS(SuitStones, TheListKeepsToItsLastPageAndADropBesideTheZonesDoesNothing) {
+    enterGameAsVeteran();
+    // Six loose stones more make seventeen: the last page holds one stone of (1, 0), which the server knows.
+    g_stones.add({2, 1}, 6);
+    BaseLayer::show(Page::UpgradeStone);
+    settle();
+    auto& tab = waitFor<UpgradeStoneLayer>();
+    ASSERT_EQ(tab.entries().size(), 17U);
+    EXPECT_TRUE(shows(text("1/2").in(a<UpgradeStoneLayer>())));
+
+    const Point held = tab.list().findCell(0)->screenBounds().center();
+    director().touchDown(held);
+    director().touchMove(held + Point{3, -20});
+    advance(0.25);
+    EXPECT_TRUE(shows(a<DragIcon>())) << "a move downward alone does not count";
+    const Point beside{tab.degradeZone().right() + 20, tab.degradeZone().y + 20};
+    director().touchMove(beside);
+    director().touchUp(beside);
+    settle();
+    EXPECT_FALSE(shows(a<DragIcon>()));
+    EXPECT_FALSE(shows("common.label.yes")) << "no question outside the zones";
+    EXPECT_FALSE(tipped("tip.stone.haveSuited"));
+
+    flick(owned(0), {-120, 0});
+    EXPECT_EQ(tab.list().page(), 1);
+    EXPECT_TRUE(shows(text("2/2").in(a<UpgradeStoneLayer>())));
+    ASSERT_EQ(tab.entries()[16].stone, GREEN);
+    carry(16, Zone::Resolve);
+    tap("common.label.yes");
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneResolve>().stone_id, GREEN);
+    auto& rebuilt = waitFor<UpgradeStoneLayer>();
+    EXPECT_EQ(rebuilt.entries().size(), 16U);
+    EXPECT_EQ(rebuilt.list().page(), 0);
+    EXPECT_TRUE(shows(text("1/1").in(a<UpgradeStoneLayer>())));
+    EXPECT_FALSE(shows(text("2/2").in(a<UpgradeStoneLayer>())));
+}
+
 // The gallery lists every model of the table in ascending order and opens on the first. Neither a drag of the list nor
 // a tap on the chosen entry changes the choice, and a tap on a card near the window's corner opens the bonuses where
 // the touch is held to, with every bonus of the full set active.

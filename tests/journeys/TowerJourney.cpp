@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -27,6 +28,7 @@
 #include "game/tables/xml_towerScene.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
 #include "sandbox/Story.h"
@@ -257,6 +259,60 @@ TEST_F(TowerJourney, DraggingTheFloorListClosesTheFloorsPanel) {
     EXPECT_TRUE(findOpen<TowerListLayer>());
     EXPECT_FALSE(shows(picture("UI/184.png").in(a<TowerListLayer>())));
     EXPECT_FALSE(shows(picture("UI/186.png").in(a<TowerListLayer>())));
+}
+
+// A floor's row tells under its number whether every enemy there is beaten or only some; after a reset, or where the
+// player never fought, it tells nothing and the number stands alone in the middle. A locked row shows what its box
+// gives, with no way in.
+TEST_F(TowerJourney, AFloorsRowTellsWhetherItIsPassedOrBeingFought) {
+    enterGameAsVeteran();
+    openTower();
+    const struct {
+        FloorId floor;
+        std::optional<EnemyIndex> beaten;
+        const char* state;
+    } rows[] = {{floorOf(4), enemyCount(floorOf(4)) - 1, "tower.label.passFloor"},
+                {floorOf(3), enemyCount(floorOf(3)) - 2, "tower.label.fighting"},
+                {floorOf(5), NONE_BEATEN, nullptr},
+                {floorOf(7), 0, "tower.label.fighting"},
+                {floorOf(8), std::nullopt, nullptr}};
+    for (const auto& row : rows) {
+        if (row.beaten) {
+            g_towerInfo->atked_floor[row.floor] = *row.beaten;
+        } else {
+            g_towerInfo->atked_floor.erase(row.floor);
+        }
+    }
+    tap(picture("Effect/1320048"));
+    advance(6);
+    waitFor<TowerListLayer>();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(toInt(row.floor));
+        // Rows scrolled out of sight are read all the same.
+        const std::string wanted = commonText("tower.label.floorTip", "", toInt(numberOf(row.floor)));
+        const Node* number = nullptr;
+        const std::function<void(const Node&)> look = [&](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            if (label && label->text() == wanted) number = &node;
+            for (const Node* child : node.children()) look(*child);
+        };
+        look(waitFor<TowerListLayer>());
+        ASSERT_NE(number, nullptr);
+        std::vector<std::string> lines;
+        for (const Node* child : number->parent()->children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child)) lines.push_back(label->text());
+        }
+        EXPECT_EQ(lines.size(), row.state ? 2U : 1U) << fmt::format("{}", lines);
+        if (row.state) {
+            EXPECT_EQ(lines.back(), commonText(row.state));
+        }
+        const Size face = number->parent()->size();
+        EXPECT_EQ(number->position().y > face.height / 2, row.state != nullptr) << "the number rises above its state";
+    }
+
+    tap(text(commonText("tower.label.floorTip", "", toInt(numberOf(floorOf(7))))).in(a<TowerListLayer>()));
+    EXPECT_TRUE(shows(picture("UI/184.png").in(a<TowerListLayer>())));
+    EXPECT_FALSE(shows(text("tower.label.enterFloor").in(a<TowerListLayer>())));
 }
 
 // A hero card among a passed floor's drops carries its badge; the same card in a floor's box shows its picture alone.
