@@ -391,6 +391,7 @@ TEST_BOTH_EDITIONS(EstateHallJourney, RaisesTheHallForGoldAndReadsTheLog) {
     const Rect tip = waitFor(a<TipLayer>()).screenBounds();
     EXPECT_NEAR(tip.y, box.screenBounds().top() + 2, 0.5);
     EXPECT_NEAR(tip.center().x, box.screenBounds().center().x, 0.5);
+    screenshot("estate/levelTip");
 
     // For money the buildings must have reached the next level's: the refusal names the workshop's.
     tap(text("estate.level.up").in(window));

@@ -13,6 +13,7 @@
 #include "game/state/GangMembers.h"
 #include "game/state/RoleStore.h"
 #include "game/toolkit/ProgressHUD.h"
+#include "game/toolkit/ScrollViewGenerator.h"
 #include "game/toolkit/TabRow.h"
 #include "platform/engine/Director.h"
 #include "sandbox/Belongings.h"
@@ -331,6 +332,27 @@ TEST_F(GangMembersJourney, TheLastFreePlaceIsFilledAndFurtherAcceptingIsRefusedB
     EXPECT_EQ(server.count<Packet_C2S_applyAgree>(), 1);
     EXPECT_EQ(server.count<Packet_C2S_gangApplyAgreeAll>(), 0);
     EXPECT_EQ(ownGang()->kApplyInfos.size(), 1u);
+}
+
+TEST_F(GangMembersJourney, TheApplicantListShowsALittleOverSixRows) {
+    for (int more = 0; more < 7; ++more) {
+        gang().applicants.push_back(
+            {.lCharacId = 9200 + more, .sName = fmt::format("applicant{}", more), .iLevel = 30, .fightable = 20000});
+    }
+    enterGameAsVeteran();
+    openMembers();
+    tap("gang.label.applyList");
+    waitFor<ApplyListPannel>();
+    waitWhileBusy();
+    ASSERT_EQ(ownGang()->kApplyInfos.size(), 9u);
+    const auto* list = dynamic_cast<const ScrollView*>(a<ScrollViewGenerator>().in(a<ApplyListPannel>()).find());
+    ASSERT_NE(list, nullptr);
+    // The seventh row peeks out below the sixth.
+    const double pitch = ApplyListPannel::ROW.height + 3;
+    EXPECT_GT(list->height(), 6 * pitch);
+    EXPECT_LT(list->height(), 6.5 * pitch);
+    EXPECT_TRUE(list->isAtStart());
+    screenshot("gang/applicants-many");
 }
 
 TEST_F(GangMembersJourney, AnInvitationOffersTheWayToApplyOnlyToAPlayerWithoutAGang) {

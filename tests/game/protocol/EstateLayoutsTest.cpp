@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_booths.h"
 #include "game/protocol/protocol_c2s_estate_commodity.h"
+#include "game/protocol/protocol_c2s_estate_hall.h"
 #include "game/protocol/protocol_c2s_estate_shops.h"
 #include "game/protocol/protocol_c2s_estate_visits.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
@@ -38,6 +39,9 @@ TEST(EstateLayouts, RequestsWriteTheirFieldsInOrderAndAtTheirOwnWidths) {
         {hexOf(Packet_C2S_ProcessVisitorMessage{9, VisitorMessageType::GuestMade, 1}), "0900000000000000 01 01"},
         {hexOf(Packet_C2S_EstateGangMember{{.page_num = 1, .page_count = 6}}), "0100 0600"},
         {hexOf(Packet_C2S_VisitWorkshopFinished{.visitor_id = -2}), "feffffffffffffff"},
+        // The post comes before the role here, nine bytes in all.
+        {hexOf(Packet_C2S_ChangeVisitorPosition{GuestPost::Escort, 0x0102030405060708}), "03 0807060504030201"},
+        {hexOf(Packet_c2s_EstateBoothRemove{.masterID = 9, .boothID = -1}), "0900000000000000 ff"},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, hex(expected));
 

@@ -22,7 +22,8 @@ const UnlistedScreen<ApplyListPannel> unlisted{"opens when the applicant list of
 constexpr Size PANEL{241, 288.5};
 constexpr double HEAD_Y = 246;
 constexpr double LIST_TOP = 234;
-constexpr double LIST_HEIGHT = 6.4 * (ROW.height + 3);
+constexpr int ROWS_SHOWN = 6;
+constexpr double LIST_HEIGHT = (ROWS_SHOWN + 0.4) * (ROW.height + 3);
 constexpr double BUTTON_Y = 26;
 
 const std::vector<const char*> HEADS{"gang.label.name", "gang.label.level", "gang.label.combat"};
@@ -71,10 +72,12 @@ void ApplyListPannel::updateApplyerList() {
     rows.clear();
     const std::vector<GangApplicantRecord>& shown = applicants();
     const GridLayout layout{.totalNumber = static_cast<int>(shown.size()),
-                            .cellsNumberExtendible = static_cast<int>(LIST_HEIGHT / (ROW.height + 3)),
+                            .cellsNumberExtendible = ROWS_SHOWN,
                             .cellSize = ROW,
                             .spacing = 3};
     auto& list = m_pApplyerList->add<ScrollViewGenerator>(layout).at((PANEL.width - ROW.width) / 2, LIST_TOP);
+    // A little over six rows show, so that a seventh peeks out below and tells that the list goes on.
+    if (!shown.empty()) list.setSize({ROW.width, LIST_HEIGHT});
     list.passData([this, &shown](Node& cell, int index) {
         const GangApplicantRecord& applicant = shown[index - 1];
         const std::vector<RatioRow::Column> columns{
