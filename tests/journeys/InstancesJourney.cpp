@@ -9,6 +9,7 @@
 #include "game/screens/city/TransportPoint.h"
 #include "game/screens/guide/GuideBubble.h"
 #include "game/screens/instances/HangUpLayer.h"
+#include "game/screens/instances/HangUpRunList.h"
 #include "game/screens/instances/StoryInstanceLayer.h"
 #include "game/screens/instances/StoryListLayer.h"
 #include "game/screens/instances/StoryOpponent.h"
@@ -24,6 +25,7 @@
 #include "game/tables/xml_copy.h"
 #include "game/tables/xml_items.h"
 #include "game/toolkit/CheckBox.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/base/Utf8.h"
 #include "platform/engine/EditBox.h"
@@ -446,6 +448,58 @@ TEST_F(InstancesJourney, AnAccelerationRefusedAfterTheWaitGaveUpLeavesTheHangUpR
     enterGameAsVeteran();
     accelerateAndHearTooLate([] {});
     EXPECT_FALSE(tipped("battle.label.needStamina1"));
+    EXPECT_TRUE(shows("common.label.stop"));
+    EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 0);
+}
+
+// The rows of finished runs number on across notices, and the list scrolls from the fifth. The price of finishing at
+// once follows the runs still to come up to the yes, and the question is skipped only after a tick and a yes.
+TEST_F(InstancesJourney, TheRunsNumberOnAndTheQuestionToFinishFollowsItsTickBox) {
+    enterGameAsVeteran();
+    openHangUp();
+    server.ignore<Packet_C2S_HangUpAcc>();
+    type(a<EditBox>(), "3");
+    tap("common.label.start");
+    waitFor("common.label.stop");
+    const auto& runs = waitFor<HangUpRunList>();
+    const auto title = [](int number) {
+        return joinWords(
+            {commonText("battle.label.hangUpRewardTitle0"), number, commonText("battle.label.hangUpRewardTitle1")});
+    };
+    push(Packet_S2C_HangUpDataNtf{.reward = std::vector<HangUpRewardRound>(4, {.money = 1, .exp = 1})});
+    EXPECT_TRUE(shows(title(4)));
+    EXPECT_EQ(runs.content().height(), HangUpRunList::SIZE.height) << "four rows fit the view";
+    push(Packet_S2C_HangUpDataNtf{.reward = {{.money = 1, .exp = 1}}});
+    EXPECT_TRUE(shows(title(5)));
+    EXPECT_EQ(runs.content().height(), 5 * 47 + 2);
+
+    // Three runs to come at 2 gold each; one ends while the question stands, and the 5 gold held pay for the two left.
+    g_leadHero.golds = 5;
+    tap("battle.label.accelerate");
+    EXPECT_TRUE(shows(containing(goldAmount(6))));
+    push(Packet_S2C_HangUpNtf{.rest_time = 10, .money = 5, .exp = 5, .stamina = 3});
+    tap("common.label.yes");
+    EXPECT_FALSE(tipped("common.label.notEnoughGold"));
+    EXPECT_EQ(server.count<Packet_C2S_HangUpAcc>(), 1);
+    waitWhileBusy();
+
+    // A tick then a no asks again; a tick then a yes asks no more.
+    tap("battle.label.accelerate");
+    tap("common.alert.notip");
+    tap("common.label.no");
+    tap("battle.label.accelerate");
+    tap("common.alert.notip");
+    tap("common.label.yes");
+    EXPECT_EQ(server.count<Packet_C2S_HangUpAcc>(), 2);
+    waitWhileBusy();
+    tap("battle.label.accelerate");
+    EXPECT_FALSE(shows("common.alert.notip"));
+    EXPECT_EQ(server.count<Packet_C2S_HangUpAcc>(), 3);
+    waitWhileBusy();
+
+    // Closing while it runs asks, and a no leaves it running.
+    tap("common.label.exit");
+    tap("common.label.no");
     EXPECT_TRUE(shows("common.label.stop"));
     EXPECT_EQ(server.count<Packet_C2S_StopHangUp>(), 0);
 }
