@@ -73,14 +73,16 @@ void transaction_ChampionQueryPromotionReport(const Packet_S2C_ChampionQueryProm
     bookPairingFights(reply);
 }
 
-/// The champion's name on the system chat, the server written straight after it inside the same link; the line carries
-/// the champion's inner force. Told only to a player who watches the championship.
+/// The champion's name on the system chat, the server written straight after it inside the same link. The line is a
+/// plain system line with no sender and no inner force level of its own; only the champion's round goes with it.
+/// Told only to a player who watches the championship.
 void transaction_ChampionPromotionEndWinnerInfo(const Packet_S2C_ChampionPromotionEndWinnerInfo& notice) {
     if (!championState.watching) return;
     const Markup champion =
         ChatNameLink(notice.characName, notice.innerforceLvl, notice.characName + notice.serverName);
-    postPlayerNotice(markupText(notice.matchID == JUNIOR_MATCH ? "CHAMPIONSHIP_46" : "CHAMPIONSHIP_38", champion),
-                     notice.innerforceLvl, notice.innerforceRound);
+    const Markup line = markupText(notice.matchID == JUNIOR_MATCH ? "CHAMPIONSHIP_46" : "CHAMPIONSHIP_38", champion);
+    chatMsgNTF(
+        {.channel_id = ChatChannel::CC_SYSTEM, .innerForceRound = notice.innerforceRound, .message = line.str()});
 }
 
 const Handlers handlers{

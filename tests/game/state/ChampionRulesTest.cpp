@@ -489,6 +489,9 @@ TEST_F(ChampionRules, TheChampionsNameIsALinkAndCannotForgeMarkup) {
     EXPECT_EQ(line.find("<a href='x'>"), std::string::npos) << line;
     EXPECT_EQ(g_chatMsg.back().channel_id, ChatChannel::CC_SYSTEM);
     EXPECT_EQ(g_chatMsg.back().innerForceRound, 2) << "the line carries the champion's round";
+    // A plain system line: no sender and no inner force level of its own.
+    EXPECT_EQ(g_chatMsg.back().sender_type, ChatSender::System);
+    EXPECT_EQ(g_chatMsg.back().if_lvl, 0);
 
     // The server is part of the link, in the champion's colour, not plain text after it.
     const auto& parts = g_chatMsg.back().msg;
