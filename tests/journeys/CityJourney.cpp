@@ -19,6 +19,7 @@
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/city/TransportPoint.h"
+#include "game/screens/instances/StoryListLayer.h"
 #include "game/screens/map/InkHero.h"
 #include "game/screens/quests/FuncOpenTipLayer.h"
 #include "game/screens/quests/TaskTipLayer.h"
@@ -723,6 +724,61 @@ TEST_F(CityJourney, TheTransportPointAndTheStatueAnswerTaps) {
     waitFor<ProgressHUD>();
     settle();
     EXPECT_EQ(server.last<Packet_C2S_MoveMap>().mapid, GANG_BOSS_MAP);
+}
+
+// An NPC within 20 units of the own figure answers at once and stops it; one farther off is walked to, up to 20 units
+// short of its feet, and answers there. The transport point answers at once from less than 25 units.
+TEST_F(CityJourney, NpcsAndTheTransportPointAnswerAtOnceWithinReachOrAtTheEndOfAWalk) {
+    constexpr int TALKER = 300031;
+    enterGameAsVeteran();
+    const auto& npc = dynamic_cast<const CityNpc&>(*cityNpc(TALKER).find());
+    const Point feet = npc.feet();
+    struct Case {
+        double distance;
+        bool atOnce;
+    };
+    for (const auto [distance, atOnce] : {Case{19.5, true}, Case{20, true}, Case{21, false}, Case{70, false}}) {
+        SCOPED_TRACE(distance);
+        // Under way elsewhere when the tap comes.
+        tapAt({own().position().x - 60, own().position().y});
+        advance(0.05);
+        own().setPosition(feet + Point{distance, 0});
+        server.forgetReceived();
+        const Rect box = npc.screenBounds();
+        const Point onNpc{box.x + 3, box.y + box.height / 2};
+        ASSERT_FALSE(own().screenBounds().contains(onNpc));
+        tapAt(onNpc);
+        if (atOnce) {
+            EXPECT_TRUE(shows(a<NPCTalkDialog>()));
+            EXPECT_FALSE(own().isWalking());
+            EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 0);
+        } else {
+            // The last unit is walked within the frame of the tap.
+            if (distance > 21) {
+                EXPECT_FALSE(shows(a<NPCTalkDialog>()));
+            }
+            EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), 1);
+            waitFor<NPCTalkDialog>();
+            EXPECT_NEAR((own().position() - feet).length(), 20, 1);
+        }
+        tapAt({5, 150});
+        settle();
+        ASSERT_FALSE(shows(a<NPCTalkDialog>()));
+    }
+
+    Node& portal = *Target(picture("Effect/1320055")).find()->parent();
+    for (const auto [distance, atOnce] : {Case{24, true}, Case{26, false}}) {
+        SCOPED_TRACE(distance);
+        own().setPosition(portal.position() + Point{distance, 0});
+        server.forgetReceived();
+        city().moveToTransPoint();
+        advance(0.02);
+        EXPECT_EQ(shows(a<StoryListLayer>()), atOnce);
+        EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), atOnce ? 0 : 1);
+        waitFor<StoryListLayer>();
+        tapClose(a<StoryListLayer>());
+        settle();
+    }
 }
 
 TEST_F(CityJourney, HearsOfANewChampionWhileItStands) {

@@ -415,6 +415,28 @@ TEST_F(StartJourney, TheOtherMakerBuildsGreetLateOrLeaveTheLoginToTheirSdk) {
     EXPECT_EQ(server.web.count("getRoleInfo") + server.web.count("account_query"), 0) << "no list of roles";
 }
 
+// The App Store build runs the maker's accounts alone: an account type of the publisher's, stored before, is written
+// over at the start, and the stored account's server and roles are asked of the maker's service.
+TEST_F(StartJourney, TheAppStoreScreenTakesAnyStoredAccountForTheMakers) {
+    openStartScreen();
+    server.state<sandbox::MakerAccounts>().byName["li"].password = PASSWORD;
+    storeMakerAccount("li", PASSWORD);
+    preferences().setString(pref::ACCOUNT_TYPE, "1");
+    preferences().flush();
+    const int recommendations = server.web.count(RECOMMENDATION);
+    restart();
+    waitFor(recommendedServer().name);
+    EXPECT_EQ(preferences().getString(pref::ACCOUNT_TYPE), "");
+    EXPECT_EQ(server.web.count(RECOMMENDATION), recommendations + 1);
+    EXPECT_TRUE(shows(containing("li" + commonText("login.label.changeAccount"))));
+
+    tap(loginButton());
+    waitFor<RegisterLayer>();
+    EXPECT_EQ(server.web.count("getRoleInfoFromServerIdEx"), 1);
+    EXPECT_EQ(server.web.count("serverEx/"), 1) << "a new login id is bound to the account";
+    EXPECT_EQ(server.web.count("/mobileapi/") + server.web.count("account_query"), 0) << "nothing of the publisher's";
+}
+
 TEST_F(StartJourney, AGuestKeepsTheirLoginIDThroughAClosedServerAndABadReply) {
     recommendedServer().state = 1;
     recommendedServer().message = "closed";
