@@ -658,6 +658,8 @@ TEST_F(HeroesJourney, TheTavernStaysWhereTheExchangeOrARecruitmentLeftItAndShows
     enterTavern();
     auto& view = *findOpen<HeroPubLayer>()->findChild<ScrollView>();
     ASSERT_FALSE(view.isAtEnd()) << "the list must be longer than the view";
+    // The list stands in the middle of the window.
+    EXPECT_EQ(view.screenBounds(), (Rect{Point{22.5, 36.75}, Size{435, 246.5}}));
     const auto scrollDown = [&] {
         view.scrollToEnd();
         settle();

@@ -14,6 +14,7 @@
 #include "sandbox/Belongings.h"
 #include "sandbox/Championship.h"
 #include "sandbox/Language.h"
+#include "sandbox/Mail.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -129,6 +130,43 @@ TEST_F(MailJourney, NoticesMoveNeitherADeletionNorThePageBeyondTheLast) {
     EXPECT_TRUE(shows("1/2"));
     tap("common.label.ok");
     EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(895));
+}
+
+// Eleven letters make three pages, the last of one letter: the next arrow goes no further, and deleting the page
+// deletes that letter alone. A refused deletion of a letter whose attachments wait leaves its row in place.
+TEST_F(MailJourney, ElevenLettersMakeThreePagesAndTheLastDeletesItsOneLetter) {
+    enterGameAsVeteran();
+    for (int letter = 0; letter < 3; ++letter) sandbox::deliverPhoneBindingReward(server, server.player());
+    MailLayer::show();
+    settle();
+    EXPECT_TRUE(shows("1/3"));
+    ASSERT_TRUE(g_kAllMail.front().holdsAttachments());
+
+    server.answerWith<Packet_C2S_Mail_Del>(Packet_S2C_Mail_Del{.result = MailResult::RET_MAIL_NO_FIND});
+    tap(picture("UI/mail_delete_1.png").nth(0));
+    EXPECT_TRUE(shows(commonText("mail.label.deleteTip", 1)));
+    tap("common.label.ok");
+    waitWhileBusy();
+    server.restore<Packet_C2S_Mail_Del>();
+    EXPECT_EQ(server.last<Packet_C2S_Mail_Del>().mail_id.size(), 1U);
+    EXPECT_EQ(g_kAllMail.size(), 5U);
+    EXPECT_TRUE(shows("1/3"));
+
+    tap(picture("UI/pager_next_1.png"));
+    tap(picture("UI/pager_next_1.png"));
+    EXPECT_TRUE(shows("3/3"));
+    const int queries = server.count<Packet_C2S_Mail_Query>();
+    tap(picture("UI/pager_next_1.png"));
+    EXPECT_EQ(server.count<Packet_C2S_Mail_Query>(), queries);
+    EXPECT_TRUE(shows("3/3"));
+
+    ASSERT_EQ(g_kAllMail.size(), 1U);
+    const int last = g_kAllMail.front().mail_id;
+    tap("mail.label.deleteAll");
+    EXPECT_TRUE(shows(commonText("mail.label.deleteTip", 1)));
+    tap("common.label.ok");
+    EXPECT_THAT(server.last<Packet_C2S_Mail_Del>().mail_id, ElementsAre(last));
+    EXPECT_TRUE(shows("1/2"));
 }
 
 // A deletion's answer names no mail: one that comes when none was asked for leaves the page that the player reads.

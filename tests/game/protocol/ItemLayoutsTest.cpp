@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/protocol/protocol_c2s_equipment.h"
+#include "game/protocol/protocol_c2s_item.h"
+#include "game/protocol/protocol_c2s_item_list.h"
 #include "game/protocol/protocol_s2c_equipment.h"
 #include "game/protocol/protocol_s2c_item.h"
 #include "game/protocol/protocol_s2c_item_list.h"
@@ -21,6 +24,51 @@ TEST(ItemLayouts, EmptyPlacesOfARequestTravelAsZeros) {
               hex("01000000 0200 03000000 0100 0200 0800000000000000 0900000000000000") + zeros(16));
     EXPECT_EQ(hexOf(Packet_C2S_EquipCompositeProb{1, 2, 3, {8}}),
               hex("01000000 0200 03000000 0100 0800000000000000") + zeros(24));
+}
+
+// Each request has its own number in the segment, and its fields their widths: an item id 1 travels in 8 bytes, a
+// 4-byte field holds 2 and a 2-byte one 3.
+TEST(ItemLayouts, EachItemRequestHasItsNumberAndItsFieldsWidths) {
+    const std::string ID = "0100000000000000", INT = "02000000", SHORT = "0300";
+    const auto laid = [](const auto& request) {
+        return std::pair(std::decay_t<decltype(request)>::MESSAGE, hexOf(request));
+    };
+    const std::pair<MessageType, std::string> cases[][2] = {
+        {laid(Packet_C2S_SellEquip{1, 2}), {267, ID + INT}},
+        {laid(Packet_C2S_EquipHeroNtf{2, 1, 1}), {269, INT + ID + ID}},
+        {laid(Packet_C2S_TakeOffHeroNtf{1}), {270, ID}},
+        {laid(Packet_C2S_PickUpEquip{1}), {271, ID}},
+        {laid(Packet_C2S_FoundEquip{1, 1, 1}), {273, ID + ID + ID}},
+        {laid(Packet_C2S_DemotionEquip{1, 2}), {274, ID + INT}},
+        {laid(Packet_C2S_UseItem{1, 2, 2}), {276, ID + INT + INT}},
+        {laid(Packet_C2S_OpenItem{1, 2}), {277, ID + INT}},
+        {laid(Packet_C2S_OpenChestItem{1, 2}), {278, ID + INT}},
+        {laid(Packet_C2S_ItemExchange{1, 3}), {279, ID + SHORT}},
+        {laid(Packet_C2S_WholeBodyStrengthenEquip{2}), {280, INT}},
+        {laid(Packet_C2S_OpenInviteHeroItem{1}), {281, ID}},
+        {laid(Packet_C2S_UsePetItem{1}), {284, ID}},
+        {laid(Packet_C2S_UsePetSuitItem{1}), {285, ID}},
+        {laid(Packet_C2S_UseAddTowerAtkItem{1, 3}), {286, ID + SHORT}},
+        {laid(Packet_c2s_SwapHeroItem{2, 2}), {287, INT + INT}},
+        {laid(Packet_C2S_ReplaceEquipAttr{1, 2}), {288, ID + INT}},
+        {laid(Packet_C2S_SaveEquipAttr{1}), {289, ID}},
+        {laid(Packet_C2S_UseAddStoneItem{1, 3}), {290, ID + SHORT}},
+        {laid(Packet_C2S_UseAddCrystalItem{1, 3}), {291, ID + SHORT}},
+        {laid(Packet_C2S_UseFashionItem{1}), {292, ID}},
+        {laid(Packet_C2S_UseXisuidanItem{1, 2}), {293, ID + INT}},
+        {laid(Packet_C2S_UseZhuguoItem{1, 2}), {294, ID + INT}},
+        {laid(Packet_C2S_UseGodWeaponItem{1}), {295, ID}},
+        // Only the count travels, and it is always 1.
+        {laid(Packet_C2S_UseDailyTaskItem{}), {296, "01000000"}},
+    };
+    for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected) << expected.first;
+    // The rest carry no body, or lists that the test above pins.
+    EXPECT_EQ(Packet_C2S_GetAllItem::MESSAGE, 264);
+    EXPECT_EQ(Packet_C2S_BuyPos::MESSAGE, 265);
+    EXPECT_EQ(Packet_C2S_StrengthenEquip::MESSAGE, 272);
+    EXPECT_EQ(Packet_C2S_EquipComposite::MESSAGE, 282);
+    EXPECT_EQ(Packet_C2S_EquipCompositeProb::MESSAGE, 283);
+    EXPECT_EQ(C2S_EQUIPMENT_SEGMENT_END, 364);
 }
 
 TEST(ItemLayouts, AFailedReplyEndsEarly) {

@@ -117,7 +117,7 @@ HeroPubLayer::HeroPubLayer(TavernPurse& purse) : TavernScreen("UI/ui_13_673.jpg"
     setTag(HEROPUB_LAYER_TAG);
     muteMapTraffic(*this);
     muteItemRewardTips(*this);
-    view = add<ScrollView>(VIEW).at((SCREEN.width - VIEW.width) / 2, 43);
+    view = add<ScrollView>(VIEW).at((SCREEN.width - VIEW.width) / 2, (SCREEN.height - VIEW.height) / 2);
     addFootButton("UI/ui_7_184", 30, openTreasureHunt);
     if (functionIsOpen(GameFunction::GodHero)) addFootButton("UI/ui_7_183", 76, GodHeroLayer::show);
     // The newest child, so that it sees each touch before the cards do.
