@@ -547,7 +547,7 @@ TEST_BOTH_EDITIONS(TravelJourney, NeighbouringCellsNamesStandApart) {
     }
 }
 
-TEST_F(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
+TEST_BOTH_EDITIONS(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
     server.ignore<Packet_C2S_Travel_GetGridInfo>();
     enterGame();
     TravelLayer& board = openBoard();
@@ -558,6 +558,7 @@ TEST_F(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
         EXPECT_FALSE(shows(*control));
     }
     EXPECT_FALSE(shows(picture("UI/ui_4_7_1.png").in(a<TravelLayer>())));
+    screenshot("travel/no-cells");
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
     waitFor<SceneLayer>();
