@@ -547,12 +547,18 @@ TEST_BOTH_EDITIONS(TravelJourney, NeighbouringCellsNamesStandApart) {
     }
 }
 
-TEST_F(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
+TEST_BOTH_EDITIONS(TravelJourney, LeavesABoardWhoseCellsNeverCame) {
     server.ignore<Packet_C2S_Travel_GetGridInfo>();
     enterGame();
     TravelLayer& board = openBoard();
     EXPECT_FALSE(board.cells().isDrawn());
-    EXPECT_TRUE(shows(board.diceButton()));
+    // Only the close button is there until the cells come.
+    for (const Button* control : {&board.diceButton(), &board.forcedMoveButton(), &board.eventLogButton(),
+                                  &board.digButton(), &board.addActionButton()}) {
+        EXPECT_FALSE(shows(*control));
+    }
+    EXPECT_FALSE(shows(picture("UI/ui_4_7_1.png").in(a<TravelLayer>())));
+    screenshot("travel/no-cells");
     tap(picture("UI/ui_7_55_1.png").in(a<TravelLayer>()));
     waitWhileBusy();
     waitFor<SceneLayer>();

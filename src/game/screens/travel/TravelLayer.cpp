@@ -123,8 +123,10 @@ TravelLayer::TravelLayer() : ModalScreen(0) {
     if (info().status.has(TravelStatus::ESCORTING)) attachGoods();
     layer->run(follow(*mainHero, {{}, BOARD}), CAMERA_ACTION);
 
-    // The controls come with the scene, so that the player can always leave, whatever the cells' reply does.
+    // The close button comes with the scene, so that the player can always leave, whatever the cells' reply does; the
+    // other controls show once the cells have been drawn.
     addControls();
+    controls->setVisible(false);
     travelChanged.connect(*this, [this](const TravelChange& change) { changed(change); });
 }
 
@@ -155,6 +157,7 @@ void TravelLayer::changed(const TravelChange& change) {
     switch (change.kind) {
         case Cells:
             strip->updateGridsInfo();
+            controls->setVisible(true);
             updateMeditationTimeLabel();
             return goodsStart();
         case Cell: return strip->updateGridInfo(change.gridId);
@@ -198,15 +201,16 @@ void TravelLayer::addControls() {
     add<PictureButton>(buttonPair("UI/ui_7_55"), Size{42, 42}, [this] { close(); })
         .anchored(Anchor::BottomRight)
         .at(475, 5);
+    controls = add<Node>(SCREEN);
     addBoardButtons();
     addShortcuts();
 
-    add<PictureButton>(ButtonArt{"UI/477.png"}, Size{42, 12}, [this] { showRules(); })
+    controls->add<PictureButton>(ButtonArt{"UI/477.png"}, Size{42, 12}, [this] { showRules(); })
         .anchored(Anchor::TopRight)
         .at(SCREEN.width - 155, SCREEN.height - 10);
-    playerList = add<TravelPlayerList>(*this).anchored(Anchor::TopRight).at(SCREEN.width, SCREEN.height);
+    playerList = controls->add<TravelPlayerList>(*this).anchored(Anchor::TopRight).at(SCREEN.width, SCREEN.height);
 
-    auto& cards = add<DynamicSprite>("UI/ui_13_593.png")
+    auto& cards = controls->add<DynamicSprite>("UI/ui_13_593.png")
                       .sized(CARD_BOX)
                       .anchored(Anchor::TopRight)
                       .at(SCREEN.width, SCREEN.height - 110);
@@ -220,9 +224,8 @@ void TravelLayer::addControls() {
     actionCards = cardRow(1);
     robCards = cardRow(2);
 
-    seat = add<PictureButton>(ButtonArt{"UI/ui_13_591.png"}, SEAT_BOX, [this] {
-               offerDoubleMeditation();
-           }).at(SCREEN.width / 2 + 10, SCREEN.height - 40);
+    seat = controls->add<PictureButton>(ButtonArt{"UI/ui_13_591.png"}, SEAT_BOX, [this] { offerDoubleMeditation(); })
+               .at(SCREEN.width / 2 + 10, SCREEN.height - 40);
     // The status bar lies over the left of the strip: the time reads from its right end, clear of the bar.
     seatLeft = seat->add<CountdownLabel>(Countdown{}, CONTROL_FONT, Color::GREEN)
                    .anchored(Anchor::Right)
@@ -239,23 +242,23 @@ void TravelLayer::addControls() {
 }
 
 void TravelLayer::addBoardButtons() {
-    eventLog = addIconButton(*this, "UI/ui_7_147", "UI/462", "UI/460.png", [this] {
+    eventLog = addIconButton(*controls, "UI/ui_7_147", "UI/462", "UI/460.png", [this] {
         if (askForTravelEvents(Asker(*this))) waitFor<Packet_S2C_Travel_GetTravelEvents>({.timeout = WAIT_SECONDS});
     });
     eventLog->at(25, 220);
-    dig = addIconButton(*this, "UI/ui_7_147", "UI/467", "UI/461.png", [this] { digCallback(); });
+    dig = addIconButton(*controls, "UI/ui_7_147", "UI/467", "UI/461.png", [this] { digCallback(); });
     dig->at(25, 170);
     digHint = dig->add<DynamicActionSprite>("Effect/1320045", 0.1).at(SIDE_BUTTON.center()).z(3);
 
-    dice = addDiceButton(*this, "UI/ui_13_557.png", "UI/ui_13_601.png", "UI/501.png", [this] { rollCallback(); });
+    dice = addDiceButton(*controls, "UI/ui_13_557.png", "UI/ui_13_601.png", "UI/501.png", [this] { rollCallback(); });
     dice->anchored(Anchor::Right).at(SCREEN.width / 2 - 2, 50);
     diceFace = dice->add<DynamicSprite>("", Size{28.5, 28.5}).at(dice->size().center()).z(1);
     diceRolling = dice->add<DynamicActionSprite>("Effect/1320142", 0.1).at(dice->size().center()).z(1);
     diceRolling->setVisible(false);
     showDiceFace(randomInt(1, 6));
 
-    forcedMove =
-        addDiceButton(*this, "UI/ui_13_603.png", "UI/ui_13_602.png", "UI/502.png", [this] { forcedMoveCallback(); });
+    forcedMove = addDiceButton(*controls, "UI/ui_13_603.png", "UI/ui_13_602.png", "UI/502.png",
+                               [this] { forcedMoveCallback(); });
     forcedMove->anchored(Anchor::Left).at(SCREEN.width / 2 + 2, 50);
     forcedMove
         ->addChild(createContentSizeMenuItem(std::make_unique<DynamicSprite>("UI/ui_7_159_1.png"),
@@ -264,11 +267,13 @@ void TravelLayer::addBoardButtons() {
         .at(forcedMove->size().center() + Point{0, 4})
         .z(1);
 
-    addAction = add<PictureButton>(buttonPair("UI/ui_7_3"), ADD_BUTTON, [this] { addActionCallback(); })
+    addAction = controls->add<PictureButton>(buttonPair("UI/ui_7_3"), ADD_BUTTON, [this] { addActionCallback(); })
                     .anchored(Anchor::Right)
                     .at(SCREEN.width, 150);
-    auto& pointsBox =
-        add<DynamicSprite>("UI/ui_13_555.png").sized(POINTS_BOX).anchored(Anchor::Right).at(SCREEN.width - 15, 150);
+    auto& pointsBox = controls->add<DynamicSprite>("UI/ui_13_555.png")
+                          .sized(POINTS_BOX)
+                          .anchored(Anchor::Right)
+                          .at(SCREEN.width - 15, 150);
     // The add button reaches into the end of the box: the words keep to the part of it that shows.
     const double shown = POINTS_BOX.width - (ADD_BUTTON.width - 15);
     actionPoints =
@@ -276,11 +281,11 @@ void TravelLayer::addBoardButtons() {
 }
 
 void TravelLayer::addShortcuts() {
-    add<PictureButton>(buttonPair("UI/ui_4_7"), Size{40, 40}, [] { ChatLayer::show(); }).at(35, 40);
+    controls->add<PictureButton>(buttonPair("UI/ui_4_7"), Size{40, 40}, [] { ChatLayer::show(); }).at(35, 40);
     const auto framed = [this](double x, const ButtonArt& art, Button::Callback onTap) {
-        add<DynamicSprite>("UI/ui_13_143.png").sized(FRAME).at(x, 40);
-        add<DynamicSprite>("UI/ui_13_142.png").sized(FRAME).at(x, 40).z(1);
-        add<PictureButton>(art, ROUND_BUTTON, std::move(onTap)).at(x, 40).z(2);
+        controls->add<DynamicSprite>("UI/ui_13_143.png").sized(FRAME).at(x, 40);
+        controls->add<DynamicSprite>("UI/ui_13_142.png").sized(FRAME).at(x, 40).z(1);
+        controls->add<PictureButton>(art, ROUND_BUTTON, std::move(onTap)).at(x, 40).z(2);
     };
     framed(90, {"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, [board = Handle<TravelLayer>(*this)] {
         // The cards may have been used meanwhile.

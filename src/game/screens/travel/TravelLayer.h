@@ -115,6 +115,8 @@ private:
     TravelCell typeOf(int gridId) const;
 
     Handle<Node> layer;
+    /// Every fixed control but the close button: shown once the cells have been drawn.
+    Handle<Node> controls;
     Handle<TravelCells> strip;
     Handle<MapAvatar> mainHero;
     Handle<DynamicActionSprite> goodsFigure;
