@@ -417,6 +417,18 @@ TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
     EXPECT_FALSE(shows(stone(1, false)));
 }
 
+// A held stone tells its count and the character of the slot it fits; a slotted one stands in that slot, and shows its
+// picture alone.
+TEST_F(StonesJourney, ASlottedStoneShowsItsPictureAloneAndAHeldOneItsCountAndSlot) {
+    openStones();
+    const Target slotted = stone(605, true), held = stone(601, false);
+    EXPECT_TRUE(shows(picture(fmt::format("Reel/{}.png", g_reel->items.at(605).icon)).in(slotted)));
+    EXPECT_FALSE(shows(text("skill.stone.character1").in(slotted)));
+    EXPECT_FALSE(shows(text("skill.stone.character2").in(stone(703, true))));
+    EXPECT_TRUE(shows(text("skill.stone.character1").in(held)));
+    EXPECT_TRUE(shows(text(std::to_string(heldScrollCount(601))).in(held)));
+}
+
 // A skill of the column stands in its quality's frame alone, as its stones do: not in a second, plainer one.
 TEST_F(StonesJourney, ASkillOfTheColumnStandsInTheFrameOfItsQualityAlone) {
     openStones();
