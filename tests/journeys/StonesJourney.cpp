@@ -402,6 +402,29 @@ TEST_F(StonesJourney, AFingerThatStraysOffTheStonesCallsOffTheTapBeforeIt) {
     EXPECT_TRUE(shows(tooltip));
 }
 
+// Two touches on stones in time make a double tap, whichever stones they are: it acts on the second, as the area of the
+// second touch tells, a slotted stone coming out and a held one going in.
+TEST_F(StonesJourney, ASecondTouchOnAnotherStoneActsOnThatOneInItsOwnArea) {
+    openStones();
+    advance(1);
+    tapAt(waitFor(stone(602, false)).screenBounds().center());
+    tapAt(waitFor(stone(703, true)).screenBounds().center());
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollEquip>(), 0);
+    ASSERT_EQ(server.count<Packet_c2s_SubSkillScrollUnequip>(), 1);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollUnequip>().subSkillIndex, 2);
+    waitWhileBusy();
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 0, 0}));
+
+    advance(1);
+    tapAt(waitFor(stone(605, true)).screenBounds().center());
+    tapAt(waitFor(stone(703, false)).screenBounds().center());
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollUnequip>(), 1);
+    ASSERT_EQ(server.count<Packet_c2s_SubSkillScrollEquip>(), 1);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollEquip>().modelID, 703);
+    waitWhileBusy();
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 0}));
+}
+
 // A filter left on is still on when the screen opens again, also after a new login.
 TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
     openStones();
