@@ -22,6 +22,7 @@
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_reel.h"
 #include "game/toolkit/CountField.h"
+#include "game/toolkit/ItemPager.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/RoundedBox.h"
 #include "platform/engine/ScrollView.h"
@@ -401,6 +402,29 @@ TEST_F(StonesJourney, AFingerThatStraysOffTheStonesCallsOffTheTapBeforeIt) {
     EXPECT_TRUE(shows(tooltip));
 }
 
+// Two touches on stones in time make a double tap, whichever stones they are: it acts on the second, as the area of the
+// second touch tells, a slotted stone coming out and a held one going in.
+TEST_F(StonesJourney, ASecondTouchOnAnotherStoneActsOnThatOneInItsOwnArea) {
+    openStones();
+    advance(1);
+    tapAt(waitFor(stone(602, false)).screenBounds().center());
+    tapAt(waitFor(stone(703, true)).screenBounds().center());
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollEquip>(), 0);
+    ASSERT_EQ(server.count<Packet_c2s_SubSkillScrollUnequip>(), 1);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollUnequip>().subSkillIndex, 2);
+    waitWhileBusy();
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 0, 0}));
+
+    advance(1);
+    tapAt(waitFor(stone(605, true)).screenBounds().center());
+    tapAt(waitFor(stone(703, false)).screenBounds().center());
+    EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollUnequip>(), 1);
+    ASSERT_EQ(server.count<Packet_c2s_SubSkillScrollEquip>(), 1);
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollEquip>().modelID, 703);
+    waitWhileBusy();
+    EXPECT_EQ(slottedScrolls(LEAD, GREEN_SKILL), (List<int>{605, 703, 0}));
+}
+
 // A filter left on is still on when the screen opens again, also after a new login.
 TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
     openStones();
@@ -415,6 +439,55 @@ TEST_F(StonesJourney, TheFilterStaysOnOverALogin) {
     waitFor<SubSkillLayer>();
     EXPECT_TRUE(shows(stone(601, false)));
     EXPECT_FALSE(shows(stone(1, false)));
+}
+
+// A held stone tells its count and the character of the slot it fits; a slotted one stands in that slot, and shows its
+// picture alone.
+TEST_F(StonesJourney, ASlottedStoneShowsItsPictureAloneAndAHeldOneItsCountAndSlot) {
+    openStones();
+    const Target slotted = stone(605, true), held = stone(601, false);
+    EXPECT_TRUE(shows(picture(fmt::format("Reel/{}.png", g_reel->items.at(605).icon)).in(slotted)));
+    EXPECT_FALSE(shows(text("skill.stone.character1").in(slotted)));
+    EXPECT_FALSE(shows(text("skill.stone.character2").in(stone(703, true))));
+    EXPECT_TRUE(shows(text("skill.stone.character1").in(held)));
+    EXPECT_TRUE(shows(text(std::to_string(heldScrollCount(601))).in(held)));
+}
+
+// Sixteen stones fill a page, two rows of eight; a seventeenth opens a second page in its first cell. A slotted stone
+// can be raised at once below the top level only, and only while the score pays for the next one.
+TEST_F(StonesJourney, SeventeenStonesTakeTwoPagesAndARaiseAtOnceNeedsALevelToGoAndTheScore) {
+    openStones();
+    g_scrollInfo.clear();
+    for (int model = 601; model < 618; ++model) g_scrollInfo.push_back({model, 1});
+    scrollsChanged.emit();
+    auto& pager = dynamic_cast<ItemPager&>(waitFor(a<ItemPager>().in(a<StoneBagPanel>())));
+    EXPECT_EQ(pager.pageCount(), 2);
+    EXPECT_EQ(pager.page(), 0);
+    EXPECT_EQ(pager.pageOf(15), 0);
+    pager.showPage(1);
+    ASSERT_NE(pager.findCell(16), nullptr);
+    EXPECT_EQ(pager.findCell(16)->findChild<StoneCell>()->modelId(), 601) << "the lowest level comes last";
+
+    const Target raise = picture("Effect/1320180").in(a<SubSkillBoard>());
+    const auto slotFirst = [](int model) {
+        for (SubSkillSlots& slots : subSkillInfo) {
+            if (slots.heroID != LEAD || slots.skillID != GREEN_SKILL) continue;
+            for (SlottedScroll& scroll : slots.sub_info) {
+                if (scroll.index == 1) scroll.modelID = model;
+            }
+        }
+    };
+    const int topLevel = 620;
+    ASSERT_EQ(g_reel->items.at(topLevel).level, 20);
+    ASSERT_LT(priceOf(703), priceOf(605));
+    // The first slot holds 605 or the top level, the second 703.
+    for (const auto& [first, score, marks] : std::vector<std::tuple<int, std::int64_t, int>>{
+             {605, priceOf(605), 2}, {605, priceOf(605) - 1, 1}, {605, priceOf(703) - 1, 0}, {topLevel, 1 << 30, 1}}) {
+        slotFirst(first);
+        g_scrollScore = score;
+        scrollsChanged.emit();
+        EXPECT_EQ(countOf(raise), marks) << first << " at a score of " << score;
+    }
 }
 
 // A skill of the column stands in its quality's frame alone, as its stones do: not in a second, plainer one.

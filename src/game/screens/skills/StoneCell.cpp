@@ -14,15 +14,17 @@ constexpr Size SELECTION_FRAME{44, 44};
 
 }  // namespace
 
-StonePicture::StonePicture(int modelId, std::optional<int> count)
+StonePicture::StonePicture(int modelId, std::optional<int> count, Character character)
     : QualityFrame(g_reel->items.find(modelId) ? g_reel->items.find(modelId)->quality : 0, Framing::Backed) {
     const ReelStone* stone = g_reel->items.find(modelId);
     if (!stone) return;
     addPicture(fmt::format("Reel/{}.png", stone->icon));
-    add<Label>(numberedText("skill.stone.character", stone->index), 8, CHARACTER_COLOR)
-        .anchored(Anchor::TopRight)
-        .at(SIZE.width - 2, SIZE.height - 1)
-        .fitted(SIZE.width - 14);
+    if (character == Character::Shown) {
+        add<Label>(numberedText("skill.stone.character", stone->index), 8, CHARACTER_COLOR)
+            .anchored(Anchor::TopRight)
+            .at(SIZE.width - 2, SIZE.height - 1)
+            .fitted(SIZE.width - 14);
+    }
     if (count) {
         add<Label>(std::to_string(*count), 8).anchored(Anchor::BottomRight).at(SIZE.width - 3, 2).fitted(34);
     }
@@ -35,7 +37,8 @@ StoneCell::StoneCell(GestureReader& gestures, int modelId, std::optional<int> co
         .add<DynamicSprite>("UI/ui_4_19.png")
         .sized(SELECTION_FRAME)
         .at(QualityFrame::SIZE.center());
-    middle().add<StonePicture>(modelId, count);
+    middle().add<StonePicture>(modelId, count,
+                               count ? StonePicture::Character::Shown : StonePicture::Character::Hidden);
 }
 
 }  // namespace ink
