@@ -240,6 +240,29 @@ TEST_F(BattleJourney, SkipsReplaysAndClosesAtAnyMoment) {
     EXPECT_EQ(g_leadHero.money, money + 70);
 }
 
+// A fight that the request does not let be skipped offers the skip once it has ended, and to a VIP from the start.
+TEST_F(BattleJourney, OnlyAVipMaySkipAFightThatIsNotToBeSkipped) {
+    enterGame();
+    ReportRequest request = requestFor(record(Fight{.opponents = {BANDIT, WOLF}}));
+    request.isPass = false;
+    g_leadHero.vip_level = 0;
+    watch(request);
+    EXPECT_FALSE(shows("battle.label.result"));
+    waitFor<FightWonPopup>(LONG_FIGHT);
+    EXPECT_TRUE(shows("battle.label.result"));
+    tap("battle.label.replayReport");
+    waitFor<BattleField>();
+    EXPECT_FALSE(shows(a<ResultPopup>()));
+    EXPECT_TRUE(shows("battle.label.result"));
+    tap("battle.label.result");
+    tap("common.label.conform");
+    advance(5);
+
+    g_leadHero.vip_level = 1;
+    watch(request);
+    EXPECT_TRUE(shows("battle.label.result"));
+}
+
 TEST_F(BattleJourney, APaidWinThatIsSharedStaysOpen) {
     enterGame();
     g_platform.sns = {{.name = "sina"}};
