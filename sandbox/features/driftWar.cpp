@@ -61,11 +61,33 @@ constexpr std::array<Spot, 8> BANDIT_SPOTS{
 constexpr std::int16_t WANDER = 6;
 /// How fast the raft's figures walk, in map units a second, as the client walks them.
 constexpr double MEMBER_WALK_SPEED = 200;
-/// The last two digits of a bandit's row: the plain bandit falls, the archer takes its fighter with it, and the chief
-/// fells its fighter and stands.
-constexpr int PLAIN_BANDIT = 1, ARCHER = 2, CHIEF = 3;
-/// The rows of a scene's bandits are 10000 + 100 × the scene + 1 to 3; its assassin's ends in 11.
-constexpr int ASSASSIN_ROW = 11;
+/// The rows of a scene's bandits are 10000 + 100 × the scene + 1 to 3.
+constexpr int BANDIT_ROWS = 10000, BANDIT_KINDS = 3;
+/// From the second scene on, each has one assassin that a crew may call: the row 50000 + 1000 × (the scene − 1) +
+/// 201, the fat ones on the second to the seventh scene and the golden one on the eighth.
+constexpr int ASSASSIN_ROWS = 50000, ASSASSIN_ROW_STEP = 1000, ASSASSIN_ROW_END = 201;
+
+/// What a figure on the raft is, told by its look: the plain bandit falls, the archer takes its fighter with it, and
+/// the chief fells its fighter and stands; an assassin, fat or golden, falls. A fat assassin's score is its caller's;
+/// the golden one's, like a bandit's, is its fighter's.
+enum class Foe { PlainBandit, Archer, Chief, FatAssassin, GoldenAssassin };
+constexpr int ARCHER_LOOK = 1060231, CHIEF_LOOK = 1060232, GOLDEN_ASSASSIN_LOOK = 1060275;
+
+Foe foeOf(int row) {
+    const DriftEnemy* enemy = g_drift->enemies.find(row);
+    if (!enemy) return Foe::PlainBandit;
+    if (enemy->isFatAssassin()) return Foe::FatAssassin;
+    switch (enemy->xmlModel) {
+        case ARCHER_LOOK: return Foe::Archer;
+        case CHIEF_LOOK: return Foe::Chief;
+        case GOLDEN_ASSASSIN_LOOK: return Foe::GoldenAssassin;
+        default: return Foe::PlainBandit;
+    }
+}
+
+bool isAssassin(Foe foe) {
+    return foe == Foe::FatAssassin || foe == Foe::GoldenAssassin;
+}
 
 enum Refusal : std::int8_t { Refused = 1, NotInTeam = 2, TeamFull = 3 };
 
@@ -400,9 +422,9 @@ std::vector<DriftMonster> waveOf(DriftPlay& play, int count) {
     for (int index = 0; index < count; ++index) {
         const Spot spot = leastHeldSpot(play);
         if (holdersOf(play, spot) > 0) break;
-        const int row = play.scene * 100 + 1 + (play.nextNpc % 3);
+        const int row = BANDIT_ROWS + play.scene * 100 + 1 + (play.nextNpc % BANDIT_KINDS);
         const auto [x, y] = spot;
-        DriftMonster bandit = banditAt(play, 10000 + row, x, y);
+        DriftMonster bandit = banditAt(play, row, x, y);
         play.monsters[bandit.npc_id] = bandit;
         wave.push_back(bandit);
     }
@@ -456,7 +478,7 @@ const DriftTeamMember* mateOf(Session& session) {
 }
 
 /// A teammate fights an assassin that the player called, else a plain bandit, and now and then an archer, who takes
-/// the mate down with it for a while. An assassin's score is the caller's.
+/// the mate down with it for a while. A fat assassin's score is the caller's, the golden one's the mate's own.
 void mateFights(Session& session, DriftPlay& play) {
     const DriftTeamMember* mate = mateOf(session);
     if (!mate || play.mateDown) return;
@@ -464,19 +486,19 @@ void mateFights(Session& session, DriftPlay& play) {
     for (const std::int32_t id : play.called) {
         if (play.monsters.contains(id)) target = id;
     }
-    const int kind = ++play.mateFights % 3 == 0 ? ARCHER : PLAIN_BANDIT;
+    const Foe kind = ++play.mateFights % 3 == 0 ? Foe::Archer : Foe::PlainBandit;
     for (auto it = play.monsters.begin(); !target && it != play.monsters.end(); ++it) {
-        if (it->second.model_id % 100 == kind) target = it->first;
+        if (foeOf(it->second.model_id) == kind) target = it->first;
     }
     if (!target) return;
     const DriftMonster bandit = play.monsters.at(target);
     play.monsters.erase(target);
     play.mateAt = {static_cast<std::int16_t>(bandit.dstX - 30), bandit.dstY};
     ++play.mateMoves;
-    const bool assassin = std::ranges::count(play.called, target) > 0;
-    const bool falls = !assassin && bandit.model_id % 100 == ARCHER;
-    const int score = assassin ? SCORE_PER_ASSASSIN : SCORE_PER_BANDIT;
-    (assassin ? play.selfScore : play.friendScore) += score;
+    const Foe foe = foeOf(bandit.model_id);
+    const bool falls = foe == Foe::Archer;
+    const int score = isAssassin(foe) ? SCORE_PER_ASSASSIN : SCORE_PER_BANDIT;
+    (foe == Foe::FatAssassin ? play.selfScore : play.friendScore) += score;
     if (falls) {
         play.mateDown = true;
         const int run = play.run;
@@ -669,17 +691,17 @@ void fight(Session& session, const Packet_C2S_DriftWarFight& request) {
     }
     const DriftMonster bandit = found->second;
     const DriftEnemy* enemy = g_drift->enemies.find(bandit.model_id);
-    const bool assassin = enemy && enemy->isFatAssassin();
-    const int kind = assassin ? PLAIN_BANDIT : bandit.model_id % 100;
-    const DriftBattleResult end = kind == CHIEF    ? DriftBattleResult::RoleFell
-                                  : kind == ARCHER ? DriftBattleResult::BothFell
-                                                   : DriftBattleResult::NpcFell;
+    const Foe foe = foeOf(bandit.model_id);
+    const bool assassin = isAssassin(foe);
+    const DriftBattleResult end = foe == Foe::Chief    ? DriftBattleResult::RoleFell
+                                  : foe == Foe::Archer ? DriftBattleResult::BothFell
+                                                       : DriftBattleResult::NpcFell;
     if (end != DriftBattleResult::RoleFell) play.monsters.erase(found);
     const int score = end == DriftBattleResult::RoleFell ? SCORE_FOR_A_FALL
                       : assassin                         ? SCORE_PER_ASSASSIN
                                                          : SCORE_PER_BANDIT;
-    // A wave's assassin scores for nobody; the player's own calls score for the player.
-    if (!assassin || std::ranges::count(play.called, bandit.npc_id) > 0) play.selfScore += score;
+    // A wave's fat assassin scores for nobody; the player's own calls score for the player.
+    if (foe != Foe::FatAssassin || std::ranges::count(play.called, bandit.npc_id) > 0) play.selfScore += score;
     Packet_S2C_DriftWarFightResult reply{DriftResult::Done};
     reply.fight = {
         .battle_result = end,
@@ -725,7 +747,8 @@ void callAssassin(Session& session, const Packet_C2S_DriftWarCallAssassin&) {
     // The assassin that the player paid for lands on a spot of the deck as a bandit does, on a free one if there is
     // one.
     const auto [x, y] = leastHeldSpot(play);
-    DriftMonster assassin = banditAt(play, 10000 + play.scene * 100 + ASSASSIN_ROW, x, y);
+    DriftMonster assassin =
+        banditAt(play, ASSASSIN_ROWS + (play.scene - 1) * ASSASSIN_ROW_STEP + ASSASSIN_ROW_END, x, y);
     play.monsters[assassin.npc_id] = assassin;
     play.called.push_back(assassin.npc_id);
     session.send(Packet_S2C_DriftWarCallAssassinNtf{"s1", record.roleid, assassin});

@@ -621,6 +621,35 @@ TEST_F(RewardsTest, ARaftRunPaysWhatItsFightsDroppedInOneRowForEachItem) {
     expectBooked(before, replies, told);
 }
 
+// Each river from the second on sends its own assassin when the crew calls: a fat one on the second to the seventh,
+// the golden one on the eighth. Each falls to the player's blow and scores as an assassin does, the golden one too.
+TEST_F(RewardsTest, ADriftRiversCalledAssassinIsItsOwnAndFallsAsAnAssassin) {
+    struct Case {
+        int river;
+        std::int32_t row;
+        int look;
+    };
+    for (const Case& at : {Case{2, 51201, 1060233}, Case{7, 56201, 1060233}, Case{8, 57201, 1060275}}) {
+        SCOPED_TRACE(at.river);
+        play(Packet_C2S_DriftWarEntry{at.river});
+        play(Packet_C2S_DriftWarCreateTeam{});
+        ASSERT_EQ(only<Packet_S2C_DriftWarReadyResult>(play(Packet_C2S_DriftWarReady{})).result, DriftResult::Done);
+        const DriftMonster assassin =
+            only<Packet_S2C_DriftWarCallAssassinNtf>(play(Packet_C2S_DriftWarCallAssassin{})).monster;
+        EXPECT_EQ(assassin.model_id, at.row);
+        ASSERT_EQ(g_drift->enemies.at(assassin.model_id).xmlModel, at.look);
+        const auto fought = only<Packet_S2C_DriftWarFightResult>(play(Packet_C2S_DriftWarFight{assassin.npc_id}));
+        ASSERT_EQ(fought.result, DriftResult::Done);
+        EXPECT_EQ(fought.fight.battle_result, DriftBattleResult::NpcFell);
+        EXPECT_EQ(fought.fight.role_score, 50);
+        // The run ends, and with it the team, before the next river is sailed.
+        const DriftCourse& river = g_drift->courses.at(at.river);
+        Clock::advance(static_cast<double>(river.xmlDistance) / std::max(1, river.xmlSpeed) + 15);
+        EXPECT_GE(only<Packet_S2C_DriftWarEndNtf>(collect()).self_score, 50);
+        play(Packet_C2S_DriftWarExitNtf{});
+    }
+}
+
 TEST_F(RewardsTest, ARechargeCountsInTheAccumulatedRechargeEventAsInTheVipSum) {
     const auto before = only<Packet_s2c_AccreCharege_Query>(play(Packet_c2s_AccreCharege_Query{}));
     const int paid = role().vip_pay_sum;

@@ -268,6 +268,20 @@ TEST(References, EventsAndTravel) {
     }
 }
 
+// The raft tells the fat assassins, whose kills score for their caller, by their look; the golden one has a look of
+// its own and scores like a bandit.
+TEST(References, TheDriftWarsAssassinsGoByTheirLooks) {
+    std::vector<int> fat;
+    for (const auto& [id, enemy] : g_drift->enemies) {
+        if (enemy.isFatAssassin()) fat.push_back(static_cast<int>(id));
+        EXPECT_THAT(enemy.xmlModel, testing::AnyOf(1060230, 1060231, 1060232, 1060233, 1060275)) << id;
+    }
+    EXPECT_THAT(fat, testing::UnorderedElementsAre(51201, 52201, 53201, 54201, 55201, 56201));
+    const DriftEnemy* golden = g_drift->enemies.find(57201);
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(golden->xmlModel, 1060275);
+}
+
 TEST(References, PricesThatScreensName) {
     // Every price that the client names must be a row: a screen that prices with a lost one stops, and the worship
     // prices of the hall of fame would fall back to a price that is not theirs.

@@ -334,9 +334,9 @@ void startRunWithMate(std::int64_t mate) {
                      {.member = {.role_id = mate, .name = "mate"}}};
     s2c_dispatch_all.deliver(ready);
     s2c_dispatch_all.deliver(Packet_S2C_DriftWarStartNtf{
-        "t", {{.npc_id = 1, .model_id = 10801}, {.npc_id = 2, .model_id = 10811}, {.npc_id = 3, .model_id = 10812}}});
+        "t", {{.npc_id = 1, .model_id = 10801}, {.npc_id = 2, .model_id = 56201}, {.npc_id = 3, .model_id = 57201}}});
     s2c_dispatch_all.deliver(
-        Packet_S2C_DriftWarCallAssassinNtf{"s1", g_leadHero.roleid, {.npc_id = 4, .model_id = 10811}});
+        Packet_S2C_DriftWarCallAssassinNtf{"s1", g_leadHero.roleid, {.npc_id = 4, .model_id = 51201}});
 }
 
 // A fat assassin scores for whoever called it and for nobody when it came with a wave; any other NPC, the golden
