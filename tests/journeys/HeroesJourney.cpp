@@ -47,6 +47,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/TextLayout.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/HeartMethods.h"
 #include "sandbox/Inventory.h"
@@ -180,6 +181,15 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     record().prestige = prestige;
 
     recruit(TOKEN_HERO);
+    {
+        // The question names the count, the token's own name and the hero, and offers to ask no more.
+        const RecruitTokens price = *g_heroes.at(TOKEN_HERO).cost.item;
+        const std::string question =
+            commonText("R_69", price.count, g_items.at(price.itemId()).itemName, g_heroes.at(TOKEN_HERO).name);
+        EXPECT_TRUE(shows(text(question).in(a<InkAlertLayer>())));
+        EXPECT_TRUE(shows(text("common.alert.notip").in(a<InkAlertLayer>())));
+        screenshot("heroes/recruit-question");
+    }
     tap("common.label.ok");
     EXPECT_TRUE(shows(text("6").in(a<TavernPurse>())));
     EXPECT_FALSE(shows(ofHero<TavernCard>(TOKEN_HERO)));
