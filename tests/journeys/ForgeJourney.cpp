@@ -460,6 +460,13 @@ TEST_BOTH_EDITIONS(Forge, BuildsAndRecasts) {
     screenshot("forge/levelup-question");
     tap("common.label.yes");
     EXPECT_TRUE(tipped(commonText("workshop.can.buildNextlevel", 80)));
+    // A bought level that opens a produce level rebuilds the strip and leaves the recipes listed, with no tab lit
+    // until the next one is chosen.
+    {
+        const Target firstTab = text(commonText("common.label.grade", 20)).in(a<BlacksmithShopLayer>());
+        EXPECT_FALSE(waitFor(firstTab).findAncestor<Button>()->isSelected());
+        EXPECT_TRUE(shows(icon(model).in(a<ScrollView>())));
+    }
     // Below VIP level 2 the server sells no level, and takes no gold.
     {
         std::vector<BuildingLevelupResult> answers;
