@@ -536,6 +536,22 @@ TEST_BOTH_EDITIONS(SectsJourney, TheHangUpsCaptionsStandAtFullSize) {
     }
 }
 
+// Each chooser drops a dark list of 116 by 123 units that stays inside the form's frame.
+TEST_BOTH_EDITIONS(SectsJourney, TheHangUpsChoosersDropListsOfTheirFullSize) {
+    enterGameAsVeteran();
+    SectsHangUpLayer::show(1, SECT_NORMAL);
+    SectsHangUpLayer& form = waitFor<SectsHangUpLayer>();
+    for (const std::string& chooser : {g_sectsConfig->list.find(1)->name, commonText("sects.label.normal")}) {
+        SCOPED_TRACE(chooser);
+        tap(text(chooser).in(a<SectsHangUpLayer>()));
+        const Node& list = waitFor(a<ColorLayer>().in(a<SectsHangUpLayer>()));
+        EXPECT_EQ(list.size(), (Size{116, 123}));
+        EXPECT_LE(list.screenBounds().right(), form.panel().screenBounds().right() - 8);
+        if (chooser != commonText("sects.label.normal")) screenshot("sects/hang-up-sect-chooser");
+        tap(text(chooser).in(a<SectsHangUpLayer>()));
+    }
+}
+
 // A hang-up goes on while the player is away; two seconds after the next login its screen opens running, once.
 TEST_BOTH_EDITIONS(SectsJourney, AHangUpThatRanWhileAwayOpensAfterTheNextLogin) {
     enterGameAsVeteran();

@@ -74,11 +74,11 @@ HangUpCount addHangUpCount(Node& panel, double y, std::function<int()> most, std
 }
 
 void HangUpCount::openChoices(Node& panel, Size size, double top, double lineHeight, double leastHeight,
-                              const Choices& offered) {
+                              const Choices& offered, double left) {
     const Size line{size.width, lineHeight};
     box->setVisible(false);
     maxButton->setEnabled(false);
-    choices = panel.add<ColorLayer>(Color::BLACK.withAlpha(200)).sized(size).at(HANG_UP_VALUES - 4, top - size.height);
+    choices = panel.add<ColorLayer>(Color::BLACK.withAlpha(200)).sized(size).at(left, top - size.height);
     auto& list = choices->add<ScrollView>(size);
     double lineTop = std::max(leastHeight, static_cast<double>(std::ssize(offered)) * line.height);
     list.setContentSize({size.width, lineTop});

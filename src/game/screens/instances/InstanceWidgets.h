@@ -65,9 +65,10 @@ struct HangUpCount {
     /// Open while it is alive.
     Handle<Node> choices;
 
-    /// Hides the box and rests the max button under a dark list of `size`, whose top is at `top`. Its lines are
-    /// `lineHeight` high, and it scrolls over at least `leastHeight`.
-    void openChoices(Node& panel, Size size, double top, double lineHeight, double leastHeight, const Choices& offered);
+    /// Hides the box and rests the max button under a dark list of `size`, whose top is at `top` and left edge at
+    /// `left`. Its lines are `lineHeight` high, and it scrolls over at least `leastHeight`.
+    void openChoices(Node& panel, Size size, double top, double lineHeight, double leastHeight, const Choices& offered,
+                     double left = HANG_UP_VALUES - 4);
     void closeChoices();
     void setEnabled(bool enabled);
 };

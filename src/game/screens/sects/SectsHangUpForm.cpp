@@ -12,12 +12,15 @@ namespace ink {
 namespace {
 
 constexpr double LEFT = HANG_UP_LEFT, VALUES = HANG_UP_VALUES, RIGHT = HANG_UP_RIGHT;
-// The values stand further right than in the form's first plan, to give the captions room: the choosers' buttons and
-// lists are four units narrower than that plan's 110 and 116, so that they stay inside the form's frame.
+// The values stand further right than in the form's first plan, to give the captions room: the choosers' buttons are
+// four units narrower than that plan's 110, so that they stay inside the form's frame. Their lists keep their 116 units
+// and end where the column does, reaching a little over the captions' colons instead.
 constexpr Size CHOOSER_BUTTON{106, 20};
 constexpr Color KEYS_ENOUGH{229, 215, 54};
 constexpr Color KEYS_LACKING{255, 0, 0};
-constexpr Size CHOOSER{112, 123};
+constexpr Size CHOOSER{116, 123};
+// Where the lists end: two units past the column, still inside the form's frame.
+constexpr double CHOOSER_RIGHT = RIGHT + 2;
 constexpr Color TIME_COLOR{0, 255, 255};
 constexpr int SECT_CHOOSER = 1, HARD_CHOOSER = 2;
 
@@ -100,7 +103,7 @@ void SectsHangUpLayer::chooseHard() {
 }
 
 void SectsHangUpLayer::openChooser(const HangUpCount::Choices& choices) {
-    order.openChoices(panel(), CHOOSER, 244, 16, CHOOSER.height, choices);
+    order.openChoices(panel(), CHOOSER, 244, 16, CHOOSER.height, choices, CHOOSER_RIGHT - CHOOSER.width);
 }
 
 void SectsHangUpLayer::selectSect(int sectId) {
