@@ -14,6 +14,7 @@
 #include "game/screens/city/SceneLayer.h"
 #include "game/screens/intruder/IntruderLayer.h"
 #include "game/screens/map/MapAvatar.h"
+#include "game/state/Constants.h"
 #include "game/state/IntruderStore.h"
 #include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
@@ -238,6 +239,49 @@ TEST_F(IntruderJourney, ATapOnAFigureWalksNobody) {
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves);
     EXPECT_FALSE(layer.showsDestination());
     EXPECT_FALSE(layer.ownAvatar()->isWalking());
+}
+
+// One who falls while he drags over the field goes on telling the server of the drag's steps and is told nothing:
+// his figure stays where it lies. A new touch is refused with the tip.
+TEST_F(IntruderJourney, OneWhoFallsWhileHeDragsSendsTheStepsAndLiesStill) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    ASSERT_TRUE(layer.findNpc(1));
+    const MapAvatar& own = *layer.ownAvatar();
+    const Point down{380, 110};
+    director().touchDown(down);
+    advance(0.5);
+    const Point lies = layer.geometry.pointToWeb(own.position());
+    push(Packet_S2C_IntruderFightNtf{{.result = NpcFightResult::Lost,
+                                      .role_id = g_leadHero.roleid,
+                                      .role_hp = 0,
+                                      .role_recover_cd = 60,
+                                      .role_x = static_cast<std::int16_t>(lies.x),
+                                      .role_y = static_cast<std::int16_t>(lies.y),
+                                      .npc_id = 1,
+                                      .npc_hp = 50}});
+    advance(2);
+    ASSERT_FALSE(own.isLock) << "the blow has played";
+    const Point before = own.position();
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    for (int step = 1; step <= FOLLOW_INTERVAL_TIME; ++step) {
+        advance(0.02);
+        director().touchMove(down + Point{0, -4.0 * step});
+    }
+    advance(2);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1) << "the step is sent";
+    EXPECT_FALSE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(own.position(), before) << "the fallen figure stays";
+    EXPECT_FALSE(layer.showsDestination());
+    director().touchUp(down + Point{0, -40});
+    settle();
+    if (shows(text("castelet.fight.died"))) tap(text("common.label.ok"));
+    tapAt(down);
+    advance(0.5);
+    EXPECT_TRUE(tipped("castelet.tip.diedMove"));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1);
 }
 
 // A defender who comes after the start gets a figure on the field, and loses it when he goes; the event's list keeps

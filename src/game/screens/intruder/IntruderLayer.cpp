@@ -259,12 +259,22 @@ Point IntruderLayer::walkTarget(Point aim) const {
     return {spot.x, spot.y};
 }
 
+bool IntruderLayer::isOwnDown() const {
+    return recovery.left() > 0 || (ownAvatar() && ownAvatar()->info.fh_cd > 0);
+}
+
 bool IntruderLayer::mayWalk() {
-    if (recovery.left() > 0 || (ownAvatar() && ownAvatar()->info.fh_cd > 0)) {
+    if (isOwnDown()) {
         showTip("castelet.tip.diedMove");
         return false;
     }
     return true;
+}
+
+// A drag that has begun goes on stepping when the player falls meanwhile: each step is told to the server, which
+// has the last word, and the fallen figure stays where it lies, with no word to the player.
+bool IntruderLayer::holdsOwnFigure() const {
+    return isOwnDown();
 }
 
 void IntruderLayer::listen() {

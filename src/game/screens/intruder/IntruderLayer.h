@@ -55,6 +55,10 @@ private:
     void showDefence(int value);
     Point walkTarget(Point aim) const override;
     bool mayWalk() override;
+    bool mayStepDrag() override { return true; }
+    bool holdsOwnFigure() const override;
+    /// Down until a revival stands the own figure up again.
+    bool isOwnDown() const;
     void listen();
 
     // Intruders, fights and escapes (IntruderEvents.cpp)
