@@ -416,7 +416,7 @@ TEST_F(WelfareJourney, TheDaysBoxesLieSixToAPageOfTheViewsWidth) {
 
 // The claim and the boxes' new report that a grant asks for each have a full wait, and a grant that comes after the
 // claim's wait is over still waits for the report, which opens the window again. Once the player has closed the window,
-// a late grant books the box and its report and tells of it, but holds him nowhere and opens nothing over where he
+// a late grant books the box and its report without telling of it, holds him nowhere and opens nothing over where he
 // went.
 TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
     enterGameAsVeteran();
@@ -438,8 +438,8 @@ TEST_F(WelfareJourney, TheBoxesReportAfterAGrantedClaimHasAWaitOfItsOwn) {
         if (closed) tapClose(a<OnlineActivityLayer>());
         server.forgetReceived();
         push(granted);
-        // Told over the window that waits, or once it has closed; not over the one that stayed.
-        EXPECT_EQ(static_cast<bool>(tipped("common.label.getSuccessed")), replyAfter < REPLY_TIMEOUT || closed);
+        // Told over the window that waits alone: not over the one that stayed, nor once it has closed.
+        EXPECT_EQ(static_cast<bool>(tipped("common.label.getSuccessed")), replyAfter < REPLY_TIMEOUT);
         EXPECT_EQ(server.count<Packet_c2s_OnlineActivityDetailInfo>(), 1);
         advance(REPLY_TIMEOUT - 1);
         EXPECT_EQ(ProgressHUD::isOpen(), !closed);
@@ -467,8 +467,9 @@ TEST_F(WelfareJourney, AClaimAnsweredAfterItsWaitTellsNothingOnTheWindowThatStay
     EXPECT_TRUE(shows(text("dailytask.label.got").in(a<OnlineActivityLayer>())));
 }
 
-// Once the window that claimed has closed, a claim answered after its wait is told wherever the player went.
-TEST_F(WelfareJourney, AClaimAnsweredAfterItsWaitIsToldOnceItsWindowHasClosed) {
+// Only the window that claimed tells how the claim went: once it has closed, a claim answered after its wait is booked
+// and tells nothing wherever the player went, a refusal neither.
+TEST_F(WelfareJourney, AClaimAnsweredAfterItsWindowHasClosedIsBookedQuietly) {
     enterGameAsVeteran();
     openFromHub(ONLINE_TIME);
     server.holdReplies();
@@ -477,9 +478,18 @@ TEST_F(WelfareJourney, AClaimAnsweredAfterItsWaitIsToldOnceItsWindowHasClosed) {
     tapClose(a<OnlineActivityLayer>());
     server.releaseReplies();
     settle();
-    EXPECT_TRUE(tipped("common.label.getSuccessed"));
+    EXPECT_FALSE(tipped("common.label.getSuccessed"));
     expectTheServersPurse();
     EXPECT_FALSE(shows(a<OnlineActivityLayer>()));
+
+    // A refusal of a claim whose window closed while the player waited is as quiet.
+    {
+        Owner window;
+        ASSERT_TRUE(claimedOnlineBox.begin({.box = {.reward_id = 1}, .asker = Asker(window)}));
+    }
+    push(Packet_s2c_OnlineActivityGetReward{OnlineActivityResult::RET_ONLINE_ACTIVITY_ERR});
+    settle();
+    EXPECT_FALSE(tipped("common.label.getFailed"));
 }
 
 // Answers about the boxes that nobody asked for: a grant credits nothing, asks nothing again and opens nothing, and a

@@ -40,9 +40,9 @@ void transaction_OnlineActivityGetReward(const Packet_s2c_OnlineActivityGetRewar
     // An answer to no claim grants no box: it leaves the dot, the purse and the screens as they are.
     if (!claim) return;
     const bool isGranted = reply.result == OnlineActivityResult::RET_ONLINE_ACTIVITY_OK;
-    // Answered once the player gave up waiting, the claim is booked and tells nothing over the window that stayed
-    // open; once that window has closed, its tip tells how the claim went.
-    const bool told = isToldFor(waitedFor, claim->asker);
+    // The window tells how its claim went, while the player waits on it: answered once he gave up waiting, the claim
+    // is booked and tells nothing, over the window that stayed open or wherever he went once it closed.
+    const bool told = waitedFor && claim->asker.open<Owner>() != nullptr;
     if (told) showClaimTip(isGranted);
     if (!isGranted) return;
 
