@@ -420,8 +420,9 @@ TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
 }
 
 // A locked sect can be chosen: it shows its picture, level and rewards, and only the door refuses it. The sect on show
-// asks nothing again, and the difficulty redraws the rewards but keeps the first passer that was asked for.
-TEST_BOTH_EDITIONS(SectsJourney, ALockedSectShowsItsDetailsAndTheDifficultyKeepsTheFirstPasser) {
+// asks nothing again, nobody having passed it leaves its report off, and the difficulty redraws the rewards but keeps
+// the first passer that was asked for.
+TEST_F(SectsJourney, ALockedSectShowsItsDetailsAndTheDifficultyKeepsTheFirstPasser) {
     enterGameAsVeteran();
     SectsPassLayer& trials = openTrials();
     ASSERT_FALSE(SectProgress::canEnterTheSects(3));
@@ -433,6 +434,10 @@ TEST_BOTH_EDITIONS(SectsJourney, ALockedSectShowsItsDetailsAndTheDifficultyKeeps
     EXPECT_TRUE(shows(picture("UI/tzmp_3.jpg").in(trials)));
     EXPECT_TRUE(shows(text(commonText("sects.label.levelLimit2", level)).in(trials)));
     EXPECT_TRUE(shows(text("1500000").in(a<ItemButton>().in(trials))));
+    const auto reportButton = [this, &trials] {
+        return waitFor(text("boss.label.fightMethod").in(trials)).findAncestor<Button>();
+    };
+    EXPECT_FALSE(reportButton()->isEnabled()) << "nobody has passed the third sect";
     const std::size_t asked = server.count<Packet_C2S_Sects_Query_Firstpass>();
     tap(trials.sectList().row(3));
     advance(0.5);
@@ -446,6 +451,7 @@ TEST_BOTH_EDITIONS(SectsJourney, ALockedSectShowsItsDetailsAndTheDifficultyKeeps
     waitWhileBusy();
     ASSERT_TRUE(g_sectsFirstPass.info && !g_sectsFirstPass.info->name.empty());
     const std::string passer = g_sectsFirstPass.info->name;
+    EXPECT_TRUE(reportButton()->isEnabled());
     EXPECT_TRUE(shows(text(commonText("sects.label.levelLimit", g_sectsConfig->list.at(1).level)).in(trials)));
     EXPECT_TRUE(shows(text("500000").in(a<ItemButton>().in(trials))));
     const std::size_t beforeHard = server.count<Packet_C2S_Sects_Query_Firstpass>();
@@ -457,7 +463,6 @@ TEST_BOTH_EDITIONS(SectsJourney, ALockedSectShowsItsDetailsAndTheDifficultyKeeps
     EXPECT_FALSE(shows(text("500000").in(a<ItemButton>().in(trials))));
     EXPECT_TRUE(shows(containing(passer).in(trials)));
     EXPECT_TRUE(trials.hangUpButton().isEnabled()) << "the first sect is passed in both modes";
-    screenshot("sects/first-passer");
 }
 
 // The close button is the round back button of the other screens, drawn round, and leads back to the city.
