@@ -419,6 +419,52 @@ TEST_BOTH_EDITIONS(SectsJourney, ANewRunAsksForItsKeysAndAResetStartsOver) {
     expectSamePurse();
 }
 
+// A locked sect can be chosen: it shows its picture, level and rewards, and only the door refuses it. The sect on show
+// asks nothing again, nobody having passed it leaves its report off, and the difficulty redraws the rewards but keeps
+// the first passer that was asked for.
+TEST_F(SectsJourney, ALockedSectShowsItsDetailsAndTheDifficultyKeepsTheFirstPasser) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    ASSERT_FALSE(SectProgress::canEnterTheSects(3));
+    tap(trials.sectList().row(3));
+    waitWhileBusy();
+    EXPECT_EQ(g_sectSelection.currentSelectedIndex, 3);
+    EXPECT_EQ(server.last<Packet_C2S_Sects_Query_Firstpass>().sect_id, 3);
+    const int level = g_sectsConfig->list.at(3).level;
+    EXPECT_TRUE(shows(picture("UI/tzmp_3.jpg").in(trials)));
+    EXPECT_TRUE(shows(text(commonText("sects.label.levelLimit2", level)).in(trials)));
+    EXPECT_TRUE(shows(text("1500000").in(a<ItemButton>().in(trials))));
+    const auto reportButton = [this, &trials] {
+        return waitFor(text("boss.label.fightMethod").in(trials)).findAncestor<Button>();
+    };
+    EXPECT_FALSE(reportButton()->isEnabled()) << "nobody has passed the third sect";
+    const std::size_t asked = server.count<Packet_C2S_Sects_Query_Firstpass>();
+    tap(trials.sectList().row(3));
+    advance(0.5);
+    EXPECT_EQ(server.count<Packet_C2S_Sects_Query_Firstpass>(), asked) << "the sect on show";
+    tap(trials.enterButton());
+    EXPECT_TRUE(tipped(commonText("SECTS_2_2", level)));
+    EXPECT_FALSE(shows("common.label.yes"));
+    EXPECT_EQ(server.count<Packet_C2S_Subscene_Enter>(), 0U);
+
+    tap(trials.sectList().row(1));
+    waitWhileBusy();
+    ASSERT_TRUE(g_sectsFirstPass.info && !g_sectsFirstPass.info->name.empty());
+    const std::string passer = g_sectsFirstPass.info->name;
+    EXPECT_TRUE(reportButton()->isEnabled());
+    EXPECT_TRUE(shows(text(commonText("sects.label.levelLimit", g_sectsConfig->list.at(1).level)).in(trials)));
+    EXPECT_TRUE(shows(text("500000").in(a<ItemButton>().in(trials))));
+    const std::size_t beforeHard = server.count<Packet_C2S_Sects_Query_Firstpass>();
+    tap(trials.difficultyButton());
+    tap(text(commonText("sects.label.hard")).in(trials));
+    advance(0.5);
+    EXPECT_EQ(server.count<Packet_C2S_Sects_Query_Firstpass>(), beforeHard) << "the difficulty asks no first pass";
+    EXPECT_TRUE(shows(text("1000000").in(a<ItemButton>().in(trials))));
+    EXPECT_FALSE(shows(text("500000").in(a<ItemButton>().in(trials))));
+    EXPECT_TRUE(shows(containing(passer).in(trials)));
+    EXPECT_TRUE(trials.hangUpButton().isEnabled()) << "the first sect is passed in both modes";
+}
+
 // The close button is the round back button of the other screens, drawn round, and leads back to the city.
 TEST_F(SectsJourney, TheRoundCloseButtonLeadsBackToTheCity) {
     enterGameAsVeteran();
