@@ -32,6 +32,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 using enum SubTaskStatus;
 
 class TaskBoards : public StateTest {
@@ -156,6 +157,19 @@ TEST_F(TaskBoards, ASideTaskLineCountsOnlyWhereItsDescriptionBrackets) {
     EXPECT_THAT(once, Not(HasSubstr("/"))) << once;
     EXPECT_THAT(once, HasSubstr(*g_subtaskConfig->xmlTaskDec.find(1001)));
     EXPECT_THAT(sideTaskLine({5001, 0, Running}), HasSubstr("(0/5)"));
+}
+
+// A row is headed by its type's own label, also where the function that the type is about goes by another name.
+TEST_F(TaskBoards, ASideTaskRowIsHeadedByItsTypesLabel) {
+    for (const auto& [index, label] : std::initializer_list<std::pair<int, std::string_view>>{{2001, "[论剑] "},
+                                                                                              {3001, "[BOSS挑战] "},
+                                                                                              {15001, "[激流战] "},
+                                                                                              {18001, "[怪鸟] "},
+                                                                                              {30001, "[天地决] "},
+                                                                                              {31001, "[挑战门派] "},
+                                                                                              {5001, "[强化] "}}) {
+        EXPECT_THAT(sideTaskLine({index, 0, Running}), StartsWith(label)) << index;
+    }
 }
 
 class SideTaskChains : public Journey {};

@@ -54,14 +54,20 @@ void expectNpcIn(int map, int npc, NpcFunction function) {
     EXPECT_EQ(g_sceneConfig.at(map).npc.at(npc).fun, function) << npc;
 }
 
-// A side task of a type that bears a function's name sends the player to that function, so it opens with it or later.
+// A side task sends the player to the function that its type is about, so it opens with that function or later.
 TEST(References, SideTasksOpenNoEarlierThanTheFunctionsThatTheyName) {
+    // The function of each type, by its button's name; a type's own label may call it otherwise.
+    const std::map<int, std::string> functionOfType{
+        {1, "寻宝"},  {2, "竞技场"}, {3, "挑战"},    {4, "游历"},      {5, "强化"},  {6, "内功"},
+        {7, "帮派"},  {8, "山庄"},   {10, "藏经阁"}, {11, "挖矿"},     {15, "漂流"}, {16, "心法"},
+        {18, "灵宠"}, {19, "钓鱼"},  {30, "试炼塔"}, {31, "门派试炼"}, {32, "经脉"}};
     for (const auto& [index, trigger] : g_subtaskConfig->xmlTrigger) {
-        if (!trigger) continue;
-        const std::string& type = g_subtaskConfig->xmlTasksDesc.at(index / SUBTASK_TYPE_FACTOR);
+        const auto type = functionOfType.find(index / SUBTASK_TYPE_FACTOR);
+        if (!trigger || type == functionOfType.end()) continue;
         for (const auto& [function, row] : *g_funcOpenConfig) {
-            if (row.btnname == type && row.afterTask) {
-                EXPECT_TRUE(trigger->isAfterTask(*row.afterTask)) << "side task " << index << " opens before " << type;
+            if (row.btnname == type->second && row.afterTask) {
+                EXPECT_TRUE(trigger->isAfterTask(*row.afterTask))
+                    << "side task " << index << " opens before " << type->second;
             }
         }
     }
