@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -6,6 +7,7 @@
 #include "game/protocol/ChatBroadcasts.h"
 #include "game/protocol/Dispatch.h"
 #include "game/state/ChatBus.h"
+#include "game/state/GangMembers.h"
 #include "game/state/GangStore.h"
 #include "platform/base/Clock.h"
 #include "tests/game/state/StateTest.h"
@@ -239,6 +241,57 @@ TEST_F(GangReplies, FoundingAndTextsActOnWhatWasSent) {
 }
 
 // The window that asked has closed by the answer: the founding is booked and told all the same, as every gang reply is.
+// Each refusal of a founding, an application or a promotion that has a text of its own tells it; a code without one
+// tells the general text, or nothing where the request has none.
+TEST_F(GangReplies, EachRefusalTellsTheTextOfItsCode) {
+    joinOwnGang();
+    g_leadHero.gang_position = GANG_POSITION_COMMON;
+    const std::function<bool()> found = [] { return createGang("name", 3, "F", 2); };
+    const std::function<bool()> apply = [] { return applyToGang(40); };
+    const std::function<bool()> promote = [] { return raiseOwnGangPost(); };
+    const std::function<void(GangResult)> founded = [](GangResult code) {
+        s2c_dispatch_all.deliver(Packet_S2C_Gang_Create{code});
+    };
+    const std::function<void(GangResult)> applied = [](GangResult code) {
+        s2c_dispatch_all.deliver(Packet_S2C_Gang_Apply{code});
+    };
+    const std::function<void(GangResult)> promoted = [](GangResult code) {
+        s2c_dispatch_all.deliver(Packet_S2C_GangPositionInc{code});
+    };
+    const struct {
+        const std::function<bool()>& ask;
+        const std::function<void(GangResult)>& answer;
+        GangResult code;
+        const char* text;
+    } cases[] = {
+        {found, founded, GANG_ERR, "gang.label.createFail"},
+        {found, founded, GANG_ERR_NO_ENOUGH_VALUE, "gang.label.createMoneyLimited"},
+        {found, founded, GANG_ERR_NAME_REPEAT, "gang.label.gangNameRepeat"},
+        {found, founded, GANG_ERR_FLAG_REPEAT, "gang.label.gangFlagRepeat"},
+        {found, founded, GANG_ERR_VIP_LIMIT, "gang.label.createLvlLimited"},
+        {found, founded, GANG_ERR_CD_TIME, "common.label.unknowError"},
+        {apply, applied, GANG_ERR, "gang.label.applyFail"},
+        {apply, applied, GANG_ERR_EXIST, "gang.label.applyExist"},
+        {apply, applied, GANG_ERR_ALLI_NOT_SAME, "gang.label.alliNotSame"},
+        {apply, applied, GANG_ERR_VALUE_OVER, "common.label.unknowError"},
+        {promote, promoted, GANG_ERR_NO_ENOUGH_VALUE, "GANG_RESULT_76"},
+        {promote, promoted, GANG_ERR_GANGER_LOGOUT_TIME, "gang.label.OwnerLogoutTime"},
+        {promote, promoted, GANG_ERR_NO_PERMISSION, nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.code));
+        tips.clear();
+        ASSERT_TRUE(each.ask());
+        each.answer(each.code);
+        if (each.text) {
+            EXPECT_THAT(tips, ElementsAre(commonText(each.text)));
+        } else {
+            EXPECT_TRUE(tips.empty());
+        }
+    }
+    EXPECT_EQ(g_leadHero.gang_position, GANG_POSITION_COMMON) << "no refusal raises the post";
+}
+
 TEST_F(GangReplies, AFoundingAnsweredOnceItsWindowClosedIsBookedAndTold) {
     std::optional<Owner> window{std::in_place};
     ASSERT_TRUE(createGang("name", 3, "F", 2, Asker(*window)));
