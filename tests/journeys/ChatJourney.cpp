@@ -208,6 +208,41 @@ TEST_F(ChatJourney, TheChannelListAndTheFilterPanelTakeEachOthersPlace) {
     EXPECT_TRUE(shows(a<ChannelPopup>()));
 }
 
+// Private talk brings the name input beside the text and keeps what was typed, while a move between public channels
+// leaves the input as it is. The player's own whisper names its receiver with no title; one heard from a titled player
+// shows the title.
+TEST_F(ChatJourney, PrivateTalkAddsTheNameInputAndAnOwnWhisperShowsNoTitle) {
+    enterGameAsVeteran();
+    ChatLayer::setEnetrIsEnabled(false);
+    openChat();
+    const Point channelButton{40, 22};
+    type(textInput(), "hello");
+    const Node* typedInto = textInput().find();
+    tapAt(channelButton);
+    tap(text("chat.label.channel3").in(a<ChannelPopup>()));
+    EXPECT_EQ(textInput().find(), typedInto);
+    EXPECT_EQ(countOf(a<EditBox>()), 1);
+
+    tapAt(channelButton);
+    tap(text("chat.label.channel5").in(a<ChannelPopup>()));
+    EXPECT_EQ(g_lastChannelID, ChatChannel::Private);
+    ASSERT_EQ(countOf(a<EditBox>()), 2);
+    EXPECT_EQ(dynamic_cast<const EditBox&>(*textInput().find()).text(), "hello");
+    EXPECT_TRUE(shows(text("chat.label.nameHold")));
+
+    ASSERT_GE(g_chatTitle.size(), 2U);
+    tap(text("chat.label.channel5").nth(0));
+    for (const auto& [sender, partner] :
+         {std::pair{ChatSender::Player, g_chatTitle[0].name}, std::pair{ChatSender::Whisperer, g_chatTitle[1].name}}) {
+        push(Packet_S2C_ChatMsg{
+            {.channel_id = ChatChannel::Private, .sender_type = sender, .sender_name = partner, .message = "hi"}});
+    }
+    EXPECT_TRUE(shows(inList("chat.label.private1")));
+    EXPECT_TRUE(shows(inList(g_chatTitle[0].name)));
+    EXPECT_FALSE(shows(inList("rank.label.rangking1")));
+    EXPECT_TRUE(shows(inList("rank.label.rangking2")));
+}
+
 TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     enterGameAsVeteran();
     openChat();

@@ -607,6 +607,34 @@ TEST_F(HeroesJourney, AHeadTouchedWhileTheFingerMovesAlongTheStripIsPickedWithou
     EXPECT_TRUE(shows(text("LV.75").in(a<TipLayer>())));
 }
 
+// A strip picks the hero last picked in any strip, tells its screen of him once and shows no tip; a tap on the picked
+// head tells of him without loading him again. It shows ten heads at most, and one that leaves the remembered hero out
+// picks its first.
+TEST_F(HeroesJourney, AStripPicksTheRememberedHeroOnceAndATapOnHimOnlyTellsOfHim) {
+    enterGameAsVeteran();
+    for (OwnedHero& hero : allHeros) hero.recruited = true;
+    const std::vector<int> order = sortRecuritedHeroes(true);
+    ASSERT_GT(order.size(), 10u);
+    g_remeber_hero_id = order.at(2);
+    std::vector<int> picks;
+    const auto& list = openScreen<BaseDialog>("").panel().add<GeneralListLayer>(
+        HeroListOptions{.onPicked = [&](int id) { picks.push_back(id); }, .showsBeauty = true});
+    settle();
+    EXPECT_THAT(picks, ElementsAre(order.at(2)));
+    EXPECT_FALSE(shows(a<TipLayer>()));
+    EXPECT_DOUBLE_EQ(list.findChild<ScrollView>()->content().height(), 48 * 10 - 4);
+    tap(ofHero<HeroHead>(order.at(2)));
+    EXPECT_THAT(picks, ElementsAre(order.at(2)));
+    EXPECT_TRUE(shows(a<TipLayer>()));
+
+    g_remeber_hero_id = order.front();
+    picks.clear();
+    openScreen<BaseDialog>("").panel().add<GeneralListLayer>(
+        HeroListOptions{.onPicked = [&](int id) { picks.push_back(id); }, .omitsFirstHero = true});
+    settle();
+    EXPECT_THAT(picks, ElementsAre(sortRecuritedHeroes(false).at(1)));
+}
+
 TEST_F(HeroesJourney, ADismissedHeroGivesUpHisHeartMethodTrainingSlotAndStonesOnBothSides) {
     constexpr int STONE = 605;
     server.playerKind = sandbox::RoleKind::Veteran;
