@@ -141,6 +141,24 @@ TEST_F(InnerForce, APracticeAnsweredAfterItsTabClosedIsToldOnTheNextTab) {
     EXPECT_TRUE(tipped(told));
 }
 
+// The tab tells what a practice gave: answered while no tab is open, it is booked and told to nobody.
+TEST_F(InnerForce, APracticeAnsweredAfterItsTabClosedIsBookedInSilenceAwayFromTheTab) {
+    enterGameAsVeteran();
+    openTab();
+    const int pills = getCurrentItemCount(INNER_FORCE_ITEM);
+    const int exp = g_leadHero.inner_force_exp;
+    server.holdReplies();
+    tap(onTab("innerforce.danyao.practise"));
+    advance(PRACTICE_TIMEOUT + 1);
+    tapClose();
+    waitUntilGone(a<InnerForceLayer>());
+    server.releaseReplies();
+    settle();
+    EXPECT_EQ(getCurrentItemCount(INNER_FORCE_ITEM), pills - 1);
+    EXPECT_EQ(g_leadHero.inner_force_exp, exp + 100);
+    EXPECT_FALSE(tipped(commonText("innerforce.tip.practice") + "100" + commonText("innerforce.tip.experience")));
+}
+
 TEST_F(InnerForce, APracticeAnsweredAfterItsWaitRanOutTellsNothingOnTheTabThatStayedOpen) {
     enterGameAsVeteran();
     openTab();

@@ -18,25 +18,6 @@
 namespace ink {
 namespace {
 
-/// What a granted practice tells the player, one tip after the other.
-std::vector<std::string> practiceTips(const PracticeOutcome& outcome) {
-    const std::string gained = joinWords({formatWhole(outcome.gain), commonText("innerforce.tip.experience")});
-    const bool gold = outcome.kind == PracticeKind::Gold;
-    const std::string several =
-        joinWords({commonText("innerforce.tip.proceed"), outcome.count,
-                   commonText(gold ? "innerforce.tip.multigold" : "innerforce.tip.multidanyao")});
-    const std::string single = joinWords({commonText("innerforce.tip.practice"), gained});
-
-    // A single gold practice never reports its crit.
-    if (outcome.count <= 1 && (gold || outcome.crits == 0)) return {single};
-    if (outcome.crits != 0) {
-        return {joinWords({several, commonText("innerforce.tip.greatlyadd")}),
-                joinWords({commonText("innerforce.tip.show"), outcome.crits, commonText("innerforce.tip.crit"),
-                           commonText("innerforce.tip.got"), gained})};
-    }
-    return {gold ? joinWords({several, gained}) : joinWords({several, commonText("innerforce.tip.got"), gained})};
-}
-
 void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceResult& reply) {
     // Booked only as the answer to a practice that was sent; the reply names its own kind and count.
     const bool waitedFor = practicesSent.isWaiting();
@@ -62,9 +43,6 @@ void transaction_PracticeInnerForceResult(const Packet_S2C_PracticeInnerForceRes
         spendGold(goldPracticeTotal(outcome.count));
         updateTotalGold();
         innerForce.times += outcome.count;
-    }
-    if (outcome.told) {
-        for (const std::string& tip : practiceTips(outcome)) showTipText(tip, Color::YELLOW);
     }
     innerForcePractised.emit(outcome);
 }

@@ -18,6 +18,7 @@
 #include "game/toolkit/CachedFiles.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/Messages.h"
 #include "game/toolkit/ScreenList.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Assets.h"
@@ -176,6 +177,10 @@ void InnerForceLayer::changeLife() {
 void InnerForceLayer::practiseInnerForceResult(const PracticeOutcome& outcome) {
     if (outcome.levelChanged) updateInnerForcePicture(true);
     updateProgressBar();
+    // The tab tells what a practice gave: one answered while no tab is open is booked in silence.
+    if (outcome.told) {
+        for (const std::string& tip : practiceTips(outcome)) showTipText(tip, Color::YELLOW);
+    }
     if (outcome.told && outcome.crits != 0)
         playEffectOnce(*this, "InnerForce/1320037", USUAL_FRAME_SECONDS).at(FIGURE.x + 110, 150).z(3);
 }

@@ -64,4 +64,22 @@ std::vector<TextRun> marrowWashLines() {
     return lines;
 }
 
+std::vector<std::string> practiceTips(const PracticeOutcome& outcome) {
+    const std::string gained = joinWords({formatWhole(outcome.gain), commonText("innerforce.tip.experience")});
+    const bool gold = outcome.kind == PracticeKind::Gold;
+    const std::string several =
+        joinWords({commonText("innerforce.tip.proceed"), outcome.count,
+                   commonText(gold ? "innerforce.tip.multigold" : "innerforce.tip.multidanyao")});
+    const std::string single = joinWords({commonText("innerforce.tip.practice"), gained});
+
+    // A single gold practice never reports its crit.
+    if (outcome.count <= 1 && (gold || outcome.crits == 0)) return {single};
+    if (outcome.crits != 0) {
+        return {joinWords({several, commonText("innerforce.tip.greatlyadd")}),
+                joinWords({commonText("innerforce.tip.show"), outcome.crits, commonText("innerforce.tip.crit"),
+                           commonText("innerforce.tip.got"), gained})};
+    }
+    return {gold ? joinWords({several, gained}) : joinWords({several, commonText("innerforce.tip.got"), gained})};
+}
+
 }  // namespace ink
