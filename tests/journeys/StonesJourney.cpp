@@ -200,14 +200,26 @@ TEST_F(StonesJourney, AMergeIsHeldToTheStonesHeldAndRefusedAtTheTop) {
         int stone;
         const char* most;
         bool atTop;
+        const char* chance;
     };
-    for (const auto& [stone, most, atTop] : {Case{601, "/0", false}, Case{20, "/2", true}}) {
+    const auto chances = [this] { return countOf(containing(commonText("activate.prob.text"))); };
+    for (const auto& [stone, most, atTop, chance] : {Case{601, "/0", false, nullptr}, Case{20, "/2", true, "+34%"}}) {
         SCOPED_TRACE(stone);
         SkillStoneLevelUpLayer::show(stone);
         auto& merge = waitFor<SkillStoneLevelUpLayer>();
         EXPECT_TRUE(shows(text(most).in(merge)));
         EXPECT_EQ(shows(text("skill.stone.max").in(merge)), atTop);
+        // The stone describes itself, with its chance only where it adds one; the next tap both closes the tooltip
+        // and presses what it lands on.
+        const int chancesBefore = chances();
+        tap(picture(fmt::format("Reel/{}.png", g_reel->items.at(stone).icon)).in(merge).nth(0));
+        EXPECT_TRUE(shows(text(fmt::format("Lv.{}", g_reel->items.at(stone).level))));
+        EXPECT_EQ(chances(), chancesBefore + (chance ? 1 : 0));
+        if (chance) {
+            EXPECT_TRUE(shows(containing(chance)));
+        }
         tap(text("common.label.max").in(merge));
+        EXPECT_FALSE(shows(text(fmt::format("Lv.{}", g_reel->items.at(stone).level))));
         tap(text("estate.level.up").in(merge));
         EXPECT_TRUE(tipped("skill.stone.canntup"));
         EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollLevelup>(), 0);
