@@ -625,6 +625,50 @@ TEST_F(ArenaJourney, AChallengeSentAgainAfterItsWaitGaveUpPlaysOnlyTheLaterFight
     server.restore<Packet_C2S_ArenaPK>();
 }
 
+// Four places fill the first block, both medal blocks and a single row, which draws its separator; the player's own
+// name there opens the own heroes without asking, a place leads into the arena with the list left open; an empty
+// list still shows the panel of the lower places.
+TEST_F(ArenaJourney, TheTopTenDrawsWhatItIsGivenAndItsOwnNameAsksNothing) {
+    enterGameAsVeteran();
+    const auto answered = [this](std::vector<TopTenPlace> places) {
+        server.answerWith<Packet_C2S_MapQueryTenRank>(Packet_s2c_MapQueryTenRankResult{std::move(places)});
+        RankingLayer::ask();
+        return &waitFor<RankingLayer>();
+    };
+    RankingLayer* list = answered({});
+    EXPECT_EQ(countOf(picture("UI/ui_13_394.png").in(*list)), 1);
+    EXPECT_FALSE(shows(picture("UI/ui_13_392.png").in(*list)));
+    EXPECT_FALSE(shows(picture("UI/ui_13_393.png").in(*list)));
+    tapClose(*list);
+    waitUntilGone(a<RankingLayer>());
+
+    list = answered({{.potential = 90000, .level = 80, .name = "Champion", .gangname = "Blades"},
+                     {.potential = 80000, .name = "Second"},
+                     {.potential = 70000, .name = "Third"},
+                     {.name = g_leadHero.rolename}});
+    EXPECT_EQ(countOf(picture("UI/ui_13_392.png").in(*list)), 1);
+    EXPECT_EQ(countOf(picture("UI/ui_13_393.png").in(*list)), 2);
+    EXPECT_EQ(countOf(text(commonText("ranking.label.mingci", 4)).in(*list)), 1);
+    EXPECT_FALSE(shows(text(commonText("ranking.label.mingci", 5)).in(*list)));
+    EXPECT_EQ(countOf(picture("UI/ui_13_236.png").in(*list)), 1);
+
+    server.forgetReceived();
+    tap(text(g_leadHero.rolename).in(*list));
+    waitFor<BaseLayer>();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 0);
+    tapClose(a<BaseLayer>());
+    waitUntilGone(a<BaseLayer>());
+
+    server.holdReplies();
+    tap(text(commonText("ranking.label.mingci", 4)).in(*list));
+    EXPECT_TRUE(ProgressHUD::isOpen());
+    EXPECT_EQ(server.count<Packet_C2S_LoginArena>(), 1);
+    EXPECT_TRUE(shows(a<RankingLayer>())) << "the tap leaves the list open";
+    server.releaseReplies();
+    waitFor<ArenaLayer>();
+    server.restore<Packet_C2S_MapQueryTenRank>();
+}
+
 TEST_F(ArenaJourney, TheTopTenAnsweredAfterThePlayerLeftTheCityOpensNothing) {
     enterGameAsVeteran();
     server.ignore<Packet_C2S_MapQueryTenRank>();

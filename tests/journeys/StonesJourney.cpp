@@ -189,6 +189,64 @@ TEST_BOTH_EDITIONS(StonesJourney, BuysMergesAndRaisesAStoneAtOnce) {
     EXPECT_EQ(bag().score, static_cast<std::uint32_t>(g_scrollScore)) << "client and server agree";
 }
 
+// Merging is refused before anything is sent for a stone held once and for one at the top level, whatever the count;
+// the count is held to the merges that the stones allow, and a merge that uses every stone of a kind drops its record.
+TEST_F(StonesJourney, AMergeIsHeldToTheStonesHeldAndRefusedAtTheTop) {
+    openStones();
+    g_scrollInfo = {{601, 1}, {20, 4}, {602, 7}, {604, 2}};
+    server.forgetReceived();
+    server.answerWith<Packet_c2s_SubSkillScrollLevelup>(Packet_s2c_SubSkillScrollLevelup{SubSkillResult::Done});
+    struct Case {
+        int stone;
+        const char* most;
+        bool atTop;
+        const char* chance;
+    };
+    const auto chances = [this] { return countOf(containing(commonText("activate.prob.text"))); };
+    for (const auto& [stone, most, atTop, chance] : {Case{601, "/0", false, nullptr}, Case{20, "/2", true, "+34%"}}) {
+        SCOPED_TRACE(stone);
+        SkillStoneLevelUpLayer::show(stone);
+        auto& merge = waitFor<SkillStoneLevelUpLayer>();
+        EXPECT_TRUE(shows(text(most).in(merge)));
+        EXPECT_EQ(shows(text("skill.stone.max").in(merge)), atTop);
+        // The stone describes itself, with its chance only where it adds one; the next tap both closes the tooltip
+        // and presses what it lands on.
+        const int chancesBefore = chances();
+        tap(picture(fmt::format("Reel/{}.png", g_reel->items.at(stone).icon)).in(merge).nth(0));
+        EXPECT_TRUE(shows(text(fmt::format("Lv.{}", g_reel->items.at(stone).level))));
+        EXPECT_EQ(chances(), chancesBefore + (chance ? 1 : 0));
+        if (chance) {
+            EXPECT_TRUE(shows(containing(chance)));
+        }
+        tap(text("common.label.max").in(merge));
+        EXPECT_FALSE(shows(text(fmt::format("Lv.{}", g_reel->items.at(stone).level))));
+        tap(text("estate.level.up").in(merge));
+        EXPECT_TRUE(tipped("skill.stone.canntup"));
+        EXPECT_EQ(server.count<Packet_c2s_SubSkillScrollLevelup>(), 0);
+        tapClose(merge);
+        waitUntilGone(a<SkillStoneLevelUpLayer>());
+        advance(3);
+    }
+
+    SkillStoneLevelUpLayer::show(602);
+    auto& merge = waitFor<SkillStoneLevelUpLayer>();
+    EXPECT_TRUE(shows(text("/3").in(merge)));
+    type(a<CountField>().in(merge), "9");
+    EXPECT_EQ(dynamic_cast<CountField&>(waitFor(a<CountField>().in(merge))).count(), 3);
+    tap(text("estate.level.up").in(merge));
+    settle();
+    EXPECT_EQ(server.last<Packet_c2s_SubSkillScrollLevelup>().count, 3);
+    EXPECT_EQ(heldScrollCount(602), 1);
+    EXPECT_EQ(heldScrollCount(603), 3);
+
+    SkillStoneLevelUpLayer::show(604);
+    tap(text("estate.level.up").in(waitFor<SkillStoneLevelUpLayer>()));
+    settle();
+    EXPECT_FALSE(std::ranges::any_of(g_scrollInfo, [](const ScrollStack& held) { return held.modelID == 604; }));
+    EXPECT_EQ(heldScrollCount(605), 1);
+    server.restore<Packet_c2s_SubSkillScrollLevelup>();
+}
+
 // A purple skill's first sub-skill starts at 50%; a level-7 stone adds 8% to it, and the board shows the sum whole.
 TEST_BOTH_EDITIONS(StonesJourney, ShowsTheChanceOfASlotAsTheSumOfItsBaseAndItsStone) {
     constexpr int LEVEL_7_PURPLE_FIRST_SLOT = 7;
