@@ -14,6 +14,7 @@
 #include "game/state/Vip.h"
 #include "game/tables/xml_dig.h"
 #include "game/tables/xml_items.h"
+#include "game/toolkit/Style.h"
 #include "platform/base/Numbers.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "tests/support/Journey.h"
@@ -70,6 +71,13 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     tap(dig.crystalPanel().goldButton());
     advance(1);
     screenshot("digging/gold");
+    // The gold question is one wrapped label in the pale yellow of questions, as the item question is.
+    {
+        const auto* question =
+            dynamic_cast<const Label*>(containing(formatWhole(crystalRaisePrice(3, 75))).in(a<InkAlertLayer>()).find());
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->color(), TEXT_PLAIN);
+    }
     tap("common.label.ok");
     EXPECT_EQ(server.count<Packet_C2S_DigNormalGrow>(), 1);
     waitWhileBusy();
@@ -120,6 +128,18 @@ TEST_BOTH_EDITIONS(DiggingJourney, GrowsPicksUpAndDigsACrystal) {
     // A new crystal: ticking "don't ask again" with OK stops the question.
     const double money = g_leadHero.money;
     tap(dig.vein());
+    // The price question stays on one line: its wording white, the price yellow.
+    {
+        const std::string price = formatWhole(g_dig->iDigMoneyCost);
+        const auto* question = dynamic_cast<const Label*>(containing(price).in(a<InkAlertLayer>()).find());
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->layout().lines.size(), 1u) << question->text();
+        EXPECT_NEAR(question->size().width, question->layout().width, 0.5) << "no wrapping width of its own";
+        ASSERT_GE(question->runs().size(), 2u);
+        for (const TextRun& run : question->runs())
+            EXPECT_EQ(run.color, run.text == price ? Color::YELLOW : Color::WHITE);
+        screenshot("digging/dig-question");
+    }
     tap("common.alert.notip");
     tap("common.label.ok");
     EXPECT_EQ(server.count<Packet_C2S_DigGenerate>(), 1);

@@ -387,6 +387,7 @@ TEST_F(SuitStones, TheSetGalleryKeepsItsChoiceAndHoldsItsPopupClearOfTheCorner) 
     const auto& popup = waitFor<SuitStoneAttrLayer>();
     const Rect box = popup.screenBounds();
     EXPECT_NEAR(box.top(), 100, 0.5) << "the touch is held to the room above the window's foot";
+    EXPECT_NEAR(box.center().x, 400, 0.5) << "and away from the window's right side, and the box opens right there";
     EXPECT_LE(box.right(), SCREEN.width);
     EXPECT_EQ(countOf(containing(commonText("common.already.activate")).in(a<SuitStoneAttrLayer>())), 4);
     EXPECT_TRUE(shows(containing("(LV.80)").in(a<SuitStoneAttrLayer>())));

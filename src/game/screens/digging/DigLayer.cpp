@@ -82,10 +82,6 @@ int identifyTypeAt(int level) {
     return row ? row->type : 0;
 }
 
-void askPrice(const Owner& owner, ConfirmChoice& choice, std::vector<TextRun> question, std::function<void()> onYes) {
-    confirmPrice(owner, choice, std::move(question), std::move(onYes), "common.label.ok", "common.label.cancel");
-}
-
 void askPrice(const Owner& owner, ConfirmChoice& choice, std::unique_ptr<Node> question, std::function<void()> onYes) {
     confirmPrice(owner, choice, std::move(question), std::move(onYes), "common.label.ok", "common.label.cancel");
 }
@@ -334,10 +330,12 @@ void DigLayer::crystalCallback() {
     const double price = g_dig->iDigMoneyCost;
     if (!holdsMoney(price))
         return showTipText(joinWords({commonText("common.label.money"), commonText("dig.label.notEnough")}));
-    askPrice(*this, g_bDig, coloredText("dig.label.digTips", Color::WHITE, {{formatWhole(price), Color::YELLOW}}),
-             [this] {
-                 if (generateCrystal(Asker(*this))) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
-             });
+    // The price question stays on one line, its wording white and the price yellow.
+    auto question = std::make_unique<Label>(
+        coloredText("dig.label.digTips", Color::WHITE, {{formatWhole(price), Color::YELLOW}}), DEFAULT_FONT_SIZE);
+    askPrice(*this, g_bDig, std::move(question), [this] {
+        if (generateCrystal(Asker(*this))) waitFor<Packet_S2C_DigGenerateResult>({.timeout = WAIT_SECONDS});
+    });
 }
 
 void DigLayer::itemsIdentifyCallback() {
@@ -369,7 +367,7 @@ void DigLayer::goldIdentifyCallback() {
         return showTipText(joinWords({commonText("common.label.gold"), commonText("dig.label.notEnough")}));
     const std::string question =
         commonText("dig.label.goldIdentifyTips", formatWhole(price), crystalName(referenceLevel(crystal.level)));
-    askPrice(*this, g_bGoldIdentify, {{question, Color::WHITE}}, [this] {
+    askPrice(*this, g_bGoldIdentify, createMulColorLabel({{question, Color::WHITE}}, DEFAULT_FONT_SIZE), [this] {
         if (!identifyCrystalWithGold(Asker(*this))) return;
         waitFor<Packet_S2C_DigNormalGrowResult>({.timeout = WAIT_SECONDS});
         panel->setPickupEnabled(false);

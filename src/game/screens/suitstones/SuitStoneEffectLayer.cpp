@@ -138,15 +138,15 @@ void SuitStoneEffectLayer::loadEffect(int id) {
 }
 
 void SuitStoneAttrLayer::show(Point place, int model, int levelSum) {
-    // Its top middle is the touch, held within the room above; near the window's sides the box, wider than the room
-    // leaves there, moves in by the few units it would stick out, so that its figures stay whole.
-    runningScene().add<SuitStoneAttrLayer>(model, levelSum).anchored(Anchor::Top).at(place).z(3).keepOnScreen();
+    // Its top middle is the touch, held within the room above, which leaves the box whole on the window.
+    runningScene().add<SuitStoneAttrLayer>(model, levelSum).anchored(Anchor::Top).at(place).z(3);
 }
 
 SuitStoneAttrLayer::SuitStoneAttrLayer(int model, int levelSum) {
     closeOnAnyTouch();
     constexpr double ROW = 16;
-    const Size size{170, 30 + ROW * FULL_STONE_SET / 2};
+    // No wider than twice the room's distance from the window's sides.
+    const Size size{2 * POPUP_ROOM.x, 30 + ROW * FULL_STONE_SET / 2};
     sized(size);
     add<DynamicScale9Sprite>("UI/ui_13_72.png", size).anchored(Anchor::BottomLeft).z(-1);
     const SuitStoneConfig* stone = g_suitStone->stones.find(model);
@@ -160,7 +160,7 @@ SuitStoneAttrLayer::SuitStoneAttrLayer(int model, int levelSum) {
     for (int slot = 2; slot <= FULL_STONE_SET; slot += 2) {
         const int row = slot / 2 - 1;
         const double y = size.height - 28 - ROW * row;
-        for (const double x : {14.0, 26.0}) {
+        for (const double x : {11.0, 23.0}) {
             // On the round badge that carries a small stone picture wherever else one shows, as in a cell's corner,
             // so that the dark stones read against the panel.
             add<DynamicSprite>("UI/ui_13_413.png").sized(11, 11).at(x, y);
@@ -168,12 +168,12 @@ SuitStoneAttrLayer::SuitStoneAttrLayer(int model, int levelSum) {
         }
         const SuitStoneBonus* bonus = stone->conditions.find(slot);
         if (!bonus) continue;
-        add<Label>(attrName(bonus->id), 8, Color::GREEN).anchored(Anchor::Left).at(36, y).fitted(52);
+        add<Label>(attrName(bonus->id), 8, Color::GREEN).anchored(Anchor::Left).at(33, y).fitted(49);
         if (const double* value = bonus->value.find(levelSum))
-            add<Label>(stoneBonusText(bonus->id, *value), 8).anchored(Anchor::Left).at(92, y).fitted(36);
+            add<Label>(stoneBonusText(bonus->id, *value), 8).anchored(Anchor::Left).at(84, y).fitted(30);
         add<Label>(stoneBonusStatus(slot, full), 8, Color::GREEN)
             .anchored(Anchor::Right)
-            .at(size.width - 6, y)
+            .at(size.width - 5, y)
             .fitted(40);
     }
 }
