@@ -103,7 +103,10 @@ TableModule convertSource(const Source& source, XmlConfigStore& store) {
 
 void XML_TO_DATA_2(const RunInput& input, const fs::path& output, std::ostream& log) {
     const fs::path target = (fs::weakly_canonical(fs::absolute(output)) / "").parent_path();
-    log << "---INIT_XML_OUTPUT_DIR---\n" << target.string() << '\n';
+    // The folder is logged also as a command line would write it, each blank escaped.
+    std::string escaped;
+    for (const char c : target.string()) escaped += c == ' ' ? std::string("\\ ") : std::string(1, c);
+    log << "---INIT_XML_OUTPUT_DIR---\n" << target.string() << '\n' << escaped << '\n';
     requireOutsideSources(input.sources, target);
     requireOnlyModules(target);
     fs::create_directories(target.parent_path());

@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 using namespace convert;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 using Reading = SourceTest;
@@ -144,6 +145,17 @@ TEST_F(ConverterRun, WritesEveryEntryAndPrintsTheSameText) {
     std::ostringstream printed;
     XML_TO_DATA({sources}, printed);
     EXPECT_TRUE(printed.str() == expected);
+}
+
+TEST_F(ConverterRun, LogsTheOutputFolderPlainAndWithItsBlanksEscaped) {
+    const Path spaced = folder.path() / "out put";
+    XML_TO_DATA_2({sources}, spaced, log);
+    const std::string plain = spaced.string();
+    std::string escaped = plain;
+    escaped.replace(escaped.rfind(' '), 1, "\\ ");
+    EXPECT_THAT(log.str(),
+                StartsWith("---INIT_XML_OUTPUT_DIR---\n" + plain + "\n" + escaped + "\n---XML_TO_DATA---\n"));
+    EXPECT_TRUE(fs::exists(spaced / "xml_items.table"));
 }
 
 TEST_F(ConverterRun, AFailedRunLeavesTheOldOutputWhole) {
