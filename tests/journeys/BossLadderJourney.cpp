@@ -217,6 +217,20 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ALockedBossNamesTheOneBeforeItAndOnlyBeate
     EXPECT_TRUE(ladder.refightButton().isVisible());
     choose(5);
     EXPECT_FALSE(ladder.refightButton().isVisible()) << "the highest open boss has not been beaten";
+
+    // The first kill's area shows from the first killer known on; a boss that nobody has beaten keeps its title, with
+    // no name and no replay.
+    EXPECT_FALSE(shows("boss.label.firstKill"));
+    choose(1);
+    ASSERT_TRUE(bossFirstKills.contains(1));
+    const std::string killer = bossFirstKills.at(1).role_name;
+    EXPECT_TRUE(shows(text(killer).in(a<BossFirstKill>())));
+    EXPECT_TRUE(shows(text("boss.label.fightMethod").in(a<BossFirstKill>())));
+    choose(5);
+    EXPECT_TRUE(shows(text("boss.label.firstKill").in(a<BossFirstKill>())));
+    EXPECT_FALSE(shows(text(killer)));
+    EXPECT_FALSE(shows(text("boss.label.fightMethod").in(a<BossFirstKill>())));
+    screenshot("boss/firstKill-none");
 }
 
 // An attempt bought after the question counts the gold first; bought without the question, it goes out and the server

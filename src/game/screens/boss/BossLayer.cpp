@@ -176,7 +176,7 @@ void BossLayer::showSelection() {
 
 void BossLayer::refreshBossMsg() {
     showSelection();
-    // The last boss's blessing and first kill go at once: they must not stand beside another boss while its own are
+    // The last boss's blessing and first killer go at once: they must not stand beside another boss while its own are
     // asked for.
     blessing->setVisible(false);
     firstKillArea->show(nullptr);
