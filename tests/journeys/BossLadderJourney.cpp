@@ -111,6 +111,7 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     if (edition == Edition::Chinese) {
         EXPECT_TRUE(shows(containing("再战一次BOSS")));
     }
+    screenshot("boss/refight");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_BossReactive>().boss_id, 1);
     watchFight();
