@@ -107,6 +107,11 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ClearsTheCooldownBeatsTheNextBossAndFights
     const double golds = g_leadHero.golds;
     server.forgetReceived();
     tap(ladder.refightButton());
+    // The Chinese question names the boss in the Latin word, with no mark after it.
+    if (edition == Edition::Chinese) {
+        EXPECT_TRUE(shows(containing("再战一次BOSS")));
+    }
+    screenshot("boss/refight");
     tap("common.label.yes");
     EXPECT_EQ(server.last<Packet_C2S_BossReactive>().boss_id, 1);
     watchFight();
@@ -213,6 +218,20 @@ TEST_BOTH_EDITIONS(BossLadderJourney, ALockedBossNamesTheOneBeforeItAndOnlyBeate
     EXPECT_TRUE(ladder.refightButton().isVisible());
     choose(5);
     EXPECT_FALSE(ladder.refightButton().isVisible()) << "the highest open boss has not been beaten";
+
+    // The first kill's area shows from the first killer known on; a boss that nobody has beaten keeps its title, with
+    // no name and no replay.
+    EXPECT_FALSE(shows("boss.label.firstKill"));
+    choose(1);
+    ASSERT_TRUE(bossFirstKills.contains(1));
+    const std::string killer = bossFirstKills.at(1).role_name;
+    EXPECT_TRUE(shows(text(killer).in(a<BossFirstKill>())));
+    EXPECT_TRUE(shows(text("boss.label.fightMethod").in(a<BossFirstKill>())));
+    choose(5);
+    EXPECT_TRUE(shows(text("boss.label.firstKill").in(a<BossFirstKill>())));
+    EXPECT_FALSE(shows(text(killer)));
+    EXPECT_FALSE(shows(text("boss.label.fightMethod").in(a<BossFirstKill>())));
+    screenshot("boss/firstKill-none");
 }
 
 // An attempt bought after the question counts the gold first; bought without the question, it goes out and the server
@@ -226,6 +245,17 @@ TEST_BOTH_EDITIONS(BossLadderJourney, AnAttemptBoughtWithoutTheQuestionLeavesThe
     // The purchase goes on inside the question, so its word is written small.
     const std::string purchase = uncapitalized(commonText("common.label.buy"));
     EXPECT_TRUE(shows(containing(goldAmount(50) + purchase)) || shows(containing(goldAmount(50) + " " + purchase)));
+    {
+        // Only the amounts are yellow: the gold and the one attempt, not the word that counts it.
+        const std::vector<TextRun>& runs = dynamic_cast<Label&>(waitFor(containing(purchase))).runs();
+        std::vector<std::string> yellow;
+        for (const TextRun& run : runs) {
+            const std::size_t first = run.text.find_first_not_of(' '), last = run.text.find_last_not_of(' ');
+            if (run.color == Color::YELLOW && first != std::string::npos)
+                yellow.push_back(run.text.substr(first, last - first + 1));
+        }
+        EXPECT_THAT(yellow, testing::ElementsAre(goldAmount(50), "1"));
+    }
     tap("common.label.yes");
     EXPECT_TRUE(tipped("common.label.notEnoughGold"));
     EXPECT_EQ(server.count<Packet_C2S_BossAddTimes>(), 0);

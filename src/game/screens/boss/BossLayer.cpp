@@ -176,7 +176,7 @@ void BossLayer::showSelection() {
 
 void BossLayer::refreshBossMsg() {
     showSelection();
-    // The last boss's blessing and first kill go at once: they must not stand beside another boss while its own are
+    // The last boss's blessing and first killer go at once: they must not stand beside another boss while its own are
     // asked for.
     blessing->setVisible(false);
     firstKillArea->show(nullptr);
@@ -214,10 +214,10 @@ void BossLayer::showTipLayer(TipType type) {
         case TipType::BuyAttempt:
             return confirmPrice(
                 *this, g_buyBossItemIdentify,
-                question(ATTEMPT_PRICE,
-                         {{uncapitalized(commonText("common.label.buy")), QUESTION},
-                          {joinWords({"1", commonText("battle.label.hangUpRewardTitle1")}), Color::YELLOW},
-                          words("battle.alert.askBuyArenaTimes")}),
+                question(ATTEMPT_PRICE, {{uncapitalized(commonText("common.label.buy")), QUESTION},
+                                         {"1", Color::YELLOW},
+                                         words("battle.label.hangUpRewardTitle1"),
+                                         words("battle.alert.askBuyArenaTimes")}),
                 // Only an answered question counts the gold: without it the purchase goes out, and the server judges.
                 [this, asked = g_buyBossItemIdentify.asks()] {
                     if (asked && !canAfford(ATTEMPT_PRICE)) return;
@@ -239,8 +239,8 @@ void BossLayer::showTipLayer(TipType type) {
                         {.timeout = WAIT_SECONDS});
                 });
         case TipType::Refight:
-            // The question's last word is a text of its own rather than the Latin "BOSS": each edition names the boss
-            // in its own words, and ends the question with its mark.
+            // The question ends on the word for the boss: "BOSS" as it stands in the Chinese edition, the
+            // Vietnamese one in its own words and with its mark.
             return confirmPrice(*this, g_acivateItemIdentify,
                                 question(bossReactivePrice(bossInfo.vip_used),
                                          {words("boss.label.activate"), words("boss.label.activateBoss")}),

@@ -164,6 +164,8 @@ BossFirstKill::BossFirstKill() : Node({150, 40}) {
                  Size{48, 22})
                  .at(124, 12);
     show(nullptr);
+    // The area comes with the first kill known; from then on a boss that nobody has beaten leaves its title alone.
+    setVisible(false);
 }
 
 void BossFirstKill::show(const Packet_S2C_FirstBloodInfo* kill) {
@@ -171,7 +173,6 @@ void BossFirstKill::show(const Packet_S2C_FirstBloodInfo* kill) {
     name->setText("");
     round->show({});
     replay->setVisible(false);
-    setVisible(false);
     if (!kill || kill->result != FirstBloodResult::Known || kill->role_name.empty()) return;
     const int tier = kill->inner_lv == 0 ? 0 : (kill->inner_lv - 1) / 10;
     const bool hasRound = kill->innerForceRound != 0;
