@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/formulas/gangRules.h"
 #include "game/formulas/heroExperience.h"
 #include "game/formulas/heroSums.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
@@ -54,6 +55,40 @@ TEST_F(BagRules, SumsTheTableTrainingAndEquipment) {
     EXPECT_FALSE(sums.contains(ATTR_ATK_PER));
     EXPECT_EQ(sumHeroPotential(sources) - bare,
               std::floor(getPotentialByAttr({{ATTR_ATK, 120}, {ATTR_HIT, 30}}, g_items.at(SWORD).useLevel)));
+}
+
+// Another player's heroes are summed from his record alone: his own character is the smallest id however the heroes
+// come, a gang skill comes at its level before the raise, a later bonus of a type replaces an earlier one, and a hero
+// missing from the record stands at level 1.
+TEST_F(BagRules, SumsAnotherPlayersHeroesFromHisRecord) {
+    constexpr int ROUND = 1, INNER_LEVEL = 5, ABSENT = 100006;
+    ASSERT_NE(findInnerForceLevel(ROUND, INNER_LEVEL), nullptr);
+    g_otherHeroInfo = OtherPlayerHeroes{
+        .gang_name = "gang",
+        .gang_skills = {{1, 0}},
+        .heroes = {{.hero_id = FOLLOWER, .lvl = 20, .pos = -1, .effects = {{ATTR_MORALE, 5}, {ATTR_MORALE, 9}}},
+                   {.hero_id = LEAD, .lvl = 30, .pos = 4}},
+        .innerForceRound = ROUND};
+    g_otherHeroInfo->innerforce_lvl = INNER_LEVEL;
+    const double gangAttack = gangSkillEffect(1, 1);
+    ASSERT_GT(gangAttack, 0);
+
+    const HeroConfig& lead = g_heroes.at(LEAD);
+    const InnerForceAttributes force = innerForceAttributes(lead, ROUND, INNER_LEVEL, {});
+    const AttrMap leads = getTargetHeroProperptyByID(LEAD);
+    EXPECT_EQ(leads.at(ATTR_GROW_ATK), force.atk);
+    EXPECT_EQ(leads.at(ATTR_CRIT), force.knowing);
+    EXPECT_EQ(leads.at(ATTR_ATK), lead.initialatk + 29 * force.atk + gangAttack);
+
+    const HeroConfig& follower = g_heroes.at(FOLLOWER);
+    const AttrMap followers = getTargetHeroProperptyByID(FOLLOWER);
+    EXPECT_EQ(followers.at(ATTR_GROW_ATK), follower.growingatk);
+    EXPECT_EQ(followers.at(ATTR_ATK), follower.attackAt(20) + gangAttack);
+    EXPECT_EQ(followers.at(ATTR_MORALE), 9);
+
+    EXPECT_EQ(getTargetHeroProperptyByID(ABSENT).at(ATTR_ATK), g_heroes.at(ABSENT).initialatk + gangAttack);
+    g_otherHeroInfo->gang_name.clear();
+    EXPECT_EQ(getTargetHeroProperptyByID(FOLLOWER).at(ATTR_ATK), follower.attackAt(20));
 }
 
 TEST_F(BagRules, APetStrengthensAllButSpeedsOnlyTheLead) {
