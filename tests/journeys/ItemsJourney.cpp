@@ -471,7 +471,7 @@ TEST_BOTH_EDITIONS(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeeps
     EXPECT_TRUE(shows(text("0").in(popup)));
 }
 
-TEST_F(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
+TEST_BOTH_EDITIONS(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
     start();
     const LinkedItem forgeries[]{{.modelId = UNKNOWN},
                                  {.modelId = PINE_SWORD, .quality = 8},
@@ -488,10 +488,25 @@ TEST_F(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
     ChatEquipDetailInfoLayer::show({PINE_SWORD, 2, 3, stone(4), {{0, 100}, {1, 12}, {6, 0}, {30, 77}}});
     EXPECT_THAT(shownTexts(), IsSupersetOf({std::string("100"), commonText("text.equip.potential") + " 10"}));
     EXPECT_THAT(shownTexts(), Not(Contains(commonText("item.text.crit"))));
-    EXPECT_TRUE(shows(g_suitStone->stones.at(1).description + "(LV.5)"));
+    const std::string& setName = g_suitStone->stones.at(1).description;
+    EXPECT_TRUE(shows(setName + worded("(LV.5)", " (LV.5)")));
+    // The linked stone stands alone, whatever the sender's set: one slot of two filled, no count, and the bonus of two
+    // stones grey at the fifth value of its list.
+    const auto popup = a<ChatEquipDetailInfoLayer>();
+    EXPECT_EQ(countOf(picture("suitStone/stone_1_18.png").in(popup)), 1);
+    EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png").in(popup)), 1);
+    EXPECT_EQ(colorOf(text("+807").in(popup)), (Color{153, 153, 153}));
+    EXPECT_FALSE(shows(containing("/8)").in(popup)));
+    settle();
+    screenshot("items/chat-link");
     tapAt(BUTTON_BENEATH);
     EXPECT_THAT(openings, ElementsAre(true, false));
     EXPECT_EQ(tapsBeneath, 1);
+
+    // What is not equipment has no potential.
+    ChatEquipDetailInfoLayer::show({PILL, 1, 0, NO_STONE, {}});
+    waitFor(popup);
+    EXPECT_FALSE(shows(containing(commonText("text.equip.potential")).in(popup)));
 }
 
 /// A role that is logged in, whose items the sandbox changes.
