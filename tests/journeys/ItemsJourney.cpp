@@ -493,6 +493,10 @@ TEST_BOTH_EDITIONS(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
     // The linked stone stands alone, whatever the sender's set: one slot of two filled, no count, and the bonus of two
     // stones grey at the fifth value of its list.
     const auto popup = a<ChatEquipDetailInfoLayer>();
+    const auto rowOf = [&](const char* key) {
+        return waitFor(text(commonText(key)).in(popup)).screenBounds().center().y;
+    };
+    const double firstRow = rowOf("item.text.atk"), secondRow = rowOf("item.atk.grow");
     EXPECT_EQ(countOf(picture("suitStone/stone_1_18.png").in(popup)), 1);
     EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png").in(popup)), 1);
     EXPECT_EQ(colorOf(text("+807").in(popup)), (Color{153, 153, 153}));
@@ -502,6 +506,12 @@ TEST_BOTH_EDITIONS(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
     tapAt(BUTTON_BENEATH);
     EXPECT_THAT(openings, ElementsAre(true, false));
     EXPECT_EQ(tapsBeneath, 1);
+
+    // Defence alone, its growth given first, takes the first two rows in the order of the types.
+    ChatEquipDetailInfoLayer::show({PINE_SWORD, 2, 0, NO_STONE, {{3, 4}, {2, 40}}});
+    EXPECT_NEAR(rowOf("item.text.def"), firstRow, 0.5);
+    EXPECT_NEAR(rowOf("item.def.grow"), secondRow, 0.5);
+    tapAt(BUTTON_BENEATH);
 
     // What is not equipment has no potential.
     ChatEquipDetailInfoLayer::show({PILL, 1, 0, NO_STONE, {}});
