@@ -471,7 +471,7 @@ TEST_BOTH_EDITIONS(ItemPopups, AnotherPlayersItemCountsThatPlayersStonesAndKeeps
     EXPECT_TRUE(shows(text("0").in(popup)));
 }
 
-TEST_F(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
+TEST_BOTH_EDITIONS(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
     start();
     const LinkedItem forgeries[]{{.modelId = UNKNOWN},
                                  {.modelId = PINE_SWORD, .quality = 8},
@@ -488,10 +488,35 @@ TEST_F(ItemPopups, ALinkShowsWhatItCarriesUnlessItIsForged) {
     ChatEquipDetailInfoLayer::show({PINE_SWORD, 2, 3, stone(4), {{0, 100}, {1, 12}, {6, 0}, {30, 77}}});
     EXPECT_THAT(shownTexts(), IsSupersetOf({std::string("100"), commonText("text.equip.potential") + " 10"}));
     EXPECT_THAT(shownTexts(), Not(Contains(commonText("item.text.crit"))));
-    EXPECT_TRUE(shows(g_suitStone->stones.at(1).description + "(LV.5)"));
+    const std::string& setName = g_suitStone->stones.at(1).description;
+    EXPECT_TRUE(shows(setName + worded("(LV.5)", " (LV.5)")));
+    // The linked stone stands alone, whatever the sender's set: one slot of two filled, no count, and the bonus of two
+    // stones grey at the fifth value of its list.
+    const auto popup = a<ChatEquipDetailInfoLayer>();
+    const auto rowOf = [&](const char* key) {
+        return waitFor(text(commonText(key)).in(popup)).screenBounds().center().y;
+    };
+    const double firstRow = rowOf("item.text.atk"), secondRow = rowOf("item.atk.grow");
+    EXPECT_EQ(countOf(picture("suitStone/stone_1_18.png").in(popup)), 1);
+    EXPECT_EQ(countOf(picture("UI/ui_4_184_1.png").in(popup)), 1);
+    EXPECT_EQ(colorOf(text("+807").in(popup)), (Color{153, 153, 153}));
+    EXPECT_FALSE(shows(containing("/8)").in(popup)));
+    settle();
+    screenshot("items/chat-link");
     tapAt(BUTTON_BENEATH);
     EXPECT_THAT(openings, ElementsAre(true, false));
     EXPECT_EQ(tapsBeneath, 1);
+
+    // Defence alone, its growth given first, takes the first two rows in the order of the types.
+    ChatEquipDetailInfoLayer::show({PINE_SWORD, 2, 0, NO_STONE, {{3, 4}, {2, 40}}});
+    EXPECT_NEAR(rowOf("item.text.def"), firstRow, 0.5);
+    EXPECT_NEAR(rowOf("item.def.grow"), secondRow, 0.5);
+    tapAt(BUTTON_BENEATH);
+
+    // What is not equipment has no potential.
+    ChatEquipDetailInfoLayer::show({PILL, 1, 0, NO_STONE, {}});
+    waitFor(popup);
+    EXPECT_FALSE(shows(containing(commonText("text.equip.potential")).in(popup)));
 }
 
 /// A role that is logged in, whose items the sandbox changes.
