@@ -524,6 +524,31 @@ TEST_F(OpenMapJourney, PlayersWithoutAPlaceStandAtTheStartAndOnlyTheFallenLackLi
     EXPECT_FALSE(fallen.isWalking()) << "the fallen do not walk";
 }
 
+// Every frame, a figure lower on the ground is drawn in front of one higher up, as they walk past each other, and
+// all of them in front of the monsters.
+TEST_F(OpenMapJourney, AFigureLowerOnTheGroundIsDrawnInFrontAndEveryFigureOverTheMonsters) {
+    constexpr std::int64_t WALKER = STRANGER + 1;
+    logInOn(1);
+    const Node& monster = waitFor(npc(1));
+    const MapAvatar& low = meetStranger(400, 600);
+    push(Packet_S2C_MapRoleLoginNtf{{.charac_id = WALKER, .hero_id = 100001, .name = "Q"}, 400, 200});
+    const MapAvatar& walker = *map().findAvatar(WALKER);
+    advance(0.1);
+    EXPECT_LT(walker.zOrder(), low.zOrder()) << "the higher one stands behind";
+
+    push(Packet_S2C_MapRoleMove{WALKER, 400, 200, 400, 700});
+    advance(3);
+    ASSERT_FALSE(walker.isWalking());
+    EXPECT_GT(walker.zOrder(), low.zOrder()) << "having walked below the other, it stands in front";
+
+    const auto layerOf = [](const Node& node) {
+        const Node* at = &node;
+        while (at->parent() != &map().ground()) at = at->parent();
+        return at->zOrder();
+    };
+    EXPECT_LT(layerOf(monster), layerOf(low));
+}
+
 // The traveller for whom the floor's list had no room comes onto it later, at its start, walks off it and leaves.
 TEST_F(OpenMapJourney, ATravellerWithoutRoomComesLaterWalksOffTheStartAndLeaves) {
     server.state<sandbox::Townsfolk>().players = sandbox::Townsfolk::cast();

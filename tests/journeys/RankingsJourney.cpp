@@ -124,6 +124,44 @@ TEST_F(RankingsJourney, ARowsNameShowsTheRoundOnItsDiscAndTakesATapAcrossItsColu
     EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rival);
 }
 
+// Six rows fit the view; from the seventh the list scrolls. A refused page leaves the rows and the page as they were.
+TEST_F(RankingsJourney, APageScrollsFromItsSeventhRowAndARefusedOneLeavesTheListAsItWas) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    auto& boards = waitFor<RankLayer>();
+    settle();
+    const auto pageOf = [](RankKind board, std::size_t rows) {
+        Packet_S2C_RankQueryRankResult page{
+            .cResult = RankQueryResult::Found, .iPageNo = 1, .iPageTotal = 1, .cRankType = board};
+        for (std::size_t row = 0; row < rows; ++row)
+            page.rows.push_back({.iRank = static_cast<std::int32_t>(row + 1), .lValue = 10, .sName = "P"});
+        return page;
+    };
+    const struct {
+        const char* tab;
+        RankKind board;
+        std::size_t rows;
+        bool scrolls;
+    } pages[] = {{"common.label.fight", RankKind::CombatPower, 6, false},
+                 {"rank.label.wealth", RankKind::Wealth, 7, true}};
+    for (const auto& shown : pages) {
+        server.answerWith<Packet_C2S_RankQueryRank>(pageOf(shown.board, shown.rows));
+        tap(text(shown.tab).in(a<RankLayer>()).nth(0));
+        settle();
+        EXPECT_EQ(boards.list().content().children().size(), shown.rows) << shown.tab;
+        EXPECT_EQ(boards.list().isDraggable(), shown.scrolls) << shown.tab;
+        EXPECT_TRUE(boards.list().isAtStart()) << shown.tab << ": the first row at the top";
+    }
+
+    server.answerWith<Packet_C2S_RankQueryRank>(Packet_S2C_RankQueryRankResult{.cResult = RankQueryResult::Failed});
+    tap(text("rank.label.arena").in(a<RankLayer>()).nth(0));
+    settle();
+    EXPECT_EQ(server.last<Packet_C2S_RankQueryRank>().cType, RankKind::Arena);
+    EXPECT_EQ(boards.list().content().children().size(), 7U) << "the rows stay";
+    EXPECT_TRUE(shows(text("1/1").in(a<RankLayer>())));
+    EXPECT_TRUE(tips.empty()) << "no tip";
+}
+
 TEST_F(RankingsJourney, APageAnsweredAfterAnotherBoardWasChosenStaysOffIt) {
     enterGameAsVeteran();
     openFromWelfareHub("UI/295.png");
