@@ -53,8 +53,9 @@ void transaction_SubSkillScrollExchange(const Packet_s2c_SubSkillScrollExchange&
     const ScrollTrade* sent = scrollRequests.exchange.peek();
     const bool isPurchase = sent && !sent->isUpgradeStep;
     // A purchase is booked whenever its answer comes, but its tip belongs to the popup that bought it: it is told
-    // while the player still waits there, and neither over that popup once the wait gave up nor after it closed.
-    const bool told = isPurchase && scrollRequests.exchange.isWaiting() && isStillOpen(sent->asker);
+    // while the player still waits there under the busy indicator, and neither over that popup once the wait gave up
+    // nor after it closed.
+    const bool told = isPurchase && scrollRequests.exchange.isWaiting();
     bookScrollExchange(isDone(reply.result));
     if (isDone(reply.result) && isPurchase && told) showTip("recurite.exchange.success");
 }
