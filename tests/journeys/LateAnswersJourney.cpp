@@ -1825,8 +1825,8 @@ std::vector<LatePlace> LateAnswers::places() {
                  j.settle();
              },
          .answerLate = late<Packet_c2s_Fund_QueryInfos>(Packet_s2c_Fund_Infos{.fund = {{.fund_id = 1}}})},
-        // The claim of the fund's last day closes the screen that claimed it, not the one opened again since; the
-        // screen that claimed has gone, so the claim is still told.
+        // The claim of the fund's last day closes the screen that claimed it, not the one opened again since; its tip
+        // is the screen's own, so it is quiet once that screen has gone, while the claim is booked.
         fundsLastDay(
             "GrowthFundLastDay",
             [](LateAnswers& j) {
@@ -1836,7 +1836,7 @@ std::vector<LatePlace> LateAnswers::places() {
                 j.waitFor<FundLayer>();
                 j.settle();
             },
-            [](LateAnswers& j) { EXPECT_TRUE(j.tipped("FUND_8")); }, nullptr),
+            [](LateAnswers&) { EXPECT_EQ(g_fund_reward_status, FundRewardStatus::Taken); }),
         // The same claim answered after the wait ran out while the player stayed on the fund: it is booked, and
         // neither closes the screen nor tips.
         fundsLastDay(

@@ -400,7 +400,6 @@ const std::vector<ActionAllowance>& actionAllowances() {
         toldWhenLate({"ink::FirstRechargeLayer", "UI/090.png"}, "a gift taken late still tells of it"),
         toldOnceClosed({"ink::InnerForceLayer", "\"丹药修炼\""}, "a practice answered late", "tab"),
         toldOnceClosed({"ink::OnlineActivityLayer", "\"领取\""}, "a box claimed late", "boxes window"),
-        toldOnceClosed({"ink::FundLayer", "UI/521_1.png"}, "a claim answered late", "fund screen"),
         toldWhenLate({"ink::EstateLevelUpLayer", "升级\""},
                      "a raise of the hall holds the player in no wait, and its refusal is told whenever it comes"),
         toldWhenLate({"ink::EstateHallLayer", "\"领取\""},

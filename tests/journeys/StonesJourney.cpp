@@ -298,9 +298,9 @@ TEST_F(StonesJourney, AStonePutInAfterTheWaitGaveUpIsBookedAndLightsNoSlotOnTheS
     EXPECT_FALSE(shows(picture("Effect/xfdr")));
 }
 
-// A purchase answered after the busy indicator gave up is booked either way; it is told once the popup that bought it
-// has closed, and not over that popup when the player stayed on it.
-TEST_F(StonesJourney, APurchaseAnsweredAfterTheWaitGaveUpIsToldOnlyOnceItsPopupHasClosed) {
+// A purchase answered after the busy indicator gave up is booked either way; its tip is the popup's own, so it is
+// quiet both over that popup when the player stayed on it and once the popup has closed.
+TEST_F(StonesJourney, APurchaseAnsweredAfterTheWaitGaveUpIsBookedWithoutATip) {
     openStones();
     const std::int64_t score = g_scrollScore;
     const int held = heldScrollCount(601);
@@ -315,7 +315,7 @@ TEST_F(StonesJourney, APurchaseAnsweredAfterTheWaitGaveUpIsToldOnlyOnceItsPopupH
             },
             Packet_s2c_SubSkillScrollExchange{SubSkillResult::Done});
         advance(0.1);
-        EXPECT_EQ(tipped("recurite.exchange.success"), closes) << (closes ? "closed" : "stayed");
+        EXPECT_FALSE(tipped("recurite.exchange.success")) << (closes ? "closed" : "stayed");
         if (!closes) tapClose(a<SkillStoneExchangeLayer>());
     }
     EXPECT_EQ(heldScrollCount(601), held + 2);

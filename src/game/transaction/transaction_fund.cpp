@@ -30,10 +30,10 @@ void transaction_Fund_Infos(const Packet_s2c_Fund_Infos& reply) {
     if (isAwaited && g_fund) fundListAsked.emit();
 }
 
-/// An answer is told on the screen that asked while the player waits there. Once his wait ran out, it is told when that
-/// screen has closed, and not over it still open, where he has gone on.
+/// The tips of a purchase and a claim are the fund screen's own: they are told on the screen that asked while the
+/// player waits there, and neither over it once his wait ran out, where he has gone on, nor after it has closed.
 bool isToldAt(bool waitedFor, const Asker& asked) {
-    return waitedFor == (asked.open<Owner>() != nullptr);
+    return waitedFor && asked.open<Owner>() != nullptr;
 }
 
 // An answer to no request books nothing; any other is booked whenever it comes, and told as `isToldAt` says.

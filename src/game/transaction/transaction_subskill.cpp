@@ -52,10 +52,10 @@ void transaction_SubSkillScrollUnequip(const Packet_s2c_SubSkillScrollUnequip& r
 void transaction_SubSkillScrollExchange(const Packet_s2c_SubSkillScrollExchange& reply) {
     const ScrollTrade* sent = scrollRequests.exchange.peek();
     const bool isPurchase = sent && !sent->isUpgradeStep;
-    // A purchase is booked whenever its answer comes. It is told while the player still waits for it, and once the
-    // popup that bought it has closed; over that popup still open after the wait gave up, where he has gone on, it
-    // tells nothing.
-    const bool told = scrollRequests.exchange.isWaiting() || (isPurchase && !isStillOpen(sent->asker));
+    // A purchase is booked whenever its answer comes, but its tip belongs to the popup that bought it: it is told
+    // while the player still waits there under the busy indicator, and neither over that popup once the wait gave up
+    // nor after it closed.
+    const bool told = isPurchase && scrollRequests.exchange.isWaiting();
     bookScrollExchange(isDone(reply.result));
     if (isDone(reply.result) && isPurchase && told) showTip("recurite.exchange.success");
 }

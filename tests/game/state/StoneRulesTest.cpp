@@ -134,8 +134,8 @@ TEST_F(StoneRules, APurchaseSentAgainAfterItsTimeOutBooksEachAnswerByItsOwn) {
 }
 
 // A purchase answered while the busy indicator covers the popup says so; one answered after the indicator gave up is
-// booked all the same, and with no popup of its own open any more it says so too.
-TEST_F(StoneRules, APurchaseTipsWhileItIsWaitedForOrOnceItsPopupHasGone) {
+// booked all the same, but its tip is the popup's own and says nothing with the popup gone.
+TEST_F(StoneRules, APurchaseTipsOnlyWhileItIsWaitedFor) {
     g_scrollScore = 1000;
     ASSERT_TRUE(requestScrollExchange(1, 1));
     receive(Packet_s2c_SubSkillScrollExchange{DONE});
@@ -143,7 +143,7 @@ TEST_F(StoneRules, APurchaseTipsWhileItIsWaitedForOrOnceItsPopupHasGone) {
     ASSERT_TRUE(requestScrollExchange(1, 2));
     advance(SCROLL_EXCHANGE_TIMEOUT + 1);
     receive(Packet_s2c_SubSkillScrollExchange{DONE});
-    EXPECT_TRUE(tipped("recurite.exchange.success"));
+    EXPECT_FALSE(tipped("recurite.exchange.success"));
     EXPECT_THAT(g_scrollInfo, ElementsAre(FieldsAre(1, 3)));
     EXPECT_EQ(g_scrollScore, 1000 - 3 * 20);
 }
