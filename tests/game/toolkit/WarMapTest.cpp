@@ -6,6 +6,7 @@
 #include "game/formulas/Formatting.h"
 #include "game/tables/Texts.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/MapShortcuts.h"
 #include "game/toolkit/WarFigures.h"
 #include "game/toolkit/WarMapFrame.h"
 #include "platform/engine/Director.h"
@@ -179,6 +180,17 @@ TEST_F(Toolkit, AWarNpcWearsItsLifeBarAndItsNameTenUnitsOverIt) {
     expectAt(name, {20, h});
     npc.showLifeBar(true);
     expectAt(name, {20, h + 10});
+}
+
+TEST_F(Toolkit, AMapShortcutStandsOnItsSlotWhichLiesOnTheGoldRing) {
+    start();
+    Node& parent = runningScene().add();
+    Button& button = addMapShortcut(parent, {"UI/ui_4_12_1_1.png", "UI/ui_4_12_2_1.png"}, {200, 26}, [] {});
+    // Drawn in this order, back to front: nothing of the ring or the slot covers the button's picture or caption.
+    std::vector<std::string> layers;
+    for (const Node* child : parent.children()) layers.push_back(child == &button ? "button" : child->picturePath());
+    EXPECT_THAT(layers, ElementsAre("UI/ui_13_143.png", "UI/ui_13_142.png", "button"));
+    for (const Node* child : parent.children()) EXPECT_EQ(child->zOrder(), 0);
 }
 
 }  // namespace
