@@ -245,6 +245,26 @@ TEST_BOTH_EDITIONS(ActivityJourney, TheAssistantWalksToTheCityOfTheQuestsLatestI
     screenshot("activity/assistant-story-instances");
 }
 
+// In the city of the quest's instance the list opens at once, and the window closes only after it.
+TEST_F(ActivityJourney, TheAssistantOpensTheStoryListBeforeItClosesTheWindow) {
+    enterGameAsVeteran();
+    ActivenessLayer::open(ActivenessLayer::Tab::Assistant);
+    currentTask.chapter_id = 3;
+    currentTask.task_id = 0;
+    g_leadHero.map_id = 700002;
+    std::optional<bool> listOpenAtClose;
+    const Owner watcher;
+    ActivenessLayer::closed.connect(watcher, [&] {
+        if (!listOpenAtClose) listOpenAtClose = findOpen<StoryListLayer>() != nullptr;
+    });
+    server.forgetReceived();
+    tap(picture("UI/613_1.png").nth(0).in(a<AssistantLayer>()));
+    waitFor<StoryListLayer>();
+    EXPECT_FALSE(findOpen<ActivenessLayer>());
+    EXPECT_EQ(server.count<Packet_C2S_MoveMap>(), 0) << "no walk: the hero stands in the city";
+    EXPECT_EQ(listOpenAtClose, true);
+}
+
 // A day's state that counts a task beyond its maximum shows it at its maximum, behind the tasks still open.
 TEST_F(ActivityJourney, ACountBeyondTheMaximumShowsTheMaximumAndGoesBehind) {
     enterGameAsVeteran();

@@ -50,6 +50,7 @@
 #include "game/tables/xml_items.h"
 #include "game/tables/xml_vip.h"
 #include "game/toolkit/LifeBarNode.h"
+#include "game/toolkit/PriceQuestion.h"
 #include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
@@ -282,8 +283,14 @@ TEST_BOTH_EDITIONS(Forge, StrengthensDemotesAndRefinesWithALock) {
     tap("common.label.yes");
     EXPECT_EQ(extraAttrsOf(worn(0).attach_attr), after) << "the second reroll was abandoned";
 
-    const double left = g_leadHero.money - strengthenWholeBodyCost(g_leadHero.hero_id);
+    const double wholeBodyCost = strengthenWholeBodyCost(g_leadHero.hero_id);
+    const double left = g_leadHero.money - wholeBodyCost;
     tap("text.alert.strengthenbody");
+    // In Chinese the question ends in the button's own words.
+    if (edition == Edition::Chinese) {
+        EXPECT_TRUE(shows(commonText("common.alert.askCost") + silverAmount(wholeBodyCost) +
+                          commonText("text.alert.strengthenbody")));
+    }
     tap("common.text.yes");
     EXPECT_EQ(g_leadHero.money, left);
     EXPECT_EQ(worn(0).lvl, g_leadHero.level);

@@ -78,10 +78,12 @@ const std::array<Wish, 3> WISHES{{
      }},
 }};
 
-/// Most features open over the window.
+/// Most features open over the window. The workshop takes its place; the walk to the story instances leaves it behind,
+/// closing it once the walk has begun or the list has opened, and also when no quest leads to an instance.
 void follow(Destination destination) {
-    if (destination == To::StoryInstances || destination == To::Foundry) closeScreen<ActivenessLayer>();
+    if (destination == To::Foundry) closeScreen<ActivenessLayer>();
     goTo(destination);
+    if (destination == To::StoryInstances) closeScreen<ActivenessLayer>();
 }
 
 Button& addButton(Node& row, const Suggestion& suggestion, int position) {

@@ -238,7 +238,7 @@ void EquipStrengthenLayer::askWholeBody(int heroId) {
         strengthenWholeBody(heroId);
         NewGuideLayer::completeIfAt({452, 502});
     };
-    // The button's caption names the deed; the question has a text of its own, which asks it in both editions.
+    // The question ends in the button's caption in Chinese; the Vietnamese needs words of its own to ask it.
     confirm(costQuestion(cost, "text.alert.strengthenbodyAsk"), strengthen,
             yesOrNoOfStrengthening(NewGuideLayer::leaveSeries));
 }
