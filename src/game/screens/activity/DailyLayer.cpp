@@ -68,8 +68,9 @@ void DailyLayer::updateBtnAction_new(ActivityButton mark, bool shown) {
 }
 
 void DailyLayer::choose(const DailyEvent& event) {
-    close();
+    // The flag changes while the menu is still open, so the button's ring follows it before the menu goes.
     event.noteTapped();
+    close();
     goTo(event.destination);
 }
 
