@@ -31,6 +31,7 @@
 #include "platform/base/Files.h"
 #include "platform/engine/Assets.h"
 #include "platform/shell/Folders.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
 
@@ -664,6 +665,43 @@ TEST_F(MapEventsJourney, ACrossingAnsweredAfterTheBridgeWasOpenedAgainWalksNoGra
     EXPECT_TRUE(findOpen<BridgeLayer>()->offersCrossings());
     EXPECT_FALSE(tipped(commonText("GEYKUL_16", 15)));
     EXPECT_TRUE(shows(text(joinWords({commonText("bridge.label.evil"), "25"})).in(a<BridgeLayer>())));
+}
+
+// A crossing the player cannot pay for is refused before anything is sent, and leaves the bridge as it was. The
+// "don't ask again" tick counts only with a yes, and then for that kind of crossing alone, even though the crossing
+// was refused.
+TEST_F(MapEventsJourney, ACrossingShortOfFundsSendsNothingAndOnlyAYesKeepsTheTick) {
+    enterGameAsVeteran();
+    g_leadHero.golds = 0;
+    BridgeLayer& bridge = visitTheGranny();
+
+    tap(text("bridge.label.fuqi").in(bridge));
+    tap("common.alert.notip");
+    tap("common.label.no");
+    waitUntilGone(a<InkAlertLayer>());
+    tap(text("bridge.label.fuqi").in(bridge));
+    EXPECT_TRUE(shows(a<InkAlertLayer>())) << "a tick answered with no asks again";
+    tap("common.alert.notip");
+    tips.clear();
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+    waitUntilGone(a<InkAlertLayer>());
+
+    tips.clear();
+    tap(text("bridge.label.fuqi").in(bridge));
+    EXPECT_FALSE(shows(a<InkAlertLayer>())) << "a tick answered with yes holds though the crossing was refused";
+    EXPECT_TRUE(tipped("common.label.notEnoughGold"));
+
+    g_leadHero.money = 0;
+    tap(text("bridge.label.normal").in(bridge));
+    EXPECT_TRUE(shows(a<InkAlertLayer>())) << "the money crossing keeps its own question";
+    tips.clear();
+    tap("common.label.yes");
+    EXPECT_TRUE(tipped("common.label.notEnoughMoney"));
+    advance(0.5);
+    EXPECT_EQ(server.count<Packet_C2S_CrossBridge>(), 0);
+    EXPECT_TRUE(bridge.offersCrossings());
+    EXPECT_EQ(g_leadHero.evil_val, 40);
 }
 
 }  // namespace
