@@ -210,6 +210,7 @@ void describe(ReportLines& out, const SingleReport& report) {
             out.value("hero_id", hero.hero_id);
             out.value("exp", hero.exp);
         });
+        out.value("item_count", report.reward.item_count);
         out.list("item", report.reward.item, [&](const WonItem& item) {
             out.value("id", item.id);
             out.value("quality", item.quality);
@@ -324,6 +325,7 @@ void PKReward::fields(Wire& wire) {
     wire.list<std::uint8_t>(hero);
     // The report's last block: no more than 18 items are read, and no field follows that a larger count could misplace.
     const std::size_t itemCount = wire.count<std::uint8_t>(item);
+    if (wire.reading()) item_count = static_cast<std::uint8_t>(itemCount);
     wire.rows(item, std::min<std::size_t>(itemCount, MAX_REWARD_ITEM_COUNT));
 }
 

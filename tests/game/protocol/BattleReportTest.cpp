@@ -90,6 +90,7 @@ TEST(BattleReport, ReadsASingleFightOfEachVersion) {
         EXPECT_EQ(report.result.estimate, 0x9A);
         EXPECT_EQ(report.reward.hero.at(0).exp, 77);
         EXPECT_EQ(report.reward.item.size(), 18U);
+        EXPECT_EQ(report.reward.item_count, 20);
     }
 }
 
