@@ -26,13 +26,16 @@ void maskedRows(Wire& wire, std::map<int, Row>& rows, int lastPosition) {
     for (auto& [position, row] : rows) wire(row);
 }
 
+/// The steps up to and with the one that ends the fight, which the record keeps as its last. A record that lacks it
+/// is written with one.
 void stepList(Wire& wire, std::vector<PKProcessHead>& steps) {
-    if (!wire.reading()) steps.emplace_back();
+    const bool ended = !wire.reading() && (steps.empty() || !steps.back().endsTheFight());
+    if (ended) steps.emplace_back();
     for (std::size_t index = 0; index == 0 || !steps[index - 1].endsTheFight(); ++index) {
         if (index == steps.size()) steps.emplace_back();
         wire(steps[index]);
     }
-    steps.pop_back();
+    if (ended) steps.pop_back();
 }
 
 int mainEffectCount(const PKProcessHead& step) {
