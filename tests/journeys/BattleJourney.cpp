@@ -369,6 +369,15 @@ TEST_BOTH_EDITIONS(BattleJourney, ATeamFightPlaysInListOrderAndEndsInBoxes) {
     server.web.release();
 
     waitFor(text(g_npcList.at(BANDIT).name).in(a<BattleField>()));
+    // Three attackers 48 apart from the left strip's start; two defenders spread over the right strip. Whoever
+    // fights first on each side stands at full size.
+    const double boxes[] = {40, 88, 136, 344 + 64 / 3.0, 344 + 64 / 3.0 * 2 + 32};
+    for (int box = 0; box < 5; ++box) {
+        const Node* frame = picture("UI/ui_4_115.png").nth(box).find();
+        ASSERT_NE(frame, nullptr) << box;
+        EXPECT_NEAR(frame->position().x, boxes[box], 0.01) << box;
+        EXPECT_DOUBLE_EQ(frame->scaleX(), box == 0 || box == 3 ? 1 : 0.81) << box;
+    }
     push(Packet_S2C_MapRoleLogoutNtf{});
     EXPECT_EQ(logouts, 0);
     waitFor(text(g_npcList.at(PIRATE).name).in(a<BattleField>()), LONG_FIGHT);

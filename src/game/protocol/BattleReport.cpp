@@ -26,13 +26,16 @@ void maskedRows(Wire& wire, std::map<int, Row>& rows, int lastPosition) {
     for (auto& [position, row] : rows) wire(row);
 }
 
+/// The steps up to and with the one that ends the fight, which the record keeps as its last. A record that lacks it
+/// is written with one.
 void stepList(Wire& wire, std::vector<PKProcessHead>& steps) {
-    if (!wire.reading()) steps.emplace_back();
+    const bool ended = !wire.reading() && (steps.empty() || !steps.back().endsTheFight());
+    if (ended) steps.emplace_back();
     for (std::size_t index = 0; index == 0 || !steps[index - 1].endsTheFight(); ++index) {
         if (index == steps.size()) steps.emplace_back();
         wire(steps[index]);
     }
-    steps.pop_back();
+    if (ended) steps.pop_back();
 }
 
 int mainEffectCount(const PKProcessHead& step) {
@@ -210,6 +213,7 @@ void describe(ReportLines& out, const SingleReport& report) {
             out.value("hero_id", hero.hero_id);
             out.value("exp", hero.exp);
         });
+        out.value("item_count", report.reward.item_count);
         out.list("item", report.reward.item, [&](const WonItem& item) {
             out.value("id", item.id);
             out.value("quality", item.quality);
@@ -324,6 +328,7 @@ void PKReward::fields(Wire& wire) {
     wire.list<std::uint8_t>(hero);
     // The report's last block: no more than 18 items are read, and no field follows that a larger count could misplace.
     const std::size_t itemCount = wire.count<std::uint8_t>(item);
+    if (wire.reading()) item_count = static_cast<std::uint8_t>(itemCount);
     wire.rows(item, std::min<std::size_t>(itemCount, MAX_REWARD_ITEM_COUNT));
 }
 

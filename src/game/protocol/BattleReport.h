@@ -196,6 +196,8 @@ struct PKReward {
     std::int32_t money{}, antecedent{};
     std::vector<HeroExpGain> hero;
     std::vector<WonItem> item;
+    /// The number of items as the server counted them, which may exceed the items kept.
+    std::uint8_t item_count{};
 
     void fields(Wire& wire);
 };

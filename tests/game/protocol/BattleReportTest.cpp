@@ -79,8 +79,10 @@ TEST(BattleReport, ReadsASingleFightOfEachVersion) {
         EXPECT_EQ(role.weapon_exp, version >= 5 ? 400 : 0);
         EXPECT_EQ(role.feeling_level, version >= 6 ? 120 : 0);
 
-        ASSERT_EQ(report.steps.size(), 4U);
-        const PKProcessHead& step = report.steps.back();
+        // Four steps and the one that ends the fight.
+        ASSERT_EQ(report.steps.size(), 5U);
+        EXPECT_TRUE(report.steps.back().endsTheFight());
+        const PKProcessHead& step = report.steps[3];
         EXPECT_EQ(step.reaction_value, 44);
         EXPECT_EQ(step.combo_skills.at(0).backHurt, 33);
         EXPECT_EQ(step.effects.at(0).damage.morale, -25);
@@ -90,6 +92,7 @@ TEST(BattleReport, ReadsASingleFightOfEachVersion) {
         EXPECT_EQ(report.result.estimate, 0x9A);
         EXPECT_EQ(report.reward.hero.at(0).exp, 77);
         EXPECT_EQ(report.reward.item.size(), 18U);
+        EXPECT_EQ(report.reward.item_count, 20);
     }
 }
 
@@ -115,6 +118,17 @@ TEST(BattleReport, DescribesEveryBlockUnderItsBanner) {
     logReport(parse(singleFight(6)).value());
     setLogFile("");
     EXPECT_NE(readFile(folder.path() / "log").value().find(v6), std::string::npos);
+}
+
+// No fighters, no pets, no roles: the step that ends the fight comes first, and is the record's one step.
+TEST(BattleReport, KeepsTheStepThatEndsAnEmptyFight) {
+    Body body;
+    body.b({3, 1}).i({1}).i({0}).b({0}).i({0}).step(0, 0, 0, 0).b({2, 0, 0}).i({0, 0}).b({0, 0});
+    const auto report = std::get<SingleReport>(parse(body.bytes).value());
+    EXPECT_TRUE(report.pk_hero.empty() && report.pk_pet.empty() && report.main_hero.empty());
+    ASSERT_EQ(report.steps.size(), 1U);
+    EXPECT_TRUE(report.steps[0].endsTheFight());
+    EXPECT_EQ(writeReport(report), body.bytes);
 }
 
 TEST(BattleReport, ReadsTeamAndCityWarReports) {

@@ -74,7 +74,8 @@ void BattleSteps::nextStepAfter(double seconds) {
 
 void BattleSteps::processHead() {
     if (stopped) return;
-    if (stepsBegun == report->steps.size()) return onEnd();
+    // The step that ends the fight shows nothing.
+    if (stepsBegun == report->steps.size() || report->steps[stepsBegun].endsTheFight()) return onEnd();
     step = &report->steps[stepsBegun++];
     fetchAhead();
     field.refreshRoundNumber(step->round);
@@ -98,7 +99,7 @@ void BattleSteps::aim() {
 
 /// One step ahead is early enough for a file to arrive, and spares a fight that is skipped most of its downloads.
 void BattleSteps::fetchAhead() const {
-    if (stepsBegun == report->steps.size()) return;
+    if (stepsBegun == report->steps.size() || report->steps[stepsBegun].endsTheFight()) return;
     const PKProcessHead& next = report->steps[stepsBegun];
     const SkillConfig& skill = skillRow(next.skill_id);
     wantSkill(resources, skill);
