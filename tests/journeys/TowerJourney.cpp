@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
@@ -18,6 +19,7 @@
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/tower/TowerListLayer.h"
+#include "game/screens/tower/TowerRuleDialog.h"
 #include "game/state/BagStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
@@ -28,6 +30,7 @@
 #include "game/tables/xml_towerScene.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -157,6 +160,42 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
 }
 
 // A fight asked for while the guards rest after the last one is refused with a tip, and nothing moves on.
+// The floor's drops are named each in its quality's colour; the rules stand over the floor, a line to each break of
+// the table's text, until either of their buttons closes them.
+TEST_BOTH_EDITIONS(TowerJourney, NamesTheFloorsDropsAndShowsItsRulesUntilClosed) {
+    enterGameAsVeteran();
+    openTower();
+    tap(picture("UI/ui_7_81_1.png").in(a<TowerLayer>()));
+    // The seventh floor's guard drops a blue good and a green one.
+    for (const int itemId : {402026, 400144}) {
+        const ItemConfig& item = *g_items.find(itemId);
+        const auto& name = dynamic_cast<const Label&>(waitFor(text(item.itemName).in(a<TipLayer>())));
+        ASSERT_FALSE(name.runs().empty()) << item.itemName;
+        EXPECT_EQ(name.runs().front().color, qualityColor(item.quality)) << item.itemName;
+    }
+    EXPECT_EQ(countOf(a<Label>().in(a<TipLayer>())), 2);
+    screenshot("tower/drops");
+    tapAt({SCREEN.width / 2, 60});
+
+    const std::string rule = g_tower->rule;
+    const std::string firstLine = rule.substr(0, rule.find("<br>"));
+    for (const bool byTheCross : {false, true}) {
+        tap(picture("UI/ui_7_80_1.png").in(a<TowerLayer>()));
+        auto& rules = waitFor<TowerRuleDialog>();
+        EXPECT_TRUE(shows(text("tower.label.ruleTipTitle").in(rules)));
+        const auto& body = dynamic_cast<const Label&>(waitFor(containing(firstLine).in(rules)));
+        EXPECT_EQ(body.text().find("<br>"), std::string::npos);
+        EXPECT_EQ(std::ranges::count(body.text(), '\n'), 2);
+        if (!byTheCross) screenshot("tower/rules");
+        if (byTheCross) {
+            tapClose(a<TowerRuleDialog>());
+        } else {
+            tap(text("common.label.close").in(rules));
+        }
+        EXPECT_FALSE(findOpen<TowerRuleDialog>());
+    }
+}
+
 TEST_F(TowerJourney, AFightAskedForRightAfterTheLastIsRefusedWhileTheGuardsRest) {
     enterGameAsVeteran();
     openTower();
