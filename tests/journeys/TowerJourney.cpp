@@ -196,6 +196,46 @@ TEST_BOTH_EDITIONS(TowerJourney, NamesTheFloorsDropsAndShowsItsRulesUntilClosed)
     }
 }
 
+// Each fifth floor shows the statue of its first clearer, where the floor's half of the background puts it; a tap on
+// it tells his name in the colour of his inner force, his level and his fight power. Other floors show none.
+TEST_BOTH_EDITIONS(TowerJourney, EveryFifthFloorShowsItsFirstClearersStatue) {
+    enterGameAsVeteran();
+    openTower();
+    EXPECT_FALSE(shows(containing("Body/").in(a<TowerLayer>())));
+    struct Case {
+        int number;
+        Point place;
+    };
+    for (const Case& floor : {Case{5, {368, 156}}, Case{10, {348, 124}}}) {
+        TowerLayer::loadTower(FloorNumber{floor.number});
+        waitFor<TowerLayer>();
+        advance(1);
+        ASSERT_TRUE(towerVisit && towerVisit->statue) << floor.number;
+        const FloorStatue clearer = *towerVisit->statue;
+        const Target figure = picture(fmt::format("Body/{}_1.png", clearer.hero_id)).in(a<TowerLayer>());
+        const Node& statue = *waitFor(figure).findAncestor<Button>();
+        EXPECT_EQ(statue.position(), floor.place) << floor.number;
+        EXPECT_EQ(statue.size(), (Size{52.5, 90.5}));
+        EXPECT_TRUE(shows(text(clearer.name).in(a<TowerLayer>())));
+        if (floor.number != 5) continue;
+
+        tap(figure);
+        const Target tip = a<TipLayer>();
+        const auto& name = dynamic_cast<const Label&>(waitFor(containing(clearer.name).in(tip)));
+        // The narrow colon, and in Vietnamese a space before the name.
+        EXPECT_TRUE(name.runs().front().text.starts_with(withPlainColon(commonText("rank.label.name"))));
+        EXPECT_EQ(name.runs().back().color, colorByInnerLevel(clearer.if_lvl));
+        EXPECT_TRUE(shows(text(joinWords({commonText("tower.label.FirstKillLvl"), clearer.role_lvl})).in(tip)));
+        EXPECT_TRUE(shows(text(joinWords({commonText("tower.label.FirstKillPower"), clearer.fight_power})).in(tip)));
+        screenshot("tower/statue");
+        tapAt({SCREEN.width / 2, 60});
+    }
+    TowerLayer::loadTower(FloorNumber{6});
+    waitFor<TowerLayer>();
+    advance(1);
+    EXPECT_FALSE(shows(containing("Body/").in(a<TowerLayer>())));
+}
+
 TEST_F(TowerJourney, AFightAskedForRightAfterTheLastIsRefusedWhileTheGuardsRest) {
     enterGameAsVeteran();
     openTower();
