@@ -6,6 +6,7 @@
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_c2s_estate.h"
 #include "game/protocol/protocol_c2s_estate_hall.h"
+#include "game/protocol/protocol_c2s_estate_shops.h"
 #include "game/protocol/protocol_c2s_estate_wing.h"
 #include "game/protocol/protocol_c2s_estate_workshop.h"
 #include "game/protocol/protocol_c2s_util.h"
@@ -22,6 +23,7 @@
 #include "game/state/Cooldowns.h"
 #include "game/state/CrystalStore.h"
 #include "game/state/EstateBooths.h"
+#include "game/state/EstateChoices.h"
 #include "game/state/EstateHallStore.h"
 #include "game/state/EstateShops.h"
 #include "game/state/EstateStore.h"
@@ -231,6 +233,32 @@ TEST_BOTH_EDITIONS(EstateWorkshopJourney, TheQueueWaitsForTheAnswerToTheOpenings
     EXPECT_TRUE(shows(icon(PRODUCING_GOOD)));
     EXPECT_TRUE(shows(text("estate.workshop.speedup").in(page)));
     screenshot("workshop/queueArrived");
+}
+
+// With the question declined for good the level is bought at once, and at the top level the button is gone.
+TEST_F(EstateWorkshopJourney, TheLastLevelBoughtWithoutAskingHidesTheLevelUpButton) {
+    enterGameAsVeteran();
+    enterOwnEstate();
+    EstateInfo.workshop = {.level = 79, .exp = 10};
+    g_workshopLevelupByGold.setAsks(false);
+    tap(picture("UI/135_01.png"));
+    auto& page = waitFor<WorkshopLayer>();
+    waitWhileBusy();
+    const Target levelUp = picture("UI/forge_levelup_1.png").in(page);
+    tap(levelUp);
+    EXPECT_FALSE(shows(a<InkAlertLayer>()));
+    waitUntil([] { return EstateInfo.workshop.level == 80; });
+    EXPECT_EQ(server.count<Packet_c2s_EstateBuildingLevelupByGold>(), 1);
+    EXPECT_EQ(server.last<Packet_c2s_EstateBuildingLevelupByGold>().buildingType, EstateBuilding::Workshop);
+    EXPECT_EQ(EstateInfo.workshop.exp, 0);
+    EXPECT_TRUE(tipped("REEL_19"));
+    EXPECT_FALSE(shows(levelUp));
+    // Built again at the top level, the page shows none either.
+    tapClose(a<BaseLayer>());
+    tap(picture("UI/135_01.png"));
+    waitFor<WorkshopLayer>();
+    waitWhileBusy();
+    EXPECT_FALSE(shows(picture("UI/forge_levelup_1.png").in(a<WorkshopLayer>())));
 }
 
 TEST_F(EstateWorkshopJourney, AGradeOpenedWhileThePageStandsKeepsTheChosenOne) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "game/formulas/Colors.h"
 #include "game/formulas/Formatting.h"
 #include "game/formulas/WordSpacing.h"
 #include "game/formulas/tower.h"
@@ -18,6 +19,7 @@
 #include "game/screens/tower/TowerHangUpLayer.h"
 #include "game/screens/tower/TowerLayer.h"
 #include "game/screens/tower/TowerListLayer.h"
+#include "game/screens/tower/TowerRuleDialog.h"
 #include "game/state/BagStore.h"
 #include "game/state/ItemStore.h"
 #include "game/state/RoleStore.h"
@@ -28,6 +30,7 @@
 #include "game/tables/xml_towerScene.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "game/toolkit/RewardLayer.h"
+#include "game/toolkit/TipLayer.h"
 #include "platform/engine/Label.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Inventory.h"
@@ -157,6 +160,82 @@ TEST_BOTH_EDITIONS(TowerJourney, ClimbsAFloorOpensItsBoxAndGoesUpAndBackToTheCit
 }
 
 // A fight asked for while the guards rest after the last one is refused with a tip, and nothing moves on.
+// The floor's drops are named each in its quality's colour; the rules stand over the floor, a line to each break of
+// the table's text, until either of their buttons closes them.
+TEST_BOTH_EDITIONS(TowerJourney, NamesTheFloorsDropsAndShowsItsRulesUntilClosed) {
+    enterGameAsVeteran();
+    openTower();
+    tap(picture("UI/ui_7_81_1.png").in(a<TowerLayer>()));
+    // The seventh floor's guard drops a blue good and a green one.
+    for (const int itemId : {402026, 400144}) {
+        const ItemConfig& item = *g_items.find(itemId);
+        const auto& name = dynamic_cast<const Label&>(waitFor(text(item.itemName).in(a<TipLayer>())));
+        ASSERT_FALSE(name.runs().empty()) << item.itemName;
+        EXPECT_EQ(name.runs().front().color, qualityColor(item.quality)) << item.itemName;
+    }
+    EXPECT_EQ(countOf(a<Label>().in(a<TipLayer>())), 2);
+    screenshot("tower/drops");
+    tapAt({SCREEN.width / 2, 60});
+
+    const std::string rule = g_tower->rule;
+    const std::string firstLine = rule.substr(0, rule.find("<br>"));
+    for (const bool byTheCross : {false, true}) {
+        tap(picture("UI/ui_7_80_1.png").in(a<TowerLayer>()));
+        auto& rules = waitFor<TowerRuleDialog>();
+        EXPECT_TRUE(shows(text("tower.label.ruleTipTitle").in(rules)));
+        const auto& body = dynamic_cast<const Label&>(waitFor(containing(firstLine).in(rules)));
+        EXPECT_EQ(body.text().find("<br>"), std::string::npos);
+        EXPECT_EQ(std::ranges::count(body.text(), '\n'), 2);
+        if (!byTheCross) screenshot("tower/rules");
+        if (byTheCross) {
+            tapClose(a<TowerRuleDialog>());
+        } else {
+            tap(text("common.label.close").in(rules));
+        }
+        EXPECT_FALSE(findOpen<TowerRuleDialog>());
+    }
+}
+
+// Each fifth floor shows the statue of its first clearer, where the floor's half of the background puts it; a tap on
+// it tells his name in the colour of his inner force, his level and his fight power. Other floors show none.
+TEST_BOTH_EDITIONS(TowerJourney, EveryFifthFloorShowsItsFirstClearersStatue) {
+    enterGameAsVeteran();
+    openTower();
+    EXPECT_FALSE(shows(containing("Body/").in(a<TowerLayer>())));
+    struct Case {
+        int number;
+        Point place;
+    };
+    for (const Case& floor : {Case{5, {368, 156}}, Case{10, {348, 124}}}) {
+        TowerLayer::loadTower(FloorNumber{floor.number});
+        waitFor<TowerLayer>();
+        advance(1);
+        ASSERT_TRUE(towerVisit && towerVisit->statue) << floor.number;
+        const FloorStatue clearer = *towerVisit->statue;
+        const Target figure = picture(fmt::format("Body/{}_1.png", clearer.hero_id)).in(a<TowerLayer>());
+        const Node& statue = *waitFor(figure).findAncestor<Button>();
+        EXPECT_EQ(statue.position(), floor.place) << floor.number;
+        EXPECT_EQ(statue.size(), (Size{52.5, 90.5}));
+        EXPECT_TRUE(shows(text(clearer.name).in(a<TowerLayer>())));
+        if (floor.number != 5) continue;
+
+        tap(figure);
+        const Target tip = a<TipLayer>();
+        const auto& name = dynamic_cast<const Label&>(waitFor(containing(clearer.name).in(tip)));
+        // The narrow colon, and in Vietnamese a space before the name.
+        EXPECT_TRUE(name.runs().front().text.starts_with(withPlainColon(commonText("rank.label.name"))));
+        EXPECT_EQ(name.runs().back().color, colorByInnerLevel(clearer.if_lvl));
+        EXPECT_TRUE(shows(text(joinWords({commonText("tower.label.FirstKillLvl"), clearer.role_lvl})).in(tip)));
+        EXPECT_TRUE(shows(text(joinWords({commonText("tower.label.FirstKillPower"), clearer.fight_power})).in(tip)));
+        screenshot("tower/statue");
+        tapAt({SCREEN.width / 2, 60});
+    }
+    TowerLayer::loadTower(FloorNumber{6});
+    waitFor<TowerLayer>();
+    advance(1);
+    EXPECT_FALSE(shows(containing("Body/").in(a<TowerLayer>())));
+}
+
 TEST_F(TowerJourney, AFightAskedForRightAfterTheLastIsRefusedWhileTheGuardsRest) {
     enterGameAsVeteran();
     openTower();
