@@ -209,17 +209,11 @@ TEST_F(LateAnswerTips, AnAnswerAfterTheWaitGaveUpTipsNothingOverTheScreenThatAsk
          true},
         {"a role's name refused", [](Asker) { return roleCreations.begin("林风"); },
          [] { s2c_dispatch_all.deliver(Packet_S2C_CreateRoleResult{.result = CreateRoleResult::NameRefused}); }},
-        // A fund's refusal books nothing, and is told once the screen that asked has closed.
-        {"a fund refused",
-         [](Asker asker) { return fundRequests.buying.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); },
-         {},
-         true},
-        {"a fund's claim refused",
-         [](Asker asker) { return fundRequests.claiming.begin(asker); },
-         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); },
-         {},
-         true},
+        // A fund's refusal books nothing, and is the fund screen's own to tell: quiet once that screen has closed.
+        {"a fund refused", [](Asker asker) { return fundRequests.buying.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_Buy{static_cast<FundResult>(1)}); }},
+        {"a fund's claim refused", [](Asker asker) { return fundRequests.claiming.begin(asker); },
+         [] { s2c_dispatch_all.deliver(Packet_s2c_Fund_GetReward{static_cast<FundResult>(1)}); }},
         // A city war's reward is told once the popup that claimed it has closed.
         {"a city war reward", [](Asker asker) { return cityWarRewardClaims.begin(asker); },
          [] {

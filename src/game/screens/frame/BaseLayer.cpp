@@ -130,6 +130,8 @@ void BaseLayer::buildPage(Page page) {
 }
 
 void BaseLayer::close() {
+    // Past the question over unsaved work, a yes only takes the frame away: no guide step ends and the caller's own
+    // step after the close does not run.
     if (content && content->asksBeforeLeaving([this] { removeFromParent(); })) return;
     removeFromParent();
     NewGuideLayer::onFrameClosed();
