@@ -664,6 +664,24 @@ TEST_BOTH_EDITIONS(HuntBirdJourney, BuysArrowsWithMoney) {
     EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
 }
 
+// The count typed stands at the buy: money spent since it was typed refuses the buy, which would otherwise buy fewer.
+TEST_F(HuntBirdJourney, ArrowsThatTheMoneyNoLongerPaysForAreRefused) {
+    enterGame();
+    HuntBirdLayer& lobby = openLobby(false);
+    HuntBirdMainLayer& field = openField(lobby);
+    tap(field.buyButton());
+    HuntBirdArrowDialog& dialog = waitFor<HuntBirdArrowDialog>();
+    type(dialog.countBox(), "3");
+    settle();
+    ASSERT_EQ(dialog.countBox().count(), 3);
+    g_leadHero.money = record().money = 2 * g_huntBird->price;
+    tap("HUNT_BIRD_23");
+    EXPECT_TRUE(tipped("ROLE_CHANNEL_22"));
+    EXPECT_EQ(server.count<Packet_c2s_Buy_Arrow>(), 0);
+    EXPECT_EQ(dialog.countBox().count(), 3);
+    EXPECT_TRUE(findOpen<HuntBirdArrowDialog>());
+}
+
 // A flock that comes while the player is in the shop is told in the lobby's chat strip all the same.
 TEST_BOTH_EDITIONS(HuntBirdJourney, AFlockThatComesWhileInTheShopIsToldInTheChat) {
     enterGame();

@@ -256,7 +256,8 @@ void PurchaseDialog::confirmPurchase() {
     for (std::size_t row = 0; row < counts.size(); ++row) {
         const int shown = count(row);
         if (!several() && shown <= 0 && !offer.noCountTip.empty()) return showTip(offer.noCountTip);
-        bought.push_back(std::max(counts[row].sold.leastCount, std::min(shown, mostNow(row))));
+        const int held = offer.confirmHoldsToMost ? std::min(shown, mostNow(row)) : shown;
+        bought.push_back(std::max(counts[row].sold.leastCount, held));
     }
     if (!several() && bought.front() <= 0) return;
     const std::vector<double> owed = totalsOf(bought);

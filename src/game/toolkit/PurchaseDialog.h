@@ -27,6 +27,9 @@ struct PurchaseOffer {
     int leastCount = 1, mostCount = 1;
     /// The most as it is now, asked at each change in place of `mostCount`, so that it may follow the purse.
     std::function<int()> currentMost;
+    /// Whether a confirm holds the count to the most as it is then. Without, the count as it stands is what the
+    /// afford check judges, so a count that the purse no longer pays is refused rather than cut.
+    bool confirmHoldsToMost = true;
     /// What the minus and plus buttons take off and add.
     int step = 1;
     int firstCount = 1;

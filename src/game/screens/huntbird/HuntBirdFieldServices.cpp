@@ -198,6 +198,8 @@ PurchaseOffer arrows(HuntBirdArrowDialog& dialog) {
             .countWords = withPlainColon(commonText("HUNT_BIRD_22")),
             .unitPrice = price,
             .currentMost = mostArrows,
+            // The count was held to the most as it was typed; money spent since then refuses the buy, not cuts it.
+            .confirmHoldsToMost = false,
             .afterMax =
                 [price] {
                     if (!holdsMoney(price)) showTip("ROLE_CHANNEL_22");
