@@ -163,7 +163,7 @@ TEST_BOTH_EDITIONS(ChatLines, GoOnRightAfterTheNameWhenTheyWrap) {
     const ChatMessage line{.channel_id = ChatChannel::World,
                            .sender_type = ChatSender::Player,
                            .sender_name = vietnamese ? "Phong" : "风",
-                           .msg = {{.text = body}}};
+                           .msg = {{.text = body}, {.text = "*3", .color = "#ffff00"}}};
     const auto& view = runningScene().add<ChatLineView>(line, ChatLineView::Style::Window);
 
     // The first label, in the order that they were laid out, whose text begins so.
@@ -183,6 +183,18 @@ TEST_BOTH_EDITIONS(ChatLines, GoOnRightAfterTheNameWhenTheyWrap) {
     EXPECT_NEAR(firstRow->screenBounds().center().y, caption->screenBounds().center().y, 0.01);
     EXPECT_LE(firstRow->screenBounds().right(), view.screenBounds().right() + 0.01);
     EXPECT_THAT(shownWords(view), testing::HasSubstr(vietnamese ? "Phong: Ai cùng" : "风:今晚"));
+    // The piece after the block goes on at the end of its last row, as pieces on one row join, with no gap between.
+    const Node* after = showing(view, "*3");
+    ASSERT_NE(after, nullptr);
+    // The pieces are laid out in order: the block is the one before.
+    const Label* lastRow = nullptr;
+    for (const Node* piece : after->parent()->children()) {
+        if (piece == after) break;
+        lastRow = dynamic_cast<const Label*>(piece);
+    }
+    ASSERT_TRUE(lastRow && lastRow != firstRow) << "the body wraps over whole rows below its first";
+    EXPECT_NEAR(after->screenBounds().x, lastRow->screenBounds().x + lastRow->layout().lines.back().width, 0.01);
+    EXPECT_GT(after->screenBounds().x, lastRow->screenBounds().x) << "on the block's last row, not a row of its own";
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ namespace {
 constexpr double ROW_HEIGHT = ChatLineView::FONT_SIZE * LINE_HEIGHT;
 constexpr double FACE_WIDTH = 11;
 constexpr double BADGE_WIDTH = 16;
-constexpr double GAP_AFTER_BLOCK = 4;
 
 Color titleColor(int rank) {
     static const List<Color> BY_RANK{Color::ORANGE, {128, 0, 255}, Color::GREEN, Color::RED};
@@ -152,7 +151,7 @@ void ChatLineView::addWrappedText(std::string_view text, Color color) {
     row += static_cast<int>(rows.size()) - 1;
     // What follows starts after the block's measured last row. The width of the whole text modulo the row width
     // would only match it when no row breaks early at a word, and would otherwise overlap the block's end.
-    penX = rows.back().width + GAP_AFTER_BLOCK;
+    penX = rows.back().width;
 }
 
 void ChatLineView::addFace(std::string_view code) {
