@@ -541,6 +541,7 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     const bool isItem = treasureAt(LACKING).exchangeItem.at(1).type == RareTreasureNeedType::Item;
     EXPECT_TRUE(shows(containing(
         joinWords({commonText("battle.label.type"), commonText(isItem ? "item.text.prop" : "RARE_TREASURE_11")}))));
+    screenshot("pets/callNeedTip");
     dismissTips();
 
     const std::string shown = calling.title().text();
