@@ -537,10 +537,11 @@ TEST_BOTH_EDITIONS(PetSuitsJourney, WhatCannotBeCalled) {
     tap(*calling.requirementCell(1));
     EXPECT_TRUE(shows(containing(commonText("RARE_TREASURE_6"))));
     EXPECT_TRUE(calling.isChosenRequirement(1)) << "the cell tapped is marked";
-    // The kind of what is asked for is told after its caption and a colon, as the lines around it are.
+    // The kind of what is asked for follows its caption directly, with no colon between them.
     const bool isItem = treasureAt(LACKING).exchangeItem.at(1).type == RareTreasureNeedType::Item;
-    EXPECT_TRUE(shows(containing(joinWords(
-        {commonText("battle.label.type"), ": ", commonText(isItem ? "item.text.prop" : "RARE_TREASURE_11")}))));
+    EXPECT_TRUE(shows(containing(
+        joinWords({commonText("battle.label.type"), commonText(isItem ? "item.text.prop" : "RARE_TREASURE_11")}))));
+    screenshot("pets/callNeedTip");
     dismissTips();
 
     const std::string shown = calling.title().text();

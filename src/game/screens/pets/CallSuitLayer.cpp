@@ -326,8 +326,9 @@ void CallSuitLayer::showItemInfo(int position) {
     const std::vector<TipLayer::Line> lines{
         {{name, Color::WHITE}},
         labelled("RARE_TREASURE_9", heldOf(*need)),
-        // The caption of the kind carries no colon of its own: it takes one as the lines around it do.
-        labelled("battle.label.type", {commonText(item ? "item.text.prop" : "RARE_TREASURE_11"), Color::WHITE}),
+        // The kind follows its caption directly, with no colon between them.
+        {{joinWords({commonText("battle.label.type"), commonText(item ? "item.text.prop" : "RARE_TREASURE_11")}),
+          Color::WHITE}},
         labelled("RARE_TREASURE_12", {commonText(item ? "common.text.yes" : "common.text.no"), Color::WHITE}),
         labelled("RARE_TREASURE_10", {need->sourceTips, Color::WHITE}),
     };
