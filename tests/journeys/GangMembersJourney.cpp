@@ -334,6 +334,28 @@ TEST_F(GangMembersJourney, TheLastFreePlaceIsFilledAndFurtherAcceptingIsRefusedB
     EXPECT_EQ(ownGang()->kApplyInfos.size(), 1u);
 }
 
+// The member list moves only when its rows are taller than its view: with six members or fewer a touch that slips a
+// little on a row still chooses it, and the list stays where it is.
+TEST_F(GangMembersJourney, AListThatFitsItsViewStaysStillAndASlippedTouchChoosesTheRow) {
+    enterGameAsVeteran();
+    GangMembersPage& page = openMembers();
+    const auto list = [] {
+        return dynamic_cast<const ScrollView*>(a<ScrollViewGenerator>().in(a<GangMembersPage>()).find());
+    };
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(list()->isDraggable()) << "seven members are taller than the view";
+
+    actOn(HALL_MASTER, "gang.label.dismiss");
+    ASSERT_EQ(AllGangMembers->size(), 6u);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_FALSE(list()->isDraggable());
+    const Point resting = list()->offset();
+    drag(row(ELITE), {0, -12});
+    EXPECT_EQ(list()->offset(), resting);
+    const auto elite = std::ranges::find(*AllGangMembers, ELITE, &GangMemberRecord::charac_id);
+    EXPECT_EQ(page.chosenRow(), elite - AllGangMembers->begin() + 1);
+}
+
 TEST_F(GangMembersJourney, TheApplicantListShowsALittleOverSixRows) {
     for (int more = 0; more < 7; ++more) {
         gang().applicants.push_back(

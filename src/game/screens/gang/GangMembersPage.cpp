@@ -128,6 +128,8 @@ void GangMembersPage::updateMemberList() {
                  [this, index] { memRowCallback(index); });
         return true;
     });
+    // Rows that fit the view leave it still, so that a touch that slips a little on one still chooses it.
+    list.setDraggable(list.content().height() > list.height());
     addScrollHints(list, ROW.height);
 
     m_iCurMem.reset();
