@@ -1032,6 +1032,32 @@ TEST_F(AccountsJourney, ANewRoleAnsweredAfterThePlayerBackedOutIsNotEntered) {
     EXPECT_EQ(server.last<Packet_C2S_Login>().serverid, serverId());
 }
 
+// A publisher's played servers come with its sign-in, whether or not the full list comes: when the full list fails,
+// the recommended tab still offers the servers that the account has played on.
+TEST_F(AccountsJourney, APublisherWhoseFullListFailsStillFindsItsPlayedServers) {
+    channel = PUBLISHER_CHANNEL;
+    enterGame();
+    sandbox::PublisherAccount& account = server.state<sandbox::PublisherAccounts>().add("li", md5(PASSWORD));
+    account.playedServers = {serverId()};
+    server.state<sandbox::RoleRegistry>().add(std::to_string(account.uid), serverId(), server.player());
+    storePublisherAccount({.uid = std::to_string(account.uid), .username = "li"}, PASSWORD);
+    const auto& servers = server.state<sandbox::GameServers>().list;
+    const auto played = std::ranges::find(servers, serverId(), &sandbox::GameServer::id);
+    ASSERT_NE(played, servers.end());
+
+    server.web.fail("/mobileapi/servers");
+    openSettings("UI/315_1.png");
+    tap(picture("UI/324.png"));
+    waitFor("server.tip.noServer");
+    tap("common.label.ok");
+    const int signIns = server.web.count("/mobileapi/login");
+    tap("common.label.cmdServer");
+    advance(1);
+    EXPECT_EQ(server.web.count("/mobileapi/login"), signIns + 1) << "the played servers are asked for with the sign-in";
+    while (shows("server.tip.noServer")) tap("common.label.ok");
+    EXPECT_TRUE(shows(text(played->name).in(a<ServerRoleLayer>())));
+}
+
 // A publisher account whose password has gone cannot ask for its played servers: the recommended tab signs it out and
 // offers no server to pick.
 TEST_F(AccountsJourney, APublisherAccountWithoutItsPasswordIsSignedOutOnTheRecommendedTab) {

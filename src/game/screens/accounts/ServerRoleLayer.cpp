@@ -87,7 +87,7 @@ ServerRoleLayer::ServerRoleLayer(bool isAnimation, bool isFromMainLayer)
 void ServerRoleLayer::addTabs() {
     constexpr Size TAB{88, 24};
     auto& tabs = panel->add<TabRow>(TAB, TAB.width + 2).at(LEFT + TAB.width / 2, 274);
-    tabs.addTab(commonText("common.label.cmdServer"), [this] { showRecommended(false); });
+    tabs.addTab(commonText("common.label.cmdServer"), [this] { showRecommended(); });
     tabs.addTab(commonText("common.label.allCmdServer"), [this] { showAllServers(); });
     tabs.mark(1);
     panel->add<DynamicSprite>("UI/ui_13_15.png").sized(ServerRow::WIDTH, 2).at(FRAME.width / 2, 261);
@@ -125,7 +125,10 @@ void ServerRoleLayer::onEnter() {
 void ServerRoleLayer::showAllServers() {
     recommendedPane->setVisible(false);
     allServersPane->setVisible(true);
-    if (!servers) return fetchServers();
+    if (!servers) {
+        if (!askingServers) fetchServers();
+        return;
+    }
 
     // The server in focus is kept by its id across the tabs: its place in the row of recently played servers would
     // name another server in the grid.
@@ -136,7 +139,7 @@ void ServerRoleLayer::showAllServers() {
     select(Place::Grid, *server);
 }
 
-void ServerRoleLayer::showRecommended(bool hasRecentArrived) {
+void ServerRoleLayer::showRecommended() {
     allServersPane->setVisible(false);
     recommendedPane->setVisible(true);
     // A publisher account that has lost its id or password cannot ask for its played servers: it is signed out, and
@@ -145,11 +148,17 @@ void ServerRoleLayer::showRecommended(bool hasRecentArrived) {
         clearStoredAccount();
         return showError(commonText("account.tip.wrongData"));
     }
-    if (!servers) return fetchServers();
+    // Both lists are asked for at once. A publisher's played servers come with its sign-in, whether or not the full
+    // list comes; a maker's stand on the full list, and are asked for once it has come.
+    if (!recentServers && !askingRecent && (servers || accountType == AccountType::Publisher)) fetchRecentServers();
+    if (!servers && !askingServers) fetchServers();
+    drawRecommended(false);
+}
 
-    const auto recommended = firstOf(*servers, RECOMMENDED_SHOWN);
-    recommendedRow->show(recommended);
-    if (!recentServers) return fetchRecentServers();
+void ServerRoleLayer::drawRecommended(bool hasRecentArrived) {
+    const auto recommended = servers ? firstOf(*servers, RECOMMENDED_SHOWN) : std::span<const ServerEntry>{};
+    if (servers) recommendedRow->show(recommended);
+    if (!recentServers) return;
 
     const auto recent = firstOf(*recentServers, RECENT_SHOWN);
     recentRow->show(recent);
@@ -168,22 +177,28 @@ const ServerEntry* ServerRoleLayer::inFocus(std::span<const ServerEntry> row) co
 }
 
 void ServerRoleLayer::takeList(std::optional<ServerList>& list, const std::optional<ServerList>& reply, bool waited) {
+    (&list == &servers ? askingServers : askingRecent) = false;
     if (!reply) {
         if (waited) showError(commonText("server.tip.noServer"));
         return;
     }
     list = reply;
-    if (recommendedPane->isVisible()) return showRecommended(&list == &recentServers);
-    showAllServers();
+    if (!recommendedPane->isVisible()) return showAllServers();
+    if (&list == &servers && !recentServers && !askingRecent && accountType == AccountType::Maker) {
+        fetchRecentServers();
+    }
+    drawRecommended(&list == &recentServers);
 }
 
 void ServerRoleLayer::fetchServers() {
+    askingServers = true;
     curl_server_list(requests, busyUntilAnswered({.timeout = LIST_PATIENCE}, [this](const auto& reply, bool waited) {
                          takeList(servers, reply, waited);
                      }));
 }
 
 void ServerRoleLayer::fetchRecentServers() {
+    askingRecent = true;
     if (accountType == AccountType::Maker) {
         return curl_get_recent_logined_servers(
             requests, busyUntilAnswered({.timeout = LIST_PATIENCE}, [this](bool answered, bool waited) {

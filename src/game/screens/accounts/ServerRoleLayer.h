@@ -31,7 +31,10 @@ private:
     void addAllServersPane();
 
     void showAllServers();
-    void showRecommended(bool hasRecentArrived);
+    /// Shows the recommended tab, asking for the lists it lacks.
+    void showRecommended();
+    /// Draws the recommended tab from the lists at hand.
+    void drawRecommended(bool hasRecentArrived);
     /// The server of `row` that takes the focus.
     const ServerEntry* inFocus(std::span<const ServerEntry> row) const;
     void fetchServers();
@@ -52,6 +55,8 @@ private:
     const AccountType accountType = storedAccountType();
     const bool isFromGame;
     std::optional<ServerList> servers, recentServers;
+    /// Whether a list is asked for and its answer still to come.
+    bool askingServers = false, askingRecent = false;
     /// The server whose roles are shown.
     std::optional<ServerEntry> current;
     /// A slow reply must not replace the roles of a server that was tapped later.
