@@ -28,6 +28,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "sandbox/ItemNotices.h"
 #include "sandbox/SuitStones.h"
 #include "tests/support/Journey.h"
 
@@ -548,6 +549,60 @@ TEST_F(SuitStones, ARefusalLeavesTheBusyIndicatorToItsTimeOut) {
     tap("suitStone.label.upgrade");
     EXPECT_EQ(waitFor<UpgradeStoneLayer>().selection()->stone, (SuitStoneId{2, 5}));
     EXPECT_FALSE(ProgressHUD::isOpen()) << "an upgrade made ends the wait";
+    expectSameStones();
+}
+
+// The bag shows its pieces eight to a page. A piece of no quality takes no stone and stays unchosen. An inlay into a
+// piece of the third page shows the bag again from its first page, the piece still chosen with its new stone; the
+// second of two quick touches on two stones sets the stone touched second.
+TEST_F(SuitStones, AnInlayIntoTheBagsThirdPageShowsItsFirstWithThePieceStillChosen) {
+    enterWithPage(Page::SuitStone);
+    const int model = findOwnedItem(sortHeroEquipments(g_leadHero.hero_id).at(3))->model_id;
+    const std::int64_t plain = sandbox::giveItem(server.session(), model, 1, 0);
+    settle();
+    ASSERT_GT(bagEquipment().size(), 17U);
+    tap("common.text.bag");
+    auto& bag = waitFor<EquipmentList>();
+    ASSERT_EQ(bag.items(), bagEquipment());
+    const auto index = [&](std::int64_t itemId) {
+        return std::ranges::find(bag.items(), itemId) - bag.items().begin();
+    };
+    const auto turnTo = [&](std::int64_t itemId) {
+        const auto page = static_cast<int>(index(itemId) / 8);
+        for (int turns = 0; turns < 10 && bag.page() != page; ++turns) {
+            flick(a<ItemPager>().in(a<EquipmentList>()), {bag.page() < page ? -80.0 : 80.0, 0});
+        }
+    };
+    const Target removal = text("text.suit.sep").in(a<SuitStoneLayer>());
+    const auto removable = [&] {
+        return static_cast<const Button*>(waitFor(removal).findAncestor<Button>())->isEnabled();
+    };
+
+    turnTo(plain);
+    tap(listed(static_cast<int>(index(plain) % 8)));
+    EXPECT_TRUE(tipped("tip.suit.mingwen"));
+    doubleTap(stone(7));
+    EXPECT_TRUE(tipped("tip.unselect.inlayEquip")) << "a piece of no quality is not chosen";
+
+    const std::int64_t third = bag.items().at(16);
+    ASSERT_EQ(findOwnedItem(third)->stone_id, NO_STONE);
+    turnTo(third);
+    ASSERT_EQ(bag.page(), 2);
+    tap(listed(0));
+    EXPECT_FALSE(removable());
+    advance(0.4);
+    tapAt(waitFor(stone(7)).screenBounds().center());
+    tapAt(waitFor(stone(4)).screenBounds().center());
+    tap("common.label.yes");
+    const SuitStoneId sent = server.last<Packet_C2S_SuitStoneInlay>().stone_id;
+    EXPECT_EQ(server.last<Packet_C2S_SuitStoneInlay>().item_id, third);
+    EXPECT_EQ(sent, (SuitStoneId{2, 4}));
+    EXPECT_FALSE(shows(a<StoneDetailInfoLayer>()));
+    EXPECT_EQ(findOwnedItem(third)->stone_id, sent.wire());
+    EXPECT_EQ(waitFor<EquipmentList>().page(), 0);
+    EXPECT_TRUE(shows(picture("suitStone/stone_2_18.png").in(picture("UI/ui_13_413.png"))))
+        << "the piece stays chosen with its new stone";
+    EXPECT_TRUE(removable());
     expectSameStones();
 }
 
