@@ -309,7 +309,17 @@ TEST_BOTH_EDITIONS(HeroesJourney, ExchangesRecruitsArrangesDismissesAndCompletes
     EXPECT_TRUE(findOwnedHero(FIRST_GOD));
     EXPECT_TRUE(shows(picture("UI/ui_4_245_1.png")));
     tap(picture("UI/ui_7_38_1.png"));
-    EXPECT_TRUE(shows(g_heroes.at(100168).name));
+    {
+        // The next god stands at the screen's middle at his own size, unnamed until his card is opened.
+        const Node& next = *a<DynamicActionSprite>().in(a<GodHeroLayer>()).find();
+        EXPECT_EQ(next.position(), SCREEN_CENTER);
+        EXPECT_EQ(next.scaleX(), 1);
+        EXPECT_FALSE(shows(text(g_heroes.at(100168).name).in(a<GodHeroLayer>())));
+        advance(1);
+        tapAt(SCREEN_CENTER);
+        EXPECT_TRUE(shows(text(g_heroes.at(100168).name).in(a<HeroDetailInfoLayer>())));
+        tapAt({20, 300});
+    }
     tap(picture("UI/ui_7_55_1.png"));
     waitFor<SceneLayer>();
     expectBooksAgree();

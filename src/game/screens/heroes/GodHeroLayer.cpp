@@ -30,8 +30,7 @@ namespace {
 const List<int> GOD_HEROES{100165, 100168, 100170};
 /// Clockwise from the upper left.
 const List<Point> GROUP_PLACES{{110, 236}, {370, 236}, {370, 96}, {110, 96}};
-/// Ten above the screen's middle: the enlarged figure's feet would otherwise meet the recruit button under it.
-constexpr Point FIGURE{240, 170};
+constexpr Point FIGURE = SCREEN_CENTER;
 /// Under the tavern's purse.
 constexpr int Z_PAGE = Z_WINDOW - 1;
 
@@ -138,14 +137,11 @@ void GodHeroLayer::inviteGodHeroResult() {
 
 void GodHeroLayer::addFigure(int heroId) {
     const bool isOwned = findOwnedHero(heroId) != nullptr;
-    // The page holds one figure among four seals: drawn at 1.4 times its size it stands about as tall as the seals'
-    // column, and its name over it says whose seals they are before the card is opened.
-    auto& figure = page->add<MoveNPC>().at(FIGURE).scaled(1.4);
+    // The god is named by the card his figure opens.
+    auto& figure = page->add<MoveNPC>().at(FIGURE);
     figure.setFlipX(true);
     figure.setGrey(!isOwned);
 
-    const HeroSummary hero = summarizeHero(heroId);
-    page->add<Label>(hero.name, 13, hero.nameColor).at(FIGURE + Point{0, 66}).fitted(170);
     if (isOwned) page->add<DynamicSprite>("UI/ui_4_245_1.png").at(FIGURE - Point{0, 30});
 
     auto& button = page->add<Button>(Size{70, 100}, nullptr).at(FIGURE);
