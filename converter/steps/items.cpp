@@ -74,7 +74,7 @@ TableValue parse_equipRefresh_xml(const Element& root) {
         .set("limit", root.child("limit").record("start_quality maxCostMoney"))
         .set("equipLevelCostRatio", readCosts(root.child("equipLevelCostRatio"), "level", integerOf("cost")))
         .set("lockCostRatio", readCosts(root.child("lockCostRatio"), "count", fractionalCost))
-        .set("lockCostGoldRatio", readCosts(root.child("lockCostGoldRatio"), "count", integerOf("cost")));
+        .set("lockCostGoldRatio", mapOf(root.child("lockCostGoldRatio").children(), "count", integerOf("cost")));
 }
 
 TableValue readMaterial(const Element& material) {

@@ -113,14 +113,19 @@ const TableMap<BattlefieldNpc>* guardRowOf(SingleField war, int treasure) {
     return guard ? &guard->npcList : nullptr;
 }
 
+/// Where the guards stand: in ranks of up to seven down the camp, each rank further east than the last.
+constexpr int GUARD_X = 2200, GUARD_TOP = 480, GUARD_ROW_PITCH = 30, GUARD_RANK_PITCH = 60, GUARDS_A_RANK = 7;
+
 std::vector<NpcInfo> guards(SingleField war, int treasure) {
     std::vector<NpcInfo> npcs;
     const TableMap<BattlefieldNpc>* row = guardRowOf(war, treasure);
     if (!row) return npcs;
-    std::int16_t y = 480;
+    int place = 0;
     for (const auto& [npcId, guard] : *row) {
-        npcs.push_back({.npc_id = npcId, .x = 2200, .y = y, .dst_x = 2200, .dst_y = y, .hpPercent = 100});
-        y = static_cast<std::int16_t>(y + 30);
+        const auto x = static_cast<std::int16_t>(GUARD_X + place / GUARDS_A_RANK * GUARD_RANK_PITCH);
+        const auto y = static_cast<std::int16_t>(GUARD_TOP + place % GUARDS_A_RANK * GUARD_ROW_PITCH);
+        npcs.push_back({.npc_id = npcId, .x = x, .y = y, .dst_x = x, .dst_y = y, .hpPercent = 100});
+        ++place;
     }
     return npcs;
 }
@@ -246,8 +251,10 @@ void beat(Session& session, int visitNumber) {
     const bool west = visit.beat % 2 == 1;
     for (NpcInfo npc : guards(visit.war, phase.treasure)) {
         if (visit.guardLife[npc.npc_id] <= 0) continue;
-        npc.dst_x = static_cast<std::int16_t>(west ? 1900 : 2200);
-        if (!west) npc.x = 1900;
+        // Each rank marches the same way, and keeps its distance from the others.
+        const int rank = npc.x - GUARD_X;
+        npc.dst_x = static_cast<std::int16_t>((west ? 1900 : GUARD_X) + rank);
+        if (!west) npc.x = static_cast<std::int16_t>(1900 + rank);
         npc.state = static_cast<std::int8_t>(visit.beat % 4 == 0);
         marching.push_back(npc);
     }

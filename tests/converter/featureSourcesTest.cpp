@@ -248,6 +248,7 @@ TEST_F(FeatureSources, BookHouseListsGoByIdAndAHouseWithoutAreasKeepsItsEllipse)
     }
 }
 
+// The gold table has no description of its own: one in its source is not carried over.
 TEST_F(FeatureSources, RefiningCostsKeepTheirCommentsAndOnlyTheMoneyFactorKeepsItsFraction) {
     const TableValue refining = converted("equipRefresh", R"(<ruleText content="r"/>
         <limit start_quality="3" maxCostMoney="900"/>
@@ -258,7 +259,7 @@ TEST_F(FeatureSources, RefiningCostsKeepTheirCommentsAndOnlyTheMoneyFactorKeepsI
     EXPECT_EQ(refining["limit"], table("{ start_quality = 3, maxCostMoney = 900 }"));
     EXPECT_EQ(refining["equipLevelCostRatio"], table(R"({ comment = "by level", [40] = 7 })"));
     EXPECT_EQ(refining["lockCostRatio"], table(R"({ comment = "locks", [0] = 1, [1] = 52.5 })"));
-    EXPECT_EQ(refining["lockCostGoldRatio"], table(R"({ comment = "gold", [1] = 52 })"));
+    EXPECT_EQ(refining["lockCostGoldRatio"], table(R"({ [1] = 52 })"));
 }
 
 TEST_F(FeatureSources, BooksGoByIdWithTheirPlaceInTheFile) {

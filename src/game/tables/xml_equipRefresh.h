@@ -24,8 +24,8 @@ struct EquipRefresh {
     CommentedRatios<int> equipLevelCostRatio;
     /// By the number of locked attributes.
     CommentedRatios<double> lockCostRatio;
-    /// The gold paid by the number of locked attributes.
-    CommentedRatios<int> lockCostGoldRatio;
+    /// The gold paid by the number of locked attributes, with no description: the screen reads the price table.
+    TableMap<int> lockCostGoldRatio;
 };
 
 extern const Table<EquipRefresh> g_equipRefresh;

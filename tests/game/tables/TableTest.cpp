@@ -121,11 +121,9 @@ TEST(Tables, FieldsThatNothingReadsKeepTheShippedValues) {
         EXPECT_FALSE(g_funcBtnNameList->at("Tower").npcWords.empty()) << edition;
         EXPECT_FALSE(g_escapeConfig->text.leave_quit.empty()) << edition;
         EXPECT_EQ(g_escapeConfig->round.at(3).start_.minute, 2) << edition;
-        // Each cost table of refining says what it is counted by.
+        // The two cost tables of refining that the screen reads say what they are counted by.
         EXPECT_EQ(g_equipRefresh->equipLevelCostRatio.comment, edition == "zh" ? "按装备等级" : "Theo cấp trang bị");
         EXPECT_EQ(g_equipRefresh->lockCostRatio.comment, edition == "zh" ? "按锁定条数" : "Theo số dòng khóa");
-        EXPECT_EQ(g_equipRefresh->lockCostGoldRatio.comment,
-                  edition == "zh" ? "按锁定条数，元宝" : "Theo số dòng khóa, vàng");
     }
 }
 

@@ -198,6 +198,13 @@ TEST(References, GangsAndWars) {
     for (const auto& [id, guard] : g_treasureConfig.at(1).guard) {
         EXPECT_ROW(skills.kSkillsInfo, gangSkillOfTreasure(id)) << guard.name;
     }
+    // The first treasure is kept by two dozen guards of one kind.
+    const TableMap<BattlefieldNpc>& keepers = g_treasureConfig.at(1).guard.at(1).npcList;
+    EXPECT_EQ(keepers.size(), 24);
+    for (const auto& [id, keeper] : keepers) {
+        EXPECT_EQ(keeper.modelID, keepers.at(1).modelID) << id;
+        EXPECT_EQ(keeper.name, keepers.at(1).name) << id;
+    }
     for (const auto& [id, scene] : g_leagueConfig->scene) {
         for (const AllianceEntry& entry : scene.entries) {
             EXPECT_EQ(g_leagueConfig->scene.at(entry.alli_id).map_id, entry.scene) << scene.name;
