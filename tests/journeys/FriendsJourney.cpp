@@ -495,6 +495,36 @@ TEST_F(FriendsJourney, ATapOnTheChosenRowOrOnAddClosesTheOperatePanel) {
     EXPECT_TRUE(shows(a<AddFriendPanel>()));
 }
 
+// The panel points at its row from two thirds of its height; for a row low on the screen the pointer moves to one
+// third and the panel reaches further up, so that it stays whole on the screen.
+TEST_F(FriendsJourney, TheOperatePanelOfALowRowPointsFromAThirdOfItsHeight) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    FriendLayer::show();
+    settle();
+    RelationList five;
+    for (int n = 1; n <= 5; ++n) {
+        five.push_back({.charac_id = 900 + n, .charac_name = fmt::format("友{}", n), .lvl = 20 + n, .status = 1});
+    }
+    push(Packet_S2C_Friends_Info_Friends{.info = five});
+    const auto pointerShare = [this] {
+        const Node* shown = a<OperatePanel>().find();
+        if (!shown) return -1.0;
+        const Rect panel = shown->screenBounds();
+        const Rect pointer = picture("UI/friends_pointer.png").in(a<OperatePanel>()).find()->screenBounds();
+        EXPECT_GE(panel.y, 0) << "the panel stays on the screen";
+        EXPECT_LE(panel.top(), SCREEN.height);
+        return (pointer.center().y - panel.y) / panel.height;
+    };
+    tap(text("友1").in(a<FriendLayer>()));
+    EXPECT_NEAR(pointerShare(), 2.0 / 3, 0.02);
+    tap(text("友1").in(a<FriendLayer>()));
+    ASSERT_LT(text("友5").in(a<FriendLayer>()).find()->screenBounds().center().y, 100) << "the row lies low";
+    tap(text("友5").in(a<FriendLayer>()));
+    EXPECT_NEAR(pointerShare(), 1.0 / 3, 0.02);
+    server.restore<Packet_c2s_Friend_Qurry>();
+}
+
 // The enemies and the blacklist come in behind the friends: they leave the friends' rows, and the panel open on one,
 // alone, but fill their own tab when it was chosen before they came.
 TEST_F(FriendsJourney, ALateEnemiesListRedrawsOnlyItsOwnTab) {
