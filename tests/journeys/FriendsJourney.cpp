@@ -44,6 +44,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
@@ -523,6 +524,43 @@ TEST_F(FriendsJourney, TheOperatePanelOfALowRowPointsFromAThirdOfItsHeight) {
     tap(text("友5").in(a<FriendLayer>()));
     EXPECT_NEAR(pointerShare(), 1.0 / 3, 0.02);
     server.restore<Packet_c2s_Friend_Qurry>();
+}
+
+// The add panel asks by the code of its tab. A friend's name put on the blacklist asks first, with the box hidden:
+// cancelling sends nothing and brings the box back, and a yes sends the name.
+TEST_F(FriendsJourney, TheAddPanelAsksByItsTabAndFirstAsksBeforeBlacklistingAFriend) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    settle();
+    ASSERT_FALSE(AllFriends.empty());
+    const std::string friendsName = AllFriends.front().charac_name;
+
+    tap(text("friend.label.add").in(a<FriendLayer>()));
+    type(a<EditBox>(), worded("无名", "Vô"));
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, Relation::Application);
+    waitWhileBusy();
+    tap(text("common.label.cancel").in(a<AddFriendPanel>()));
+    ASSERT_FALSE(shows(a<AddFriendPanel>()));
+
+    tap("friend.label.blackList");
+    tap(text("friend.label.add").in(a<FriendLayer>()));
+    type(a<EditBox>(), friendsName);
+    const Handle<const Node> box(waitFor(a<EditBox>().in(a<AddFriendPanel>())));
+    server.forgetReceived();
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    EXPECT_TRUE(shows(text(commonText("friend.label.deleteTips", friendsName)).in(a<InkAlertLayer>())));
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isVisible());
+    tap(text("common.label.cancel").in(a<InkAlertLayer>()));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(server.count<Packet_C2S_Friends_Search_Friend>(), 0);
+
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    tap(text("common.label.ok").in(a<InkAlertLayer>()));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, Relation::Blacklist);
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, friendsName);
 }
 
 // The enemies and the blacklist come in behind the friends: they leave the friends' rows, and the panel open on one,
