@@ -192,6 +192,15 @@ TEST_F(FriendsJourney, TheNameCardAsksForEachRelationByItsCode) {
         EXPECT_FALSE(shows(a<PlayerNameCard>()));
         advance(1);
     }
+    // The touch beside the card that closes it goes on to what lies under it.
+    FriendLayer::show();
+    settle();
+    PlayerNameCard::showTip({.name = player});
+    tap(text("friend.label.add").in(a<FriendLayer>()));
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
+    EXPECT_TRUE(shows(a<AddFriendPanel>()));
+    tap(text("common.label.cancel").in(a<AddFriendPanel>()));
+    tapClose(a<FriendLayer>());
     PlayerNameCard::showTip({.name = g_leadHero.rolename});
     tap(text("friend.label.showInfo").in(a<PlayerNameCard>()));
     EXPECT_TRUE(shows(a<BaseLayer>()));
