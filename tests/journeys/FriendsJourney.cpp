@@ -96,8 +96,13 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
         shows(text(commonText("common.label.fight") + ": " + std::to_string(chosen->fight)).in(a<OperatePanel>())));
     EXPECT_TRUE(shows(containing(commonText("friend.label.gang") + ": ").in(a<OperatePanel>())));
     screenshot("friends/list");
+    server.forgetReceived();
     tap("common.label.delete");
+    // A friend is asked about first, by name, and goes by the friends' code.
+    EXPECT_TRUE(shows(text(commonText("friend.label.deleteTips", townsName("小铃铛"))).in(a<InkAlertLayer>())));
+    EXPECT_EQ(server.count<Packet_C2S_Friends_Del_Friend>(), 0);
     tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Friend);
     EXPECT_TRUE(tipped("friend.label.deleteSuccess"));
     EXPECT_FALSE(shows(townsName("小铃铛")));
 
