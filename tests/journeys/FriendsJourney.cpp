@@ -44,6 +44,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/DesktopBridge.h"
+#include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Gangs.h"
 #include "sandbox/OtherPlayers.h"
@@ -95,8 +96,13 @@ TEST_BOTH_EDITIONS(FriendsJourney, AgreesToAnApplicationAndEndsTheFriendship) {
         shows(text(commonText("common.label.fight") + ": " + std::to_string(chosen->fight)).in(a<OperatePanel>())));
     EXPECT_TRUE(shows(containing(commonText("friend.label.gang") + ": ").in(a<OperatePanel>())));
     screenshot("friends/list");
+    server.forgetReceived();
     tap("common.label.delete");
+    // A friend is asked about first, by name, and goes by the friends' code.
+    EXPECT_TRUE(shows(text(commonText("friend.label.deleteTips", townsName("小铃铛"))).in(a<InkAlertLayer>())));
+    EXPECT_EQ(server.count<Packet_C2S_Friends_Del_Friend>(), 0);
     tap("common.label.ok");
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Del_Friend>().relation, Relation::Friend);
     EXPECT_TRUE(tipped("friend.label.deleteSuccess"));
     EXPECT_FALSE(shows(townsName("小铃铛")));
 
@@ -191,6 +197,15 @@ TEST_F(FriendsJourney, TheNameCardAsksForEachRelationByItsCode) {
         EXPECT_FALSE(shows(a<PlayerNameCard>()));
         advance(1);
     }
+    // The touch beside the card that closes it goes on to what lies under it.
+    FriendLayer::show();
+    settle();
+    PlayerNameCard::showTip({.name = player});
+    tap(text("friend.label.add").in(a<FriendLayer>()));
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
+    EXPECT_TRUE(shows(a<AddFriendPanel>()));
+    tap(text("common.label.cancel").in(a<AddFriendPanel>()));
+    tapClose(a<FriendLayer>());
     PlayerNameCard::showTip({.name = g_leadHero.rolename});
     tap(text("friend.label.showInfo").in(a<PlayerNameCard>()));
     EXPECT_TRUE(shows(a<BaseLayer>()));
@@ -493,6 +508,73 @@ TEST_F(FriendsJourney, ATapOnTheChosenRowOrOnAddClosesTheOperatePanel) {
     tap("friend.label.add");
     EXPECT_FALSE(shows(a<OperatePanel>()));
     EXPECT_TRUE(shows(a<AddFriendPanel>()));
+}
+
+// The panel points at its row from two thirds of its height; for a row low on the screen the pointer moves to one
+// third and the panel reaches further up, so that it stays whole on the screen.
+TEST_F(FriendsJourney, TheOperatePanelOfALowRowPointsFromAThirdOfItsHeight) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    FriendLayer::show();
+    settle();
+    RelationList five;
+    for (int n = 1; n <= 5; ++n) {
+        five.push_back({.charac_id = 900 + n, .charac_name = fmt::format("友{}", n), .lvl = 20 + n, .status = 1});
+    }
+    push(Packet_S2C_Friends_Info_Friends{.info = five});
+    const auto pointerShare = [this] {
+        const Node* shown = a<OperatePanel>().find();
+        if (!shown) return -1.0;
+        const Rect panel = shown->screenBounds();
+        const Rect pointer = picture("UI/friends_pointer.png").in(a<OperatePanel>()).find()->screenBounds();
+        EXPECT_GE(panel.y, 0) << "the panel stays on the screen";
+        EXPECT_LE(panel.top(), SCREEN.height);
+        return (pointer.center().y - panel.y) / panel.height;
+    };
+    tap(text("友1").in(a<FriendLayer>()));
+    EXPECT_NEAR(pointerShare(), 2.0 / 3, 0.02);
+    tap(text("友1").in(a<FriendLayer>()));
+    ASSERT_LT(text("友5").in(a<FriendLayer>()).find()->screenBounds().center().y, 100) << "the row lies low";
+    tap(text("友5").in(a<FriendLayer>()));
+    EXPECT_NEAR(pointerShare(), 1.0 / 3, 0.02);
+    server.restore<Packet_c2s_Friend_Qurry>();
+}
+
+// The add panel asks by the code of its tab. A friend's name put on the blacklist asks first, with the box hidden:
+// cancelling sends nothing and brings the box back, and a yes sends the name.
+TEST_F(FriendsJourney, TheAddPanelAsksByItsTabAndFirstAsksBeforeBlacklistingAFriend) {
+    enterGameAsVeteran();
+    FriendLayer::show();
+    settle();
+    ASSERT_FALSE(AllFriends.empty());
+    const std::string friendsName = AllFriends.front().charac_name;
+
+    tap(text("friend.label.add").in(a<FriendLayer>()));
+    type(a<EditBox>(), worded("无名", "Vô"));
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, Relation::Application);
+    waitWhileBusy();
+    tap(text("common.label.cancel").in(a<AddFriendPanel>()));
+    ASSERT_FALSE(shows(a<AddFriendPanel>()));
+
+    tap("friend.label.blackList");
+    tap(text("friend.label.add").in(a<FriendLayer>()));
+    type(a<EditBox>(), friendsName);
+    const Handle<const Node> box(waitFor(a<EditBox>().in(a<AddFriendPanel>())));
+    server.forgetReceived();
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    EXPECT_TRUE(shows(text(commonText("friend.label.deleteTips", friendsName)).in(a<InkAlertLayer>())));
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isVisible());
+    tap(text("common.label.cancel").in(a<InkAlertLayer>()));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(server.count<Packet_C2S_Friends_Search_Friend>(), 0);
+
+    tap(text("friend.label.add").in(a<AddFriendPanel>()));
+    tap(text("common.label.ok").in(a<InkAlertLayer>()));
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().relation, Relation::Blacklist);
+    EXPECT_EQ(server.last<Packet_C2S_Friends_Search_Friend>().name, friendsName);
 }
 
 // The enemies and the blacklist come in behind the friends: they leave the friends' rows, and the panel open on one,
