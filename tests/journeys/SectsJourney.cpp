@@ -476,6 +476,30 @@ TEST_F(SectsJourney, TheRoundCloseButtonLeadsBackToTheCity) {
     waitFor<SceneLayer>();
 }
 
+// The keys that the server takes show at once on the trials, down to none once the last of them are gone; a cost of
+// another kind leaves the line as it was.
+TEST_F(SectsJourney, TheKeysLineFollowsTheKeysTakenWhileTheTrialsAreOpen) {
+    enterGameAsVeteran();
+    SectsPassLayer& trials = openTrials();
+    const int keys = getCurrentItemCount(SECT_KEY_ITEM);
+    ASSERT_GT(keys, 1);
+    const auto keysLine = [](int count) {
+        return text(joinWords({commonText("sects.label.todayTimes"), std::to_string(count)}));
+    };
+    const auto take = [this](SceneCost cost, int model, int num) {
+        push(Packet_S2C_Scene_Dec_Resource{0, static_cast<std::int8_t>(cost), model, num});
+        settle();
+    };
+    EXPECT_TRUE(shows(keysLine(keys).in(trials)));
+    take(SceneCost::Items, SECT_KEY_ITEM, 1);
+    EXPECT_TRUE(shows(keysLine(keys - 1).in(trials)));
+    take(SceneCost::Money, 0, 10);
+    EXPECT_TRUE(shows(keysLine(keys - 1).in(trials)));
+    take(SceneCost::Items, SECT_KEY_ITEM, keys - 1);
+    EXPECT_EQ(getCurrentItemCount(SECT_KEY_ITEM), 0);
+    EXPECT_TRUE(shows(keysLine(0).in(trials))) << "the last keys took the stack";
+}
+
 // The floor's way back to the city is the round corner button of the other maps, whole inside the window.
 TEST_F(SectsJourney, TheFloorsWayBackToTheCityLiesWholeInItsCorner) {
     enterGameAsVeteran();

@@ -265,6 +265,20 @@ TEST_F(SceneReplies, ACostLowersTheStoreItNames) {
     cost(SceneCost::Items, 2, 400268);
     EXPECT_EQ(getCurrentItemCount(400268), 0);
     EXPECT_EQ(findOwnedItem(7), nullptr) << "the last keys take the stack";
+
+    // Stamina is taken from the free stamina first; the contribution is the own gang's, by the full amount.
+    g_leadHero.free_stamina = 3;
+    g_leadHero.stamina_cur = 10;
+    cost(SceneCost::Stamina, 5);
+    EXPECT_EQ(g_leadHero.free_stamina, 0);
+    EXPECT_EQ(g_leadHero.stamina_cur, 8);
+    g_leadHero.iGangId = 4;
+    g_kGangInfo.own = GangRecord{.iGangId = 4, .iCurContris = 2};
+    cost(SceneCost::GangContribution, 5);
+    EXPECT_EQ(g_kGangInfo.own->iCurContris, -3);
+    g_kGangInfo.own->iGangId = 5;
+    cost(SceneCost::GangContribution, 5);
+    EXPECT_EQ(g_kGangInfo.own->iCurContris, -3) << "a gang the role has left is not his";
 }
 
 class SceneFights : public Journey {};
