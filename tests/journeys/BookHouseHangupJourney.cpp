@@ -194,6 +194,42 @@ TEST_F(BookHouseHangupJourney, ARunSetsOnlyThePurseThatPaidItsLot) {
     EXPECT_EQ(g_leadHero.golds, gold - 20);
 }
 
+// The run count is a number of 1 to 99: an emptied field shows 0 while the player types and 1 once he is done, as
+// "00" does. Max and Start both hold it to the dives there are: 3 keys and 2 free dives make 5.
+TEST_F(BookHouseHangupJourney, TheRunCountStaysWithinItsRangeAndTheDivesThereAre) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    tap(panel.runCount());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    settle();
+    EXPECT_EQ(panel.runCount().text(), "0");
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(panel.runCount().text(), "1");
+    type(panel.runCount(), "00");
+    EXPECT_EQ(panel.runCount().text(), "1");
+
+    const int keyModel = g_bookshouse->keyModelID;
+    g_pBookshouseInfo.iFreeKeys = 2;
+    setCurrentItemCountByModelId(keyModel, 3 - getCurrentItemCount(keyModel));
+    tap(panel.maxButton());
+    EXPECT_EQ(panel.runCount().text(), "5");
+    // Typed key by key: the emptied field's "0" gives way to the first digit.
+    tap(panel.runCount());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    director().typeText("4");
+    director().typeText("0");
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(panel.runCount().text(), "40");
+    tap(panel.startButton());
+    EXPECT_EQ(panel.runCount().text(), "5");
+    ASSERT_EQ(server.count<Packet_c2s_BooksHouse_HangupStart>(), 1);
+    EXPECT_EQ(server.last<Packet_c2s_BooksHouse_HangupStart>().count, 5);
+}
+
 // Rows stand by their run's number, whatever the order of their notices, and the list is as high as the newest run's
 // number asks, four rows at least. A lot that multiplied nothing shows 1. Each run takes a free dive before a key.
 TEST_F(BookHouseHangupJourney, RowsStandByRunNumberAndEachRunTakesAFreeDiveFirst) {
