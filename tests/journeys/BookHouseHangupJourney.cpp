@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "game/formulas/Formatting.h"
+#include "game/formulas/WordSpacing.h"
 #include "game/formulas/bookHouse.h"
 #include "game/protocol/protocol_c2s_bookshouse.h"
 #include "game/protocol/protocol_s2c_bookshouse.h"
@@ -191,6 +192,87 @@ TEST_F(BookHouseHangupJourney, ARunSetsOnlyThePurseThatPaidItsLot) {
     settle();
     EXPECT_EQ(g_leadHero.money, money - 500);
     EXPECT_EQ(g_leadHero.golds, gold - 20);
+}
+
+// The run count is a number of 1 to 99: an emptied field shows 0 while the player types and 1 once he is done, as
+// "00" does. Max and Start both hold it to the dives there are: 3 keys and 2 free dives make 5.
+TEST_F(BookHouseHangupJourney, TheRunCountStaysWithinItsRangeAndTheDivesThereAre) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    tap(panel.runCount());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    settle();
+    EXPECT_EQ(panel.runCount().text(), "0");
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(panel.runCount().text(), "1");
+    type(panel.runCount(), "00");
+    EXPECT_EQ(panel.runCount().text(), "1");
+
+    const int keyModel = g_bookshouse->keyModelID;
+    g_pBookshouseInfo.iFreeKeys = 2;
+    setCurrentItemCountByModelId(keyModel, 3 - getCurrentItemCount(keyModel));
+    tap(panel.maxButton());
+    EXPECT_EQ(panel.runCount().text(), "5");
+    // Typed key by key: the emptied field's "0" gives way to the first digit.
+    tap(panel.runCount());
+    director().pressKey(Key::End);
+    director().pressKey(Key::Backspace);
+    director().typeText("4");
+    director().typeText("0");
+    director().clearTextFocus();
+    settle();
+    EXPECT_EQ(panel.runCount().text(), "40");
+    tap(panel.startButton());
+    EXPECT_EQ(panel.runCount().text(), "5");
+    ASSERT_EQ(server.count<Packet_c2s_BooksHouse_HangupStart>(), 1);
+    EXPECT_EQ(server.last<Packet_c2s_BooksHouse_HangupStart>().count, 5);
+}
+
+// Rows stand by their run's number, whatever the order of their notices, and the list is as high as the newest run's
+// number asks, four rows at least. A lot that multiplied nothing shows 1. Each run takes a free dive before a key.
+TEST_F(BookHouseHangupJourney, RowsStandByRunNumberAndEachRunTakesAFreeDiveFirst) {
+    enterGameAsVeteran();
+    AutoDiveBookshouseLayer& panel = openPanel();
+    const int keyModel = g_bookshouse->keyModelID;
+    g_pBookshouseInfo.iFreeKeys = 2;
+    setCurrentItemCountByModelId(keyModel, 5 - getCurrentItemCount(keyModel));
+    const int kind = houseResourceKinds(CLEARED).front();
+    const auto run = [&](int number, double multiplier) {
+        server.push(
+            Packet_s2c_BooksHouse_HangupRewardNtf{.money = g_leadHero.money,
+                                                  .gold = g_leadHero.golds,
+                                                  .info = {.reward_idx = number,
+                                                           .drawlot_type = 2,
+                                                           .drawlot_multi = multiplier,
+                                                           .reses_info = {{static_cast<std::int8_t>(kind), 3}}}});
+        settle();
+    };
+    const auto multiplierText = [](double shown) { return joinWords({commonText("bookshouse.label.multi"), shown}); };
+
+    run(6, 0);
+    EXPECT_EQ(panel.listHeight(), 6 * 30);
+    EXPECT_EQ(panel.rowPlace(6), Point(0, 0)) << "the sixth run is the lowest of six rows";
+    const std::vector<std::string> sixth = panel.rowTexts(6);
+    ASSERT_EQ(sixth.size(), 3u);
+    EXPECT_EQ(sixth[1], multiplierText(1));
+    EXPECT_EQ(g_pBookshouseInfo.iFreeKeys, 1);
+    EXPECT_EQ(getCurrentItemCount(keyModel), 5);
+    EXPECT_TRUE(panel.keysLabel().text().ends_with("6"));
+
+    run(2, 2.5);
+    EXPECT_EQ(panel.listHeight(), 4 * 30) << "the list follows the newest run's number";
+    EXPECT_EQ(panel.rowPlace(2), Point(0, 2 * 30));
+    EXPECT_EQ(panel.rowTexts(2)[1], multiplierText(2.5));
+    EXPECT_EQ(panel.rowCount(), 2);
+    EXPECT_EQ(g_pBookshouseInfo.iFreeKeys, 0);
+    EXPECT_EQ(getCurrentItemCount(keyModel), 5);
+
+    run(3, 1);
+    EXPECT_EQ(getCurrentItemCount(keyModel), 4) << "no free dive is left: a key goes";
+    EXPECT_TRUE(panel.keysLabel().text().ends_with("4"));
+    EXPECT_EQ(panel.incomeTexts(), std::vector<std::string>{fmt::format("{}×{}", bookResourceName(kind), 9)});
 }
 
 TEST_BOTH_EDITIONS(BookHouseHangupJourney, AHangupUnderWayAtLoginReopensInTheCityAndStopsOnClose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/formulas/Formatting.h"
@@ -52,6 +53,11 @@ public:
     std::vector<std::string> incomeTexts() const;
     /// The number of run rows in the list.
     int rowCount() const { return static_cast<int>(rows.size()); }
+    /// The texts of a run's row, top line first, and where the row stands in the list; none for a run not listed.
+    std::vector<std::string> rowTexts(int run) const;
+    std::optional<Point> rowPlace(int run) const;
+    /// The height of what the list scrolls over.
+    double listHeight() const;
 
     /// The lot dialog shows the run count again when it closes.
     void showRunCount(bool shown);

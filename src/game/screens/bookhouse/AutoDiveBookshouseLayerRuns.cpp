@@ -134,6 +134,24 @@ std::vector<std::string> AutoDiveBookshouseLayer::incomeTexts() const {
     return shown;
 }
 
+std::vector<std::string> AutoDiveBookshouseLayer::rowTexts(int run) const {
+    std::vector<std::string> texts;
+    if (!rows.contains(run)) return texts;
+    for (const Node* child : rows.at(run)->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child)) texts.push_back(label->text());
+    }
+    return texts;
+}
+
+std::optional<Point> AutoDiveBookshouseLayer::rowPlace(int run) const {
+    if (!rows.contains(run)) return std::nullopt;
+    return rows.at(run)->position();
+}
+
+double AutoDiveBookshouseLayer::listHeight() const {
+    return list->content().height();
+}
+
 void AutoDiveBookshouseLayer::sendClaim(bool withIndicator) {
     if (!bookHouseRequests.hangupReward.begin(true)) return;
     if (withIndicator) return sendAndWait<Packet_s2c_BooksHouse_HangupRewardRes>(Packet_c2s_BooksHouse_HangupReward{});
