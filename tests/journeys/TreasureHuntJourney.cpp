@@ -469,6 +469,34 @@ TEST_F(TreasureHuntJourney, ABoardOfBrokenBoxesShowsNoneAndTakesAnyCard) {
     EXPECT_EQ(server.last<Packet_C2S_FossickUpgrade>().level, 6);
 }
 
+// A board that the server sends of itself while the hunt is shown builds the screen again from it: a VIP level reached
+// since shows the third grow, and an automatic run under way ends with the screen that ran it. Elsewhere it opens
+// nothing.
+TEST_F(TreasureHuntJourney, ABoardSentUnaskedBuildsTheShownScreenAgain) {
+    enterGame();
+    g_leadHero.vip_level = 0;
+    const Handle<HuntLayer> first(openHunt());
+    EXPECT_FALSE(first->growButton(GrowType::MuchGold).isVisible());
+    g_leadHero.vip_level = 5;
+    fossickState.autoRun = AutoHuntRun{};
+
+    server.push(Packet_S2C_Fossick_Base_Info{.left_count = 40, .cur_count = 7});
+    advance(2);
+    EXPECT_FALSE(first) << "the screen shown was built again";
+    HuntLayer& again = waitFor<HuntLayer>();
+    EXPECT_TRUE(again.growButton(GrowType::MuchGold).isVisible());
+    EXPECT_EQ(again.hammerLabel().text(), "7");
+    EXPECT_FALSE(fossickState.autoRun);
+
+    again.close();
+    waitFor<SceneLayer>();
+    settle();
+    server.push(Packet_S2C_Fossick_Base_Info{.left_count = 40, .cur_count = 5});
+    advance(2);
+    EXPECT_EQ(fossickState.boxInfo->cur_count, 5);
+    EXPECT_FALSE(shows(a<HuntLayer>())) << "once left, the hunt opens no more";
+}
+
 // A grow waits for its answer only as long as its busy indicator: after it a tap grows again, and each answer is
 // charged by its own grow.
 TEST_F(TreasureHuntJourney, AGrowUnansweredPastItsIndicatorMayBeAskedAgain) {

@@ -66,9 +66,16 @@ const ListedScreen<HuntLayer> listed{[] {
 /// or into a window of it, and opens nothing there. Nothing when the store was entered by another way.
 std::optional<WaitingAsker> askedFrom;
 
-/// The reply to the way in opens the screen; a board that nobody asked for only redraws one that is open.
+/// The reply to the way in opens the screen. A board that nobody asked for builds the screen again while it is shown,
+/// from the new board, as a first one does; the automatic run ends with the screen that ran it. Elsewhere it opens
+/// nothing.
 const int opensOnEntry = (fossickChanged.connect(Owner::forever(),
                                                  [](const FossickChange& change) {
+                                                     if (change.kind == FossickChange::Kind::Board) {
+                                                         if (!findOpen<HuntLayer>()) return;
+                                                         fossickState.autoRun.reset();
+                                                         return HuntLayer::loadHuntLayer();
+                                                     }
                                                      if (change.kind != FossickChange::Kind::Entered) return;
                                                      const auto asked = std::exchange(askedFrom, std::nullopt);
                                                      if (asked && !asked->stillWaitsOn(runningScene())) {
