@@ -1,5 +1,6 @@
 #include "game/tables/Texts.h"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -45,6 +46,12 @@ std::optional<TextPiece> placeholderAtStart(std::string_view text) {
 }  // namespace
 
 Signal<std::string_view> textMissing;
+
+std::string TextValue::wholeOrNumber(double value) {
+    constexpr double BEYOND_INT64 = 9223372036854775808.0;
+    const bool isWhole = std::trunc(value) == value && std::abs(value) < BEYOND_INT64;
+    return isWhole ? std::to_string(static_cast<std::int64_t>(value)) : formatNumber(value);
+}
 
 void loadTexts(Edition edition, const std::vector<Path>& folders) {
     const char* name = edition == Edition::Vietnamese ? "language_vi.json" : "language_zh-Hans.json";

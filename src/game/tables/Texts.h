@@ -20,9 +20,13 @@ struct TextValue {
     TextValue(std::string_view value) : text(value) {}
     TextValue(const char* value) : text(value) {}
     TextValue(std::integral auto value) : text(std::to_string(value)) {}
-    TextValue(double value) : text(formatNumber(value)) {}
+    TextValue(double value) : text(wholeOrNumber(value)) {}
 
     std::string text;
+
+private:
+    /// A whole number keeps all of its digits, with no exponent: "1000000000000000", not "1e+15".
+    static std::string wholeOrNumber(double value);
 };
 
 using TextValues = std::initializer_list<TextValue>;

@@ -10,6 +10,8 @@ namespace {
 
 TEST(Texts, PlaceholdersAreFilledInOnePass) {
     EXPECT_EQ(fillPlaceholders("{0}+{0}={1}", {2, 4.0}), "2+2=4");
+    EXPECT_EQ(fillPlaceholders("{0} {1} {2} {3}", {1e15, -123456789012345.0, -0.0, 2.5}),
+              "1000000000000000 -123456789012345 0 2.5");
     EXPECT_EQ(fillPlaceholders("#2#, #1#", {"a", "b"}), "b, a");
     EXPECT_EQ(fillPlaceholders("{0} {1}", {"{1}", "x"}), "{1} x");
     EXPECT_EQ(fillPlaceholders("{2} {} {x} #0# {0", {"a"}), "{2} {} {x} #0# {0");
