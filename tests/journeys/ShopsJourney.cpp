@@ -208,6 +208,22 @@ TEST_F(ShopsJourney, TheMerchantCountsTheCooldownThatThePurchaseStarted) {
     EXPECT_EQ(cooldownLeft(OTHER_ENTRY), 90);
 }
 
+// The time he still stays runs out on screen to a standstill at zero, and the screen waits there for his leaving
+// notice; a stay told as over closes it at once.
+TEST_F(ShopsJourney, TheMerchantsStayRunsOutToZeroAndATimeOfNoneClosesHisScreen) {
+    enterGame();
+    tap(cityNpc(MERCHANT_NPC));
+    waitFor<MerchantLayer>();
+    settle();
+    push(Packet_S2C_GetMerchantExistTimeResult{.rest_time = 3});
+    EXPECT_TRUE(shows(text("00:00:03").in(a<MerchantLayer>())));
+    advance(5);
+    EXPECT_TRUE(shows(text("00:00:00").in(a<MerchantLayer>())));
+    EXPECT_TRUE(shows(a<MerchantLayer>()));
+    push(Packet_S2C_GetMerchantExistTimeResult{.rest_time = 0});
+    EXPECT_FALSE(shows(a<MerchantLayer>()));
+}
+
 // A good without a limit shows no count left, not even once it sells out; one with a limit counts down to nothing.
 TEST_BOTH_EDITIONS(ShopsJourney, OnlyTheMerchantsLimitedGoodsShowWhatIsLeft) {
     enterGame();
