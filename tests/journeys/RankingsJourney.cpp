@@ -124,6 +124,20 @@ TEST_F(RankingsJourney, ARowsNameShowsTheRoundOnItsDiscAndTakesATapAcrossItsColu
     EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rival);
 }
 
+// The player's own name on a board opens his own hero window, on its first page, and asks the server for nothing.
+TEST_F(RankingsJourney, TheOwnNameOnABoardOpensTheOwnHeroWindow) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    settle();
+    tap(text(g_leadHero.rolename).in(a<ScrollView>().in(a<RankLayer>())));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 0);
+    ASSERT_TRUE(shows(a<BaseLayer>()));
+    EXPECT_EQ(waitFor<BaseLayer>().page(), Page::GeneralInfo);
+    EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
+}
+
 // Six rows fit the view; from the seventh the list scrolls. A refused page leaves the rows and the page as they were.
 TEST_F(RankingsJourney, APageScrollsFromItsSeventhRowAndARefusedOneLeavesTheListAsItWas) {
     enterGameAsVeteran();
