@@ -124,6 +124,44 @@ TEST_F(RankingsJourney, ARowsNameShowsTheRoundOnItsDiscAndTakesATapAcrossItsColu
     EXPECT_EQ(server.last<Packet_C2S_GetTargetHeroesDetailByName>().charac_name, rival);
 }
 
+// Each own rank stands in its board's row with the trend of its state; the evil value, fourth of the six, has none.
+TEST_F(RankingsJourney, TheOwnRanksFillFiveRowsAndLeaveTheEvilValueOut) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    settle();
+    std::vector<SelfRank> ranks;
+    for (int type = 0; type <= 5; ++type)
+        ranks.push_back({static_cast<RankKind>(type), 901 + type, static_cast<std::int8_t>(type % 3)});
+    push(Packet_S2C_RankQuerySelfRankResult{ranks});
+    for (const char* shown : {"901", "902", "903", "905", "906"})
+        EXPECT_TRUE(shows(text(shown).in(a<RankLayer>()))) << shown;
+    EXPECT_FALSE(shows(text("904").in(a<RankLayer>()))) << "the evil value has no row";
+    // Among the own rows only, whose trend stands level with its rank: the list's rows have trends of their own.
+    const Target ownRows = picture("UI/ui_13_354.png").in(a<RankLayer>());
+    for (const auto& [rank, trend] : {std::pair{"901", "UI/ui_4_130_1.png"}, std::pair{"902", "UI/ui_4_130_2.png"},
+                                      std::pair{"903", "UI/ui_4_130_3.png"}, std::pair{"906", "UI/ui_4_130_3.png"}}) {
+        const Node* shownRank = text(rank).in(ownRows).find();
+        const Node* shownTrend = picture(trend).in(ownRows).near(text(rank).in(ownRows)).find();
+        ASSERT_TRUE(shownRank && shownTrend) << rank;
+        EXPECT_NEAR(shownTrend->screenBounds().center().y, shownRank->screenBounds().center().y, 1) << rank;
+    }
+}
+
+// The player's own name on a board opens his own hero window, on its first page, and asks the server for nothing.
+TEST_F(RankingsJourney, TheOwnNameOnABoardOpensTheOwnHeroWindow) {
+    enterGameAsVeteran();
+    openFromWelfareHub("UI/295.png");
+    waitFor<RankLayer>();
+    settle();
+    tap(text(g_leadHero.rolename).in(a<ScrollView>().in(a<RankLayer>())));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_GetTargetHeroesDetailByName>(), 0);
+    ASSERT_TRUE(shows(a<BaseLayer>()));
+    EXPECT_EQ(waitFor<BaseLayer>().page(), Page::GeneralInfo);
+    EXPECT_FALSE(shows(a<TargetHeroInfoLayer>()));
+}
+
 // Six rows fit the view; from the seventh the list scrolls. A refused page leaves the rows and the page as they were.
 TEST_F(RankingsJourney, APageScrollsFromItsSeventhRowAndARefusedOneLeavesTheListAsItWas) {
     enterGameAsVeteran();
