@@ -387,6 +387,34 @@ TEST_F(PaidEventsReplies, AnAccumulatedClaimAnsweredOnAnotherPageIsJudgedByItsOw
     EXPECT_EQ(statusEntryOf(GRAND_TOTAL_ACTIVITY)->state, 1) << "the event keeps its glow";
 }
 
+// An exchange done once is done for good; the event keeps its glow and the events button its dot while another row
+// may still be exchanged.
+TEST_F(PaidEventsReplies, AnExchangeDoneLeavesTheGlowWhileAnotherRowMayBeExchanged) {
+    g_eventsWindow.allCheckStatusPack = {{CHANGE_ACTIVITY, 0, 1}};
+    g_eventsWindow.states.exchangeRehargePack = Packet_s2c_ExchangeActivity_Query_Reharge{.infos = {{1, 1}, {2, 1}}};
+    const Asker window(runningScene().add<Node>());
+    const auto exchange = [&window](int result, int giftId) {
+        ASSERT_TRUE(g_eventClaim.begin({.eventId = CHANGE_ACTIVITY, .key = giftId, .asker = window}));
+        s2c_dispatch_all.deliver(Packet_s2c_ExChangeActivity_Get_Gift{static_cast<ExchangeResult>(result), giftId});
+    };
+    const std::vector<GiftState>& rows = g_eventsWindow.states.exchangeRehargePack->infos;
+
+    exchange(0, 1);
+    EXPECT_EQ(rows[0].gift_state, 2);
+    EXPECT_EQ(rows[1].gift_state, 1);
+    EXPECT_EQ(statusEntryOf(CHANGE_ACTIVITY)->state, 1) << "the second row may still be exchanged";
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVITY));
+
+    exchange(3, 2);
+    EXPECT_EQ(rows[1].gift_state, 1) << "a refusal changes nothing";
+    EXPECT_TRUE(tipped("SEARCH_REWARD_RESULT_3"));
+
+    exchange(0, 2);
+    EXPECT_EQ(rows[1].gift_state, 2);
+    EXPECT_EQ(statusEntryOf(CHANGE_ACTIVITY)->state, 0);
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVITY));
+}
+
 TEST_F(PaidEventsReplies, AClaimAnsweredAfterTheWindowClosedLeavesTheEventsButtonsDot) {
     g_eventsWindow.allCheckStatusPack = {{DAY_CONSUMPTION_ACTIVITY, 0, 1}, {GRAND_TOTAL_ACTIVITY, 0, 1}};
     g_eventsWindow.states.accreCharegPeack = Packet_s2c_AccreCharege_Query{.recharge_gold = 1000, .infos = {{1, 1, 2}}};
