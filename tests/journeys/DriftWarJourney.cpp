@@ -43,6 +43,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/engine/Sprite.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/ItemNotices.h"
 #include "tests/support/Journey.h"
@@ -960,6 +961,20 @@ TEST_BOTH_EDITIONS(DriftWarJourney, JoiningAndLeavingATeamCountsThePlayerInItsRo
     settle();
     ASSERT_TRUE(shows(text(g_leadHero.rolename).in(a<DriftWarLayer>())));
     EXPECT_EQ(countOf(picture("UI/drift_team_3.png").in(a<DriftWarLayer>())), 1);
+    // Out of action while the player leads, the rows keep their pictures, the own one chosen: none is greyed, and a
+    // tap on one asks for nothing.
+    for (const char* row : {"UI/drift_team_3.png", "UI/drift_team_1.png"}) {
+        for (Node* node : picture(row).in(a<DriftWarLayer>()).all()) {
+            const auto* face = dynamic_cast<const Sprite*>(node);
+            ASSERT_TRUE(face) << row;
+            EXPECT_FALSE(face->isGrey()) << row;
+        }
+    }
+    const int queries = server.count<Packet_C2S_DriftWarQueryTeamInfo>();
+    tap(picture("UI/drift_team_3.png").in(a<DriftWarLayer>()));
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_DriftWarQueryTeamInfo>(), queries);
+    screenshot("drift/leading");
 }
 
 // The leader of a team of two goes: the player who is left leads it, in the panel and in its row; a notice of another

@@ -77,7 +77,8 @@ void DriftWarLayer::refreshTeams() {
         auto& line = rows.add<PictureButton>(art, ROW, [this, id = team.team_id] { pickTeam(id); })
                          .anchored(Anchor::BottomLeft)
                          .at(0, y);
-        line.setEnabled(!leads());
+        // Out of action while the player leads, a row keeps its looks: the own team's stays the chosen one, not greyed.
+        line.setTouchEnabled(!leads());
         // The leader's head, then the leader's name over the level, and the members as a digit.
         line.add<DynamicSprite>(fmt::format("HeroHeads/{}.png", roleHeadPicture(team.teamer.hero_id)))
             .sized(HEAD)
