@@ -87,8 +87,12 @@ TipLayer& TipLayer::showMsgListTip(const std::vector<TextRun>& lines, TipStyle s
     return runningScene().add<TipLayer>(onePieceEach, style);
 }
 
-TipLayer& TipLayer::showTipEX(const Line& pieces, double fontSize, double width) {
-    return runningScene().add<TipLayer>(std::vector<Line>{pieces}, TipStyle{fontSize, NO_WRAP, {}, width}, 2);
+TipLayer& TipLayer::showTipEX(const Line& pieces, double fontSize) {
+    return showRow(pieces, 0, fontSize);
+}
+
+TipLayer& TipLayer::showRow(const Line& pieces, double leastWidth, double fontSize) {
+    return runningScene().add<TipLayer>(std::vector<Line>{pieces}, TipStyle{fontSize, NO_WRAP, {}, leastWidth}, 2);
 }
 
 TipLayer& TipLayer::showTipHVEX(const std::vector<Line>& lines, double fontSize) {

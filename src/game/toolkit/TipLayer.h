@@ -54,8 +54,10 @@ public:
     static TipLayer& show(const std::string& text, Color color = Color::WHITE, TipStyle style = {});
     /// A line for each entry.
     static TipLayer& showMsgListTip(const std::vector<TextRun>& lines, TipStyle style = {});
-    /// One line of coloured pieces, which never wraps, in a box `width` wide, or as wide as a longer line.
-    static TipLayer& showTipEX(const Line& pieces, double fontSize = TipStyle().fontSize, double width = 0);
+    /// One line of coloured pieces, which never wraps, in a box that fits it.
+    static TipLayer& showTipEX(const Line& pieces, double fontSize = TipStyle().fontSize);
+    /// The same line in a box `leastWidth` wide, or as wide as a longer line.
+    static TipLayer& showRow(const Line& pieces, double leastWidth, double fontSize = TipStyle().fontSize);
     /// Lines of coloured pieces, which never wrap.
     static TipLayer& showTipHVEX(const std::vector<Line>& lines, double fontSize = TipStyle().fontSize);
 

@@ -249,6 +249,9 @@ TEST_F(Toolkit, ATipWrapsOnlyPastItsLimitAndFramesItsText) {
     EXPECT_GT(wrapping.height(), oneLine.height + 8);
 
     const TipLayer& row = TipLayer::showTipEX({{"甲", Color::RED}, {"乙", Color::GREEN}});
+    const Size pieces =
+        runningScene().add<Label>(std::vector<TextRun>{{"甲", Color::RED}, {"乙", Color::GREEN}}, 8).size();
+    EXPECT_EQ(row.size(), Size(pieces.width + 4, pieces.height + 4)) << "a margin of 2 all round, and no least width";
     const TipLayer& grid = TipLayer::showTipHVEX({{{"甲", Color::RED}, {"乙", Color::GREEN}}, {{"丙", Color::WHITE}}});
     EXPECT_EQ(row.width() - 4, grid.width() - 8) << "one line of the same pieces, with a margin of 2 or 4";
     EXPECT_GT(grid.height() - 8, row.height() - 4);

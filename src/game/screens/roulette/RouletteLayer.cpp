@@ -162,9 +162,9 @@ void RouletteLayer::buildWheel() {
             if (text.empty()) return;
             // The tip's line never wraps: a long name, as the Vietnamese ones are, widens the box rather than being
             // cut off.
-            TipLayer::showTipEX(
+            TipLayer::showRow(
                 {{text.name, qualityColor(text.quality)}, {"*" + std::to_string(text.count), Color::WHITE}},
-                TipStyle().fontSize, SLOT_TIP_WIDTH)
+                SLOT_TIP_WIDTH)
                 .placeNear(slot);
         });
     }
