@@ -1549,5 +1549,30 @@ TEST_BOTH_EDITIONS(AccountsJourney, APlayerVerifiesTheirNameAndTheVolumesSurvive
     EXPECT_FALSE(g_hiddenOtherPlayers);
 }
 
+// The social buttons stand in a row from the channel's start, one per network the channel offers, under the strip
+// that names them; a missing network leaves no gap.
+TEST_BOTH_EDITIONS(AccountsJourney, TheSocialButtonsStandFiftyApartFromTheStart) {
+    if (edition == Edition::Chinese) channel = MAKER_CHANNEL;
+    launchBare();
+    const auto xOf = [](const char* picturePath) { return picture(picturePath).find()->screenBounds().center().x; };
+    g_platform.sns = {{.name = "qq"}, {.name = "sina"}, {.name = "360"}};
+    LoginAccountLayer::show();
+    advance(0.3);
+    EXPECT_TRUE(shows("login.label.sns"));
+    EXPECT_TRUE(shows("common.label.account"));
+    EXPECT_DOUBLE_EQ(xOf("UI/login_qq.png"), 170);
+    EXPECT_DOUBLE_EQ(xOf("UI/login_sina.png"), 220);
+    EXPECT_DOUBLE_EQ(xOf("UI/login_360.png"), 270);
+    screenshot("accounts/login-social");
+    tap(picture("UI/form_back.png").in(a<LoginAccountLayer>()));
+    waitUntilGone(a<LoginAccountLayer>());
+
+    g_platform.sns = {{.name = "sina"}, {.name = "360"}};
+    LoginAccountLayer::show();
+    advance(0.3);
+    EXPECT_DOUBLE_EQ(xOf("UI/login_sina.png"), 170);
+    EXPECT_DOUBLE_EQ(xOf("UI/login_360.png"), 220);
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -42,6 +42,7 @@
 #include "game/toolkit/RewardLayer.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Belongings.h"
 #include "sandbox/Boards.h"
@@ -525,6 +526,36 @@ TEST_F(BoardsJourney, TheTabsMakeRoomForASideTaskTakenWhileThePanelIsOpen) {
     EXPECT_NEAR(tabLeft("subtask.label.alianceTask"), firstSlot, 1);
     EXPECT_TRUE(text("subtask.label.alianceTask").find()->findAncestor<Button>()->isSelected());
     EXPECT_TRUE(shows(text(allianceSummaryLines()).in(a<SubTaskLayer>())));
+}
+
+// Three rows stand still on a list of the panel's height; from four on the list grows by a row's pitch of 51, the
+// first row 6 under its top, and shows its top after each refresh.
+TEST_F(BoardsJourney, ThePanelsListGrowsByARowFromTheFourth) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    enterGame();
+    dailyTaskData.left = 0;
+    subTaskInfo.clear();
+    subTaskInfo.push_back({.task_index = 5001, .cur_count = 0, .status = SubTaskStatus::Running});
+    SubTaskLayer::show();
+    settle();
+    const auto list = [] { return dynamic_cast<ScrollView*>(a<ScrollView>().in(a<SubTaskLayer>()).find()); };
+    for (const auto& [rows, height] : {std::pair{1, 200.0}, {3, 200.0}, {4, 210.0}, {5, 261.0}}) {
+        subTaskInfo.clear();
+        for (int row = 0; row < rows; ++row) {
+            subTaskInfo.push_back({.task_index = 5001 + row, .cur_count = 0, .status = SubTaskStatus::Running});
+        }
+        list()->scrollToEnd();
+        taskBoardsChanged.emit();
+        settle();
+        EXPECT_DOUBLE_EQ(list()->content().height(), height) << rows << " rows";
+        const std::vector<Node*> shown = list()->content().children();
+        ASSERT_EQ(std::ssize(shown), rows);
+        const double listTop = list()->screenBounds().top();
+        for (int row = 0; row < rows; ++row) {
+            EXPECT_DOUBLE_EQ(shown[row]->screenBounds().top(), listTop - 6 - 51 * row)
+                << "row " << row + 1 << " of " << rows;
+        }
+    }
 }
 
 // A gang that holds a city opens the panel on the city when the role stands in it or when only the city has something

@@ -315,6 +315,14 @@ TEST_F(TaskBoards, AnAllianceRowFollowsItsCount) {
         EXPECT_THAT(allianceMaterialLine(), HasSubstr(shown));
         EXPECT_EQ(isAnyBoardTaskClaimable(), count == 100);
     }
+    g_allianceTaskInfo.count1 = -1;
+    for (const auto& [count, shown] : std::map<int, std::string>{{4, "(4/5)"},
+                                                                 {5, commonText("subtask.label.getReward")},
+                                                                 {-1, commonText("subtask.label.haveGetReward")}}) {
+        g_allianceTaskInfo.count2 = count;
+        EXPECT_THAT(allianceEnemyLine(), HasSubstr(shown));
+        EXPECT_EQ(isAnyBoardTaskClaimable(), count == 5);
+    }
 }
 
 TEST_F(TaskBoards, ARolledDailyTaskIsPaidAsItsKindAndResultSay) {
