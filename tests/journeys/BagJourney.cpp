@@ -63,6 +63,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
 #include "platform/engine/Gauge.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/shell/InkAlertLayer.h"
 #include "sandbox/Adornments.h"
@@ -77,6 +78,8 @@
 
 namespace ink::test {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int SWORD = 402000, BETTER_SWORD = 402020, EARRING = 402006;
 constexpr int EXP_PILL = 400231, SKILL_BOOK = 400420, INVITATION = 400794, HEART_METHOD = 400364, MARROW_PILL = 403510;
@@ -486,6 +489,70 @@ TEST_F(BagJourney, ANewRolesFirstCellCostsTheFirstPrice) {
     EXPECT_EQ(g_leadHero.bag_count, capacity + 1);
     EXPECT_EQ(g_leadHero.golds, gold - price);
     expectSamePurse();
+}
+
+// A "no" forgets a ticked "don't ask again": the next cell is asked for again. Ticked with a yes, it is bought unasked.
+TEST_F(BagJourney, ACellRefusedIsAskedForAgain) {
+    server.playerKind = sandbox::RoleKind::New;
+    enterBag();
+    const int capacity = g_leadHero.bag_count;
+
+    tap("item.add.capacity");
+    tap("item.no.tip");
+    tap("common.text.no");
+    tap("item.add.capacity");
+    EXPECT_TRUE(shows("general.B_14")) << "asked again";
+    tap("item.no.tip");
+    tap("common.text.yes");
+    tap("item.add.capacity");
+    EXPECT_FALSE(shows("general.B_14"));
+    EXPECT_EQ(g_leadHero.bag_count, capacity + 2);
+    expectSamePurse();
+}
+
+/// A bag screen's list alone, over an item store that each case fills.
+class BagLabels : public Journey {
+protected:
+    static constexpr int FRAGMENT = 402110, OTHER_FRAGMENT = 402111, IRON = 400122, BOOK = 400420, SWORD = 402000;
+
+    /// Each cell of the first page as it reads: its count, then "+composite" and "+temporary" for its marks.
+    std::vector<std::string> cellsOf(BagTab tab) {
+        auto& panel = waitFor<BagPanel>();
+        panel.showTab(tab);
+        settle();
+        std::vector<std::string> read;
+        for (int index = 0; const Node* place = panel.pager().findCell(index); ++index) {
+            const Target cell(*place->findChild<ItemCell>());
+            std::string words;
+            for (const Node* label : a<Label>().in(cell).all()) words += dynamic_cast<const Label&>(*label).text();
+            if (countOf(picture("Equipment/1100023.png").in(cell)) > 0) words += "+composite";
+            if (countOf(picture("UI/ui_4_241.png").in(cell)) > 0) words += "+temporary";
+            read.push_back(words);
+        }
+        return read;
+    }
+};
+
+// A stack beyond its limit fills several cells. Equipment has no count; a material counts every cell, and one that
+// composes shows its pieces against the limit with the composite mark; the temporary package never splits a stack.
+TEST_F(BagLabels, EachTabCountsItsCellsByTheirStacks) {
+    launchBare();
+    const int books = g_items.at(BOOK).stackLimit;
+    ASSERT_EQ(g_items.at(FRAGMENT).stackLimit, 5);
+    ASSERT_NE(g_items.at(OTHER_FRAGMENT).compositeID, 0);
+    allEquipments = {{.id = 1, .model_id = SWORD, .count = 1},
+                     {.id = 2, .model_id = FRAGMENT, .count = 12},
+                     {.id = 3, .model_id = OTHER_FRAGMENT, .count = 3},
+                     {.id = 4, .model_id = IRON, .count = 7},
+                     {.id = 5, .model_id = BOOK, .count = 2 * books + 2},
+                     {.id = 6, .model_id = FRAGMENT, .count = 12, .expire_time = 600}};
+    runningScene().add<BagPanel>().at(100, 100);
+
+    EXPECT_THAT(cellsOf(BagTab::Equipment), ElementsAre(""));
+    EXPECT_THAT(cellsOf(BagTab::Stuff), ElementsAre("7", "5", "5", "2", "3/5+composite"));
+    const std::string full = std::to_string(books);
+    EXPECT_THAT(cellsOf(BagTab::Props), ElementsAre(full, full, "2"));
+    EXPECT_THAT(cellsOf(BagTab::Temporary), ElementsAre("12/5+composite+temporary"));
 }
 
 TEST_BOTH_EDITIONS(BagJourney, UsesExperienceABookAndAnInvitation) {
