@@ -225,6 +225,11 @@ TEST_BOTH_EDITIONS(EstateHallJourney, TheGroundsDrawWaitsForItsCooldownAndThePai
     const double gold = g_leadHero.golds;
     tap(picture("Effect/1320056"));
     EXPECT_TRUE(shows(containing(goldAmount(1))));
+    // The question ends on the draw's caption, as the hall's does.
+    EXPECT_TRUE(shows(text(joinWords({commonText("common.alert.askCost"), goldAmount(1),
+                                      uncapitalized(commonText("estate.draw.panchan"))}))
+                          .in(a<InkAlertLayer>())));
+    screenshot("estate/groundsPaidDrawAsked");
     tap("common.label.yes");
     waitWhileBusy();
     EXPECT_EQ(g_leadHero.golds, gold - 1);

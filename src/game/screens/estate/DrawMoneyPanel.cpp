@@ -1,5 +1,6 @@
 #include "game/screens/estate/DrawMoneyPanel.h"
 
+#include "game/formulas/WordSpacing.h"
 #include "game/protocol/Dispatch.h"
 #include "game/protocol/protocol_c2s.h"
 #include "game/protocol/protocol_s2c_estate_hall.h"
@@ -114,9 +115,9 @@ void DrawMoneyPanel::drawMoney() {
         ask();
     } else {
         const double price = paidDrawPrice().value_or(0);
-        // The question names the draw in words of its own: the draw's label would not read as part of the sentence.
-        confirmPrice(*this, g_mainRewardByGold, goldQuestion(price, {{commonText("estate.ask.panchan"), Color::WHITE}}),
-                     [ask] {
+        // The question ends on the draw's own caption, set to go on after the price, as the hall's does.
+        confirmPrice(*this, g_mainRewardByGold,
+                     goldQuestion(price, {{uncapitalized(commonText("estate.draw.panchan")), Color::WHITE}}), [ask] {
                          const std::optional<double> now = paidDrawPrice();
                          if (now && canAfford(*now)) ask();
                      });
