@@ -284,6 +284,85 @@ TEST_F(IntruderJourney, OneWhoFallsWhileHeDragsSendsTheStepsAndLiesStill) {
     EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1);
 }
 
+// The server's word on the own walks is not followed: the own figure walks as the touches say. A drag of fewer than
+// ten steps asks for its end at the release and walks no further; a longer one re-aims on its tenth step and ends with
+// the stop. Another player's walk starts where the server says, and one to where he stands ends at once and is reported
+// as every walk's end is. A player told twice keeps one figure and his newer entry; a leaving of one never shown
+// changes nothing.
+TEST_F(IntruderJourney, WalksAsTheTouchesSayAndOthersAsTheServerSays) {
+    enterGameAsVeteran();
+    IntruderLayer::loadIntruder();
+    IntruderLayer& layer = waitFor<IntruderLayer>();
+    advance(1);
+    MapAvatar& own = *layer.ownAvatar();
+    const auto onMap = [&](const MapAvatar& figure) { return layer.geometry.pointToWeb(figure.position()); };
+    const auto near = [](Point a, Point b) { return (a - b).length() < 1.5; };
+
+    const Point stood = onMap(own);
+    push(
+        Packet_S2C_MapRoleMove{.charac_id = g_leadHero.roleid, .src_x = 100, .src_y = 500, .dst_x = 300, .dst_y = 600});
+    advance(1);
+    EXPECT_TRUE(near(onMap(own), stood)) << "the echo of an own walk moves nothing";
+
+    const Point down{380, 110};
+    const int moves = server.count<Packet_C2S_MapRoleMove>();
+    director().touchDown(down);
+    settle();
+    const Packet_C2S_MapRoleMove aimed = server.last<Packet_C2S_MapRoleMove>();
+    for (int step = 1; step < FOLLOW_INTERVAL_TIME; ++step) director().touchMove(down + Point{0, -4.0 * step});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 1);
+    const int stops = server.count<Packet_C2S_MapRoleMoveStop>();
+    director().touchUp(down + Point{0, -40});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 2) << "the release is asked for";
+    EXPECT_NE(server.last<Packet_C2S_MapRoleMove>().y, aimed.y);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stops);
+    advance(4);
+    EXPECT_TRUE(near(onMap(own), {double(aimed.x), double(aimed.y)})) << "he walks only where the drag began";
+
+    director().touchDown(down);
+    settle();
+    for (int step = 1; step <= FOLLOW_INTERVAL_TIME; ++step) director().touchMove(down + Point{0, -4.0 * step});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 4) << "the tenth step re-aims";
+    const Packet_C2S_MapRoleMove reaimed = server.last<Packet_C2S_MapRoleMove>();
+    const int stopsBefore = server.count<Packet_C2S_MapRoleMoveStop>();
+    director().touchUp(down + Point{0, -40});
+    settle();
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stopsBefore + 1);
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMove>(), moves + 4);
+    advance(4);
+    EXPECT_TRUE(near(onMap(own), {double(reaimed.x), double(reaimed.y)}));
+
+    const auto other =
+        std::ranges::find_if(layer.g_role_list(), [](const auto& entry) { return entry.first != g_leadHero.roleid; });
+    ASSERT_NE(other, layer.g_role_list().end());
+    const std::int64_t otherId = other->first;
+    MapAvatar& him = *other->second;
+    const int stopsThen = server.count<Packet_C2S_MapRoleMoveStop>();
+    push(Packet_S2C_MapRoleMove{.charac_id = otherId, .src_x = 150, .src_y = 520, .dst_x = 150, .dst_y = 520});
+    advance(0.1);
+    EXPECT_TRUE(near(onMap(him), {150, 520}));
+    EXPECT_FALSE(him.isWalking());
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stopsThen + 1) << "a walk to where he stands ends at once";
+    push(Packet_S2C_MapRoleMove{.charac_id = otherId, .src_x = 60, .src_y = 600, .dst_x = 260, .dst_y = 600});
+    EXPECT_TRUE(near(onMap(him), {60, 600})) << "the walk starts at its source";
+    advance(1.5);
+    EXPECT_TRUE(near(onMap(him), {260, 600}));
+    EXPECT_EQ(server.count<Packet_C2S_MapRoleMoveStop>(), stopsThen + 2);
+
+    const std::size_t figures = layer.g_role_list().size(), listed = g_IntruderInfo->player.size();
+    PlayerInfo again = *g_IntruderInfo->findPlayer(otherId);
+    again.hurt_val += 50;
+    push(Packet_S2C_IntruderJoinNtf{again});
+    push(Packet_S2C_IntruderExitNtf{.role_id = 990099});
+    EXPECT_EQ(layer.g_role_list().size(), figures);
+    EXPECT_EQ(layer.findAvatar(otherId), &him);
+    EXPECT_EQ(g_IntruderInfo->player.size(), listed);
+    EXPECT_EQ(g_IntruderInfo->findPlayer(otherId)->hurt_val, again.hurt_val);
+}
+
 // A defender who comes after the start gets a figure on the field, and loses it when he goes; the event's list keeps
 // his entry.
 TEST_F(IntruderJourney, ADefenderWhoComesLateStandsOnTheFieldUntilHeLeaves) {
