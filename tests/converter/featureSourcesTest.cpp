@@ -133,12 +133,23 @@ TEST_F(FeatureSources, AStoneKeysItsEffectsByLevelItsLevelsFromTheFileAndKeepsAC
 }
 
 TEST_F(FeatureSources, ACalledSuitReplacesTheRewardSuitOfItsId) {
-    const TableModule suits = moduleOf("pet_suit", R"(<buy/>
-        <reward><suit id="5"><upgrades maxlevel="2"/></suit></reward>
+    const TableModule suits = moduleOf("pet_suit", R"(<buy><suit id="2" gold="30"><attr id="4" value="9"/></suit></buy>
+        <reward><suit id="5"><upgrades maxlevel="2"/></suit><suit id="6"/>
+        <suit id="7"><upgrades maxlevel="3"><lv level="1" speedpercent="0.05" attrpercent="1.5"/></upgrades></suit>
+        </reward>
         <call><suit id="5" title_id="plate"/></call>)");
-    const TableValue& suit = suits.back().table[5];
+    ASSERT_EQ(suits.size(), 2U);
+    EXPECT_EQ(suits.front().table[2]["attr"], table("{ [4] = 9 }"));
+    EXPECT_EQ(suits.front().table[2]["gold"], TableValue(30));
+    const TableValue& rewards = suits.back().table;
+    const TableValue& suit = rewards[5];
     EXPECT_EQ(suit["title_id"], TableValue("plate"));
     EXPECT_TRUE(suit["upgrades"].isNothing());
+    // A reward suit has upgrades only where its source gives them, and their percentages keep their fractions.
+    EXPECT_TRUE(rewards[6]["upgrades"].isNothing());
+    EXPECT_TRUE(rewards[6]["title_id"].isNothing());
+    EXPECT_EQ(rewards[7]["upgrades"],
+              table(R"({ maxlevel = 3, upgradeLevel = { [1] = {speedpercent = "0.05", attrpercent = "1.5"} } })"));
 }
 
 std::string gangSource(std::string_view levelCosts, std::string_view effect = "1") {

@@ -275,10 +275,14 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_EQ(cell(), 12);
     EXPECT_TRUE(tipped("TRAVEL_1_1"));
     EXPECT_EQ(getCurrentItemCount(TravelLayer::ROB_CARD), robCards + 1);
+    // An encounter's talk tapped, rather than closed, gives its reward as well.
+    const int claims = server.count<Packet_C2S_Travel_GetGridReward>();
     roll(board);
     EXPECT_EQ(cell(), 13);
     tap(waitFor<NPCTalkDialog>());
     waitWhileBusy();
+    EXPECT_EQ(server.count<Packet_C2S_Travel_GetGridReward>(), claims + 1);
+    EXPECT_EQ(server.last<Packet_C2S_Travel_GetGridReward>().reward_type, 3);
     const double beforeDelivery = g_leadHero.money;
     const int antecedentsBeforeDelivery = g_leadHero.antecedents;
     roll(board);
