@@ -7,6 +7,8 @@
 #include "game/state/Constants.h"
 #include "game/state/DailyEvents.h"
 #include "game/state/DeedJumps.h"
+#include "game/state/Progress.h"
+#include "game/state/RedDots.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ShakeStore.h"
 #include "game/state/TimedEvents.h"
@@ -137,6 +139,45 @@ TEST_F(ActivenessReports, StopAtTheMaximumAndOnlyCountedAnswersAreBooked) {
 
     s2c_dispatch_all.deliver(Reply{ActivenessResult::Accepted, 29, 8, 50});
     EXPECT_EQ(activenessInfo.tasks.front().times, 6) << "chores count 6 times a day at most";
+}
+
+// The state tells the day's login unless the server has counted it already; a deed reported in a loop sends every
+// call, whatever is left of its maximum; a counted answer sets the red dot only while the function is open.
+TEST_F(ActivenessReports, TheLoginFollowsTheStateLoopsSendEachCallAndTheDotWaitsForTheFunction) {
+    enterGameAsVeteran();
+    const auto reportsOf = [this](int taskId) {
+        settle();
+        return std::ranges::count(server.received<Packet_c2s_ActivenessTaskFinished>(), taskId,
+                                  &Packet_c2s_ActivenessTaskFinished::taskID);
+    };
+    EXPECT_EQ(reportsOf(14), 1) << "once, after the state";
+    Packet_s2c_ActivenessQueryInfo counted;
+    counted.tasks = {{14, 1}};
+    s2c_dispatch_all.deliver(counted);
+    EXPECT_EQ(reportsOf(14), 1) << "the state holds the login at its maximum";
+    s2c_dispatch_all.deliver(Packet_s2c_ActivenessQueryInfo{});
+    EXPECT_EQ(reportsOf(14), 2);
+
+    activenessInfo.tasks = {{3, 9}};
+    for (int beaten = 0; beaten < 3; ++beaten) Activeness::finishTask(Deed::Tower);
+    EXPECT_EQ(reportsOf(3), 3) << "the server decides what counts beyond the maximum";
+
+    using Reply = Packet_s2c_ActivenessTaskFinished;
+    activenessInfo = {};
+    updateBtnAction(BTN_ACTIVENESS, false);
+    s2c_dispatch_all.deliver(Reply{ActivenessResult::Refused, 29, 1, 300});
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVENESS)) << "a refusal";
+    EXPECT_EQ(activenessInfo.score, 0);
+
+    const CurrentTaskState reached = currentTask;
+    currentTask = {.chapter_id = 1, .task_id = 1};
+    ASSERT_FALSE(functionIsOpen(GameFunction::Brisk));
+    s2c_dispatch_all.deliver(Reply{ActivenessResult::Accepted, 29, 1, 300});
+    EXPECT_FALSE(isButtonMarked(BTN_ACTIVENESS)) << "the function is not open yet";
+    currentTask = reached;
+    ASSERT_TRUE(functionIsOpen(GameFunction::Brisk));
+    s2c_dispatch_all.deliver(Reply{ActivenessResult::Accepted, 29, 2, 300});
+    EXPECT_TRUE(isButtonMarked(BTN_ACTIVENESS));
 }
 
 }  // namespace

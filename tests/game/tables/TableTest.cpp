@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "game/tables/xmlUtils.h"
 #include "game/tables/xml_MountainVilla.h"
 #include "game/tables/xml_blacksmithshop.h"
+#include "game/tables/xml_copy.h"
 #include "game/tables/xml_crossBridge.h"
 #include "game/tables/xml_dailyRecharge.h"
 #include "game/tables/xml_dig.h"
@@ -235,6 +237,27 @@ TEST_F(TableLoading, ARowThatLacksAFieldNothingReadsStillLoads) {
             }
         }
     }
+}
+
+// A story opponent stands in its walking body, "101" and the rest of its model id, whatever model the source names.
+TEST_F(TableLoading, AStoryOpponentTakesTheWalkingBodyOfItsModel) {
+    std::string copies = *readFile(packagedTables("zh") / "xml_copy.table");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1010230", "1020230"}, {"1010231", "12"}, {"1010232", "1010232"}};
+    for (const auto& [shown, source] : cases) {
+        const std::string field = fmt::format("modelID = \"{}\"", shown);
+        ASSERT_THAT(copies, HasSubstr(field));
+        copies = replaceAll(copies, field, fmt::format("modelID = \"{}\"", source));
+    }
+    putInCache("xml_copy", copies);
+    resetTables();
+    std::set<std::string> bodies;
+    for (const auto& [id, copy] : g_copyConfig->story) {
+        for (const CopyNpc& npc : copy.level.npc) bodies.insert(npc.modelID);
+    }
+    for (const std::string& body : bodies) EXPECT_TRUE(body.starts_with("101")) << body;
+    EXPECT_THAT(bodies, testing::IsSupersetOf({"1010230", "101", "1010232"}));
+    EXPECT_FALSE(bodies.contains("1020230"));
 }
 
 TEST_F(TableLoading, TheBaitsOfferedAreTheRowsUpToTheirCount) {
