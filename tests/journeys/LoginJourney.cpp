@@ -464,17 +464,21 @@ TEST_F(LoginJourney, ARoleAskedForAgainAfterItsTimeOutIsCalledWhatItsAnswerCreat
     EXPECT_EQ(preferences().getString(pref::ROLE_NAME), "柳絮");
 }
 
-// A refusal that has no words of its own still tells the player that no role was made, each time he asks.
-TEST_F(LoginJourney, ACreationRefusedForAnotherReasonSaysSo) {
+// A refusal other than of the name has no words: the form stays as it was, with no tip, and may ask again.
+TEST_F(LoginJourney, ACreationRefusedForAnotherReasonLeavesTheFormAsItWas) {
     prepare();
     connect();
     const EditBox& nameBox = waitFor<EditBox>();
     server.answerWith<Packet_C2S_CreateRole>(Packet_S2C_CreateRoleResult{.result = CreateRoleResult{1}});
     type(nameBox, "林风");
     for (int tapCount = 1; tapCount <= 2; ++tapCount) {
+        tips.clear();
         tap("login.label.create");
-        EXPECT_EQ(countOf("common.label.unknowError"), 1) << tapCount;
+        settle();
+        EXPECT_THAT(tips, testing::IsEmpty()) << tapCount;
+        EXPECT_FALSE(ProgressHUD::isOpen()) << tapCount;
         EXPECT_TRUE(shows(a<RegisterLayer>()));
+        EXPECT_EQ(dynamic_cast<const EditBox&>(*a<EditBox>().find()).text(), "林风");
         advance(3);
     }
     EXPECT_EQ(server.count<Packet_C2S_CreateRole>(), 2);

@@ -106,8 +106,8 @@ void transaction_CreateRoleResult(const Packet_S2C_CreateRoleResult& reply) {
     const bool isRefused = reply.result != CreateRoleResult::Created;
     if (isRefused && !waitedFor) return;
     if (reply.result == CreateRoleResult::NameRefused) return showTip("login.label.nameError");
-    // Any other refusal has no words of its own; told as an unknown error, a tap on the create control still answers.
-    if (isRefused) return showTip("common.label.unknowError");
+    // Any other refusal has no words: the closed busy indicator is all the answer, and the form stays as it was.
+    if (isRefused) return;
 
     // The name that was sent, which the role now bears, and not what the box may hold since.
     preferences().setString(pref::ROLE_NAME, *name);
