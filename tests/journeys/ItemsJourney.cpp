@@ -676,6 +676,28 @@ TEST_F(ItemNotices, ALinkIsPostedAtMostEveryFourSeconds) {
     EXPECT_EQ(server.count<Packet_C2S_ChatMsg>(), 2);
 }
 
+// A link goes out as markup on the channel last chosen in the chat window; only in private talk does it name the
+// partner last talked to.
+TEST_F(ItemNotices, ALinkGoesToTheChannelLastChosen) {
+    enterGame();
+    push(Packet_S2C_BuyEquipResult{.changes = {.new_items = {{1, PINE_SWORD, 2, 1, 0, 3, {{0, 120}}}}}});
+    g_lastPrivateTalkName = "乙";
+    for (const auto& [channel, partner] : {std::pair{ChatChannel::Private, "乙"}, std::pair{ChatChannel::Gang, ""}}) {
+        SCOPED_TRACE(static_cast<int>(channel));
+        g_lastChannelID = channel;
+        jump(4);
+        EquipDetailInfoLayer::show(1, 1);
+        tap(picture("UI/260.png"));
+        const auto& sent = server.last<Packet_C2S_ChatMsg>();
+        EXPECT_EQ(sent.channel_id, channel);
+        EXPECT_TRUE(sent.is_html);
+        EXPECT_EQ(sent.receiveUser, partner);
+        EXPECT_THAT(sent.message, testing::StartsWith(R"(<a href="event:3__itemInfo||{'m_stoneID':-1,)"));
+        closeScreen<EquipDetailInfoLayer>();
+        settle();
+    }
+}
+
 TEST_BOTH_EDITIONS(ItemPopups, BroadcastsBecomeChatLinesInWhichANameIsOnlyAName) {
     start();
     const auto lastLine = [] {

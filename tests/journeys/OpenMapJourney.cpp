@@ -34,6 +34,7 @@
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/ItemIcon.h"
 #include "game/toolkit/ItemInfoTip.h"
+#include "game/toolkit/LifeBarNode.h"
 #include "game/toolkit/PublicWidget.h"
 #include "game/toolkit/RewardLayer.h"
 #include "game/toolkit/TickBox.h"
@@ -699,6 +700,27 @@ TEST_BOTH_EDITIONS(OpenMapJourney, TheSettingsPanelStartsFromTheLoginsSwitchesAn
     EXPECT_TRUE(tipped("OPEN_SCENE_28"));
     EXPECT_FALSE(shows(a<HellionValueLayer>()));
     EXPECT_FALSE(shows(a<AutoFightNPCLayer>()));
+}
+
+// The health-bar switch hides and shows the bars of the monsters at once, and leaves those of the players; the
+// fight-report switch only sets its flag. Neither closes the panel.
+TEST_F(OpenMapJourney, TheHealthSwitchHidesTheMonstersBarsAlone) {
+    logInOn(1);
+    const auto monsterBars = [this] { return countOf(a<LifeBarNode>().in(a<MapNpc>())); };
+    const int bars = monsterBars();
+    ASSERT_GT(bars, 0);
+    tap("instance.label.set");
+    flip("battle.label.showHealth");
+    EXPECT_FALSE(g_isShowHealthBar);
+    EXPECT_EQ(monsterBars(), 0);
+    EXPECT_TRUE(shows(own().hpBar()));
+    flip("battle.label.showFightReport");
+    EXPECT_TRUE(g_isShowFightReport);
+    EXPECT_TRUE(shows(a<HellionValueLayer>()));
+    flip("battle.label.showHealth");
+    EXPECT_TRUE(g_isShowHealthBar);
+    EXPECT_EQ(monsterBars(), bars);
+    closePanel();
 }
 
 // Paused for healing, auto fight is switched off by the panel's switch even where no open map lies under the panel,
