@@ -93,7 +93,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     // The button that opens the list of every level, and the one that closes it, cover no reward.
     const auto coversNoReward = [this](const Target& button) {
         const Rect corner = waitFor(button).screenBounds();
-        for (const Node* icon : a<ItemButton>().in(a<HuntRewardPreview>()).all()) {
+        for (const Node* icon : a<ShopItemButton>().in(a<HuntRewardPreview>()).all()) {
             EXPECT_FALSE(icon->screenBounds().intersects(corner)) << "a reward under the corner button";
         }
     };
@@ -101,7 +101,7 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
     // The rewards stand in lines of four, the first 20 above the middle of the level's frame and the next 35 lower.
     {
         const Rect frame = waitFor(picture("UI/ui_13_157.png").in(a<HuntRewardPreview>())).screenBounds();
-        const std::vector<Node*> icons = a<ItemButton>().in(a<HuntRewardPreview>()).all();
+        const std::vector<Node*> icons = a<ShopItemButton>().in(a<HuntRewardPreview>()).all();
         ASSERT_FALSE(icons.empty());
         for (std::size_t k = 0; k < icons.size(); ++k) {
             const double line = static_cast<double>(k / 4);
@@ -109,12 +109,14 @@ TEST_BOTH_EDITIONS(TreasureHuntJourney, BreaksGrowsBuysAndClearsTheBoard) {
         }
     }
     // A reward of the list is described in full.
-    tap(a<ItemButton>().in(a<HuntRewardPreview>()));
+    tap(a<ShopItemButton>().in(a<HuntRewardPreview>()));
     EXPECT_TRUE(shows(a<ItemsInformationLayer>()));
     tapAt({460, 20});
     tap(hunt.rewardPreview().openButton());
     EXPECT_TRUE(hunt.rewardPreview().showsAllLevels());
     coversNoReward(picture("UI/ui_7_61_1.png"));
+    // The rewards of the higher levels are of the glowing qualities, yet each shows only its picture on its frames.
+    EXPECT_FALSE(shows(a<DynamicActionSprite>().in(a<HuntRewardPreview>()))) << "a reward glows";
     screenshot("hunt/allLevels");
     tap(picture("UI/ui_7_61_1.png"));
     EXPECT_FALSE(hunt.rewardPreview().showsAllLevels());

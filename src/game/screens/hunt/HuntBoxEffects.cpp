@@ -9,6 +9,7 @@
 #include "game/screens/hunt/AutoHuntLayer.h"
 #include "game/screens/hunt/HuntLayer.h"
 #include "game/screens/hunt/HuntRewardLog.h"
+#include "game/tables/xml_items.h"
 #include "game/toolkit/DynamicAction.h"
 #include "game/toolkit/DynamicSprite.h"
 #include "game/toolkit/ItemIcon.h"
@@ -124,7 +125,10 @@ void HuntLayer::openBox(int number, const std::optional<FossickLogLine>& reward)
 }
 
 void HuntLayer::flyReward(int number, const FossickLogLine& reward) {
-    auto& icon = add<ItemIcon>(reward.itemId).at(huntBoxCenter(number));
+    // The reward's picture on its quality frames, as the preview shows it.
+    const ItemConfig* item = g_items.find(reward.itemId);
+    auto& icon = add<QualityFrame>(item ? item->quality : 0).at(huntBoxCenter(number));
+    if (item) icon.addPictureAsItComes(item->iconPath());
     icon.setZOrder(REWARD_Z);
     icon.run(spawn(scaleTo(0.9, 0.5), sequence(delay(0.3), moveTo(0.8, REWARD_TARGET), removeSelf())));
 }

@@ -85,8 +85,13 @@ std::unique_ptr<Node> getBoxRewardNode(int level) {
     for (std::size_t k = 0; k < models->size(); ++k) {
         const int model = (*models)[k];
         const std::size_t column = k % 4, line = k / 4;
-        auto& icon = row->add<TooltipItemButton>(model).at(FIRST_ICON_X + 27.0 * static_cast<double>(column),
-                                                           FIRST_ICON_Y - 35.0 * static_cast<double>(line));
+        // The model's picture on its two quality frames, without the glow or badge of other reward lists; a tap
+        // describes it at its own quality.
+        const ItemConfig* item = g_items.find(model);
+        const int quality = item ? item->quality : 0;
+        auto& icon =
+            row->add<ShopItemButton>(model, quality, [model, quality] { ItemsInformationLayer::show(model, quality); })
+                .at(FIRST_ICON_X + 27.0 * static_cast<double>(column), FIRST_ICON_Y - 35.0 * static_cast<double>(line));
         icon.setScale(ICON_SCALE);
     }
     return row;
