@@ -11,7 +11,9 @@
 #include "game/screens/chat/FaceLayer.h"
 #include "game/screens/friends/PlayerNameCard.h"
 #include "game/screens/items/ChatEquipDetailInfoLayer.h"
+#include "game/screens/openmap/OpenInstanceLayer.h"
 #include "game/screens/tower/TowerLayer.h"
+#include "game/screens/world/WorldMapLayer.h"
 #include "game/state/AutoFindWay.h"
 #include "game/state/ChatBus.h"
 #include "game/state/GangStore.h"
@@ -20,6 +22,7 @@
 #include "platform/base/Files.h"
 #include "platform/engine/EditBox.h"
 #include "platform/shell/Folders.h"
+#include "sandbox/Belongings.h"
 #include "tests/support/Journey.h"
 
 namespace ink::test {
@@ -268,6 +271,28 @@ TEST_F(ChatJourney, LinksActOnlyWhereTheyMay) {
     tap(inList("merchant"));
     EXPECT_FALSE(shows(a<ChatLayer>()));
     EXPECT_EQ(g_autoFindWayInfo.desNPCID, 300225);
+}
+
+// On an open map the merchant's link prepares the walk and opens the world map, with the chat window left as it is; a
+// name link of the player's own name opens no card.
+TEST_F(ChatJourney, AMerchantLinkOnAnOpenMapOpensTheWorldMap) {
+    server.playerKind = sandbox::RoleKind::Veteran;
+    record().map_id = 900001;
+    record().floor_id = 1;
+    enterGame();
+    waitUntil([] { return findOpen<OpenInstanceLayer>() != nullptr; }, 30);
+    settle();
+    g_kMerchant = {.scene_id = 700002, .rest_time = 600};
+    g_autoFindWayInfo = {.isAutoFindTask = true, .isAutoFindInstance = true};
+    openChat();
+    hear("", eventLink("4_seller,700002,300225", "merchant") + ChatNameLink(g_leadHero.rolename, 23, "me"));
+    tap(inList("me"));
+    EXPECT_FALSE(shows(a<PlayerNameCard>()));
+    tap(inList("merchant"));
+    EXPECT_TRUE(shows(a<WorldMapLayer>()));
+    EXPECT_TRUE(g_autoFindWayInfo.isAutoFindCity && g_autoFindWayInfo.isAutoFindNPC);
+    EXPECT_FALSE(g_autoFindWayInfo.isAutoFindTask || g_autoFindWayInfo.isAutoFindInstance);
+    EXPECT_EQ(std::tuple(g_autoFindWayInfo.desCityID, g_autoFindWayInfo.desNPCID), std::tuple(700002, 300225));
 }
 
 TEST_F(ChatJourney, AReportLinkWaitsForTheCityOutsideTheWalkingMaps) {
