@@ -190,9 +190,11 @@ TEST_BOTH_EDITIONS(EstateJourney, VisitsAFriendFromTheFriendsListMovesTheBoothTh
 TEST_BOTH_EDITIONS(EstateJourney, ClearsLitterDrivesABoothOutAndDrawsTheSavedMoney) {
     enterGameAsVeteran();
     const int hallAsked = server.count<Packet_C2S_GetHallInfo>();
+    const int estateAsked = server.count<Packet_C2S_GetEstateInfo>();
     enterOwnEstate();
     EXPECT_EQ(server.count<Packet_C2S_GetWorkshopInfo>(), 2) << "at login and at the entry";
-    EXPECT_EQ(server.count<Packet_C2S_GetHallInfo>(), hallAsked + 1) << "at the entry";
+    EXPECT_EQ(server.count<Packet_C2S_GetHallInfo>(), hallAsked) << "the entry leans on the login's record";
+    EXPECT_EQ(server.count<Packet_C2S_GetEstateInfo>(), estateAsked) << "the entry leans on the login's record";
     // The day's merchant carries the seller's sparkle and gift sign over the head.
     EXPECT_TRUE(shows(picture("Effect/1320118").in(a<FunctionNpc>())));
     EXPECT_TRUE(shows(picture("UI/397_5.png").in(a<FunctionNpc>())));

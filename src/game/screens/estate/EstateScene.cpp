@@ -81,9 +81,9 @@ void openRoom(const EstateRoom& room) {
 }
 
 void build(bool visit) {
-    // The workshop and the hall may have moved on since the login: both are asked for again.
+    // The workshop is asked for again at each entry. The estate's and the hall's records came with the login, or with
+    // the function menu while the hall's level was still unknown: the entry leans on them and asks for neither.
     send(Packet_C2S_GetWorkshopInfo{});
-    send(Packet_C2S_GetHallInfo{});
     runAppScene(
         [visit](Scene& built) {
             placeGround(built, visit);
