@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "game/channel/ChannelRecord.h"
@@ -1572,6 +1574,66 @@ TEST_BOTH_EDITIONS(AccountsJourney, TheSocialButtonsStandFiftyApartFromTheStart)
     advance(0.3);
     EXPECT_DOUBLE_EQ(xOf("UI/login_sina.png"), 170);
     EXPECT_DOUBLE_EQ(xOf("UI/login_360.png"), 220);
+}
+
+// Each channel leaves the account its own way: the wandoujia builds forget it when their SDK reports the logout, the
+// others before they tell the SDK; the SDK builds are then led back by their SDK, the rest by the start screen,
+// which on the 360 builds asks the SDK for no login of its own.
+TEST_F(AccountsJourney, EachChannelLeavesTheAccountInItsOwnOrder) {
+    constexpr int SDK_91 = 20001, DIANJIN = 20005, SDK_360 = 20007, DROMEL_MMY = 20018;
+    const auto requests = [] { return dynamic_cast<DesktopBridge&>(InkChannel_Help::sharedInstance()).requests(); };
+    const auto signOuts = [&](std::size_t from) {
+        std::vector<std::string> seen;
+        for (const std::string& request : requests() | std::views::drop(from)) {
+            if (request == "loginout()" || request == "switchAccount()") seen.push_back(request);
+        }
+        return seen;
+    };
+    const auto sdkLogins = [&] {
+        return std::ranges::count_if(requests(),
+                                     [](const std::string& request) { return request.starts_with("login("); });
+    };
+    const std::vector<std::string> LOGOUT{"loginout()"}, SWITCH{"loginout()", "switchAccount()"};
+    const struct {
+        int channelId;
+        std::vector<std::string> requests;
+        bool waitsForTheSdk, opensStartScreen, asksSdkLogin;
+    } cases[] = {
+        {SDK_91, LOGOUT, false, false, false},
+        {DIANJIN, LOGOUT, false, false, false},
+        {CHANNEL_DROMEL_WDJ, LOGOUT, true, false, false},
+        {CHANNEL_WDJ, LOGOUT, true, false, false},
+        {DROMEL_MMY, LOGOUT, false, true, true},
+        {SDK_360, LOGOUT, false, true, false},
+        {CHANNEL_KUAIYONG, SWITCH, false, false, false},
+        {CHANNEL_XY, SWITCH, false, false, false},
+        {MAKER_CHANNEL, LOGOUT, false, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.channelId);
+        enterOn(each.channelId);
+        AccountInfoLayer::show();
+        Owner watcher;
+        InkChannel_Help& bridge = InkChannel_Help::sharedInstance();
+        // Keeps the stand-in SDK's account switch from starting the game anew.
+        bridge.insertFuncForKey(watcher, BridgeEvent::LoginSuccessed, [] {});
+        const std::size_t before = requests().size();
+        const auto logins = sdkLogins();
+        tap(picture("UI/322.png"));
+        EXPECT_EQ(signOuts(before), each.requests);
+        EXPECT_EQ(preferences().getInteger(pref::ROLE_ID), NO_ROLE);
+        EXPECT_FALSE(g_isLoginInGame);
+        // The stand-in SDK has reported its logout already; the steps stay with it for the next report.
+        preferences().setInteger(pref::ROLE_ID, 5);
+        bridge.report(BridgeEvent::LoginoutSuccessed);
+        settle();
+        EXPECT_EQ(preferences().getInteger(pref::ROLE_ID) == NO_ROLE, each.waitsForTheSdk);
+        EXPECT_FALSE(server.hasClients());
+        EXPECT_FALSE(shows(a<AccountInfoLayer>()));
+        EXPECT_EQ(shows(a<SceneLayer>()), !each.opensStartScreen);
+        EXPECT_EQ(sdkLogins() > logins, each.asksSdkLogin);
+        quit();
+    }
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ TEST_BOTH_EDITIONS(Training, ChangesTheHeroThenTrainsAndBreaksThrough) {
     tap(onTab("stone.kufu.fastUp"));
     waitFor(text("TIP_TITLE_22").in(a<CommonTipLayer>()));
     EXPECT_EQ(server.count<Packet_C2S_HeroCultureFastTrain>(), 1);
+    advance(0.6);
+    screenshot("training/book-offer");
     tap(text("TIP_BTN_21").in(a<CommonTipLayer>()));
     waitFor<MarketLayer>();
     EXPECT_FALSE(shows(a<BaseLayer>()));
