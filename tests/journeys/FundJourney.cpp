@@ -4,6 +4,7 @@
 #include "game/screens/fund/FundLayer.h"
 #include "game/screens/moneytree/EveryDayChargeLayer.h"
 #include "game/screens/moneytree/MoneyTreePanel.h"
+#include "game/screens/vip/VipLayer.h"
 #include "game/screens/welfare/SignInLayer.h"
 #include "game/state/FundStore.h"
 #include "game/state/MoneyTreeStore.h"
@@ -379,6 +380,16 @@ TEST_BOTH_EDITIONS(FundJourney, OffersTheRechargeAndClosesAnUnwaterableTree) {
     tap(inTree("bridge.label.tipHead"));
     EXPECT_TRUE(shows(commonText("DAILY_RECHARGE_3").substr(0, commonText("DAILY_RECHARGE_3").find("<br>"))));
     screenshot("moneytree/rules");
+
+    // The recharge opens the VIP screen over the tree, which stays as it was when the player comes back.
+    tap(picture("UI/641_1.png").in(a<EveryDayChargeLayer>()));
+    waitFor<VipLayer>();
+    EXPECT_TRUE(shows(a<EveryDayChargeLayer>()));
+    tapClose(a<VipLayer>());
+    waitUntilGone(a<VipLayer>());
+    advance(1);
+    EXPECT_EQ(server.count<Packet_C2S_DailyRechargeQueryInfos>(), 1);
+    EXPECT_TRUE(shows(picture("UI/641_1.png").in(a<EveryDayChargeLayer>())));
 
     // A recharge earns today's reward, which the next opening offers.
     sandbox::creditRecharge(server.session(), 60);
