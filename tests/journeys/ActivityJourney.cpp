@@ -16,6 +16,7 @@
 #include "game/screens/activity/AssistantLayer.h"
 #include "game/screens/activity/DailyActivityLayer.h"
 #include "game/screens/activity/DailyLayer.h"
+#include "game/screens/activity/ShakeLayer.h"
 #include "game/screens/boards/DailyTaskLayer.h"
 #include "game/screens/city/MainCityLayer.h"
 #include "game/screens/instances/StoryListLayer.h"
@@ -31,6 +32,7 @@
 #include "game/state/RewardPackStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScreenTags.h"
+#include "game/state/ShakeStore.h"
 #include "game/state/TimedEvents.h"
 #include "game/tables/xml_activeness.h"
 #include "game/tables/xml_items.h"
@@ -481,6 +483,41 @@ TEST_F(ActivityJourney, OnlyARunningActivityIsFollowedUpAndAWinnersNameForgesNot
     const std::string name = "<a href='event:1'>{1}</a>";
     push(Packet_s2c_ShakeReward_Reward_Ntf{.name = name, .icon_id = 2});
     EXPECT_EQ(g_chatMsg.back().msg.at(0).text, name + "在摇一摇中摇出了“剑”字！");
+}
+
+// The shake that runs at login is fetched in the background: its dot lights, its words and rewards are kept, and no
+// screen opens. Each report with time left fetches it again; one with none fetches nothing.
+TEST_F(ActivityJourney, ARunningShakeIsFetchedInTheBackgroundOnEachReport) {
+    enterGame();
+    EXPECT_TRUE(activityIsRunning(ACTIVITY_SHAKEREWARD));
+    EXPECT_TRUE(isButtonMarked(BTN_SHAKEREWARD));
+    EXPECT_TRUE(g_shake_infos);
+    EXPECT_FALSE(g_shake_icon.empty());
+    EXPECT_FALSE(findOpen<ShakeLayer>());
+
+    const auto asked = [this] {
+        return std::pair(server.count<Packet_c2s_ShakeReward_QueryInfo>(),
+                         server.count<Packet_c2s_ShakeReward_QueryIconReward>());
+    };
+    const auto before = asked();
+    g_btn_action.clear();
+    push(Packet_s2c_Activity_Status{ACTIVITY_SHAKEREWARD, 0});
+    EXPECT_EQ(asked(), before);
+    EXPECT_FALSE(isButtonMarked(BTN_SHAKEREWARD));
+    EXPECT_FALSE(activityIsRunning(ACTIVITY_SHAKEREWARD));
+
+    g_bShowShake = true;
+    push(Packet_s2c_Activity_Status{ACTIVITY_SHAKEREWARD, 60});
+    EXPECT_FALSE(g_bShowShake);
+    EXPECT_TRUE(isButtonMarked(BTN_SHAKEREWARD));
+    const std::vector<MessageType> sent = server.receivedTypes();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_THAT(std::vector(sent.end() - 2, sent.end()),
+                testing::ElementsAre(C2S_SHAKEREWARD_QUERY_INFOS, C2S_SHAKEREWARD_QUERY_ICON_REWARD));
+    settle();
+    EXPECT_EQ(asked(), std::pair(before.first + 1, before.second + 1));
+    EXPECT_FALSE(findOpen<ShakeLayer>());
+    EXPECT_EQ(g_shake_status.at(ACTIVITY_SHAKEREWARD).left_time, 60);
 }
 
 }  // namespace

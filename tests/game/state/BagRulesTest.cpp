@@ -3,6 +3,7 @@
 #include "game/formulas/gangRules.h"
 #include "game/formulas/heroExperience.h"
 #include "game/formulas/heroSums.h"
+#include "game/formulas/innerForce.h"
 #include "game/protocol/protocol_c2s_driftwar.h"
 #include "game/protocol/protocol_c2s_skill.h"
 #include "game/protocol/protocol_c2s_xinfa.h"
@@ -19,6 +20,7 @@
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_items.h"
 #include "tests/game/state/StateTest.h"
 
 namespace ink::test {
@@ -89,6 +91,15 @@ TEST_F(BagRules, SumsAnotherPlayersHeroesFromHisRecord) {
     EXPECT_EQ(getTargetHeroProperptyByID(ABSENT).at(ATTR_ATK), g_heroes.at(ABSENT).initialatk + gangAttack);
     g_otherHeroInfo->gang_name.clear();
     EXPECT_EQ(getTargetHeroProperptyByID(FOLLOWER).at(ATTR_ATK), follower.attackAt(20));
+
+    // His marrow-wash pills raise his own character's inner force, and the player's own pills do not.
+    constexpr int WASH_PILL = 403510;
+    const int uses = *g_items.at(WASH_PILL).countlimit;
+    g_leadHero.xisui = {{WASH_PILL, uses}};
+    g_otherHeroInfo->Xisui = {{WASH_PILL, uses - 2}};
+    const double washed = innerForceAttributes(lead, ROUND, INNER_LEVEL, {{WASH_PILL, 2}}).atk;
+    ASSERT_GT(washed, force.atk);
+    EXPECT_EQ(getTargetHeroProperptyByID(LEAD).at(ATTR_GROW_ATK), washed);
 }
 
 TEST_F(BagRules, APetStrengthensAllButSpeedsOnlyTheLead) {
