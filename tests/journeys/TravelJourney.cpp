@@ -319,6 +319,11 @@ TEST_BOTH_EDITIONS(TravelJourney, RollsTheDiceAcrossTheBoardThroughAnEscortAndAn
     EXPECT_TRUE(shows(text(g_leadHero.rolename).in(a<TravelPostLayer>())));
     EXPECT_EQ(g_leadHero.money, money - price);
     tapClose(a<TravelPostLayer>());
+    waitUntilGone(a<TravelPostLayer>());
+    // Opened again, the inn the player now holds offers nothing to buy.
+    TravelPostLayer::show();
+    EXPECT_EQ(waitFor<TravelPostLayer>().buyButton(), nullptr);
+    tapClose(a<TravelPostLayer>());
 
     // Another empty cell holds nothing: the dig is paid and says so.
     forceMove(board, 2);

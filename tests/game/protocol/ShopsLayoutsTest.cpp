@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/protocol/protocol_c2s_goldegg.h"
 #include "game/protocol/protocol_c2s_merchant.h"
+#include "game/protocol/protocol_s2c_goldegg.h"
 #include "game/protocol/protocol_s2c_merchant.h"
 #include "tests/game/protocol/Bytes.h"
 
@@ -41,6 +43,43 @@ TEST(ShopsLayouts, ConditionalFieldsAndFixedLists) {
     EXPECT_EQ(hexOf(Packet_C2S_MarketBuyItem{9, 3}), hex("09000000 03000000"));
     EXPECT_EQ(hexOf(Packet_C2S_MerchantBuyItem{7, 1}), hex("0700 01"));
     EXPECT_EQ(hexOf(Packet_C2S_SellerBuyItem{300225, 4, 12}), hex("c1940400 0400 0c00"));
+}
+
+// The gold eggs: the event's span, price and prizes; a break, whose gains follow their mask in bit order.
+TEST(ShopsLayouts, GoldEggsTellTheirPrizesAndEachBreaksGains) {
+    // from 1000 to 2000, 5 spare, 30 gold an egg; an item 400144 of quality 3, then 500 money
+    const auto info = fromBytes<Packet_s2c_GoldEgg_Infos>(
+        "e8030000 d0070000 05000000 1e000000 0200 08 01000000 101b0600 03000000 00 f4010000 00000000 00000000");
+    EXPECT_EQ(info.info.start_time, 1000U);
+    EXPECT_EQ(info.info.end_time, 2000U);
+    EXPECT_EQ(info.info.spare_count, 5);
+    EXPECT_EQ(info.info.cost_gold, 30);
+    ASSERT_EQ(info.info.reward.size(), 2U);
+    EXPECT_EQ(info.info.reward[0].type, GoldEggReward::ITEM);
+    EXPECT_EQ(info.info.reward[0].id, 400144);
+    EXPECT_EQ(info.info.reward[0].quality, 3);
+    EXPECT_EQ(info.info.reward[1].count, 500);
+
+    // egg 12 broke for gold: bits 0 and 8, 70 money and two of item 400144 in quality 4
+    const auto broken =
+        fromBytes<Packet_s2c_GoldEgg_Start>("00 01 0c00 0101 46000000 01000000 02000000 101b0600 04000000");
+    EXPECT_EQ(broken.result, GoldEggResult::Broken);
+    EXPECT_EQ(broken.cost_type, GoldEggCost::Gold);
+    EXPECT_EQ(broken.egg_index, 12);
+    EXPECT_EQ(broken.gains.money, 70);
+    EXPECT_EQ(broken.gains.gold, 0);
+    ASSERT_EQ(broken.gains.items.size(), 1U);
+    EXPECT_EQ(broken.gains.items[0].num, 2);
+    EXPECT_EQ(broken.gains.items[0].id, 400144);
+    EXPECT_EQ(broken.gains.items[0].quality, 4);
+    // A refusal still carries its echo and an empty mask.
+    EXPECT_NE(fromBytes<Packet_s2c_GoldEgg_Start>("01 00 0300 0000").result, GoldEggResult::Broken);
+
+    EXPECT_EQ(hexOf(Packet_c2s_GoldEgg_Start{GoldEggCost::Card, 3}), hex("00 0300"));
+    EXPECT_EQ(hexOf(Packet_c2s_GoldEgg_Start{GoldEggCost::Gold, 12}), hex("01 0c00"));
+    EXPECT_EQ(Packet_c2s_GoldEgg_Start::MESSAGE, 6166);
+    EXPECT_EQ(Packet_s2c_GoldEgg_Infos::MESSAGE, 8212);
+    EXPECT_EQ(Packet_s2c_GoldEgg_Start::MESSAGE, 8213);
 }
 
 // A merchant's good holds at most ten attributes: of a larger count, ten pairs follow and then the next good.
