@@ -428,6 +428,35 @@ TEST_BOTH_EDITIONS(Toolkit, TheKeypadAppendsUpToItsLimitAndClosesOutsideWithoutA
     EXPECT_EQ(called, 0) << "a touch outside closes it and tells nobody";
 }
 
+// The keys stand in a fixed grid under the display: 1 2 3 delete, 4 5 6 0, 7 8 9 OK, each digit on its own key.
+TEST_F(Toolkit, TheKeypadKeysStandInTheirGridUnderTheDisplay) {
+    start();
+    popUpKeyboardDialog("12", 99, [](std::int64_t) {});
+    settle();
+    const auto centre = [](const Target& target) { return target.find()->screenBounds().center(); };
+    const std::vector<std::vector<Target>> grid{
+        {text("1"), text("2"), text("3"), picture("UI/609_1.png")},
+        {text("4"), text("5"), text("6"), text("0")},
+        {text("7"), text("8"), text("9"), picture("UI/610_1.png")},
+    };
+    const Point display = centre(picture("UI/ui_13_733.png"));
+    double lastDistance = 0;
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        const double y = centre(grid[row].front()).y;
+        EXPECT_GT(std::abs(y - display.y), lastDistance + 1) << "row " << row + 1 << " lies below the one before";
+        lastDistance = std::abs(y - display.y);
+        double lastX = -1;
+        for (std::size_t column = 0; column < grid[row].size(); ++column) {
+            const Point at = centre(grid[row][column]);
+            EXPECT_NEAR(at.y, y, 0.5) << row + 1 << "," << column + 1;
+            EXPECT_GT(at.x, lastX + 1) << row + 1 << "," << column + 1;
+            lastX = at.x;
+        }
+    }
+    tapAt({20, 20});
+    EXPECT_EQ(countOf(a<NumberKeypad>()), 0);
+}
+
 TEST_F(Toolkit, ACountdownLabelCountsDownAndCallsBackOnceAtTheEnd) {
     start();
     int over = 0;
