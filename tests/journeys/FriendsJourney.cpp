@@ -486,6 +486,30 @@ TEST_F(FriendsJourney, ADragThatEndsOnAFriendPicksHimOnlyAmongFiveOrFewer) {
     }
 }
 
+// The applicants scroll from five rows on too, and as there only beyond five does a drag that ends on a row pick it.
+TEST_F(FriendsJourney, ADragThatEndsOnAnApplicantPicksHimOnlyAmongFiveOrFewer) {
+    enterGameAsVeteran();
+    server.ignore<Packet_c2s_Friend_Qurry>();
+    std::vector<FriendInfo> applicants;
+    for (int place = 1; place <= 6; ++place) {
+        applicants.push_back({.charac_id = 900 + place, .charac_name = fmt::format("友{}", place), .status = 1});
+    }
+    for (const auto& [count, picks] : {std::pair{5U, true}, std::pair{6U, false}}) {
+        SCOPED_TRACE(count);
+        FriendNoticeLayer::show();
+        push(Packet_S2C_Friends_Info_Applyeds{.info = {applicants.begin(), applicants.begin() + count}});
+        ASSERT_TRUE(shows(text("友3").in(a<FriendNoticeLayer>())));
+        EXPECT_TRUE(dynamic_cast<PlayerList&>(*a<PlayerList>().in(a<FriendNoticeLayer>()).find()).isDraggable());
+        drag(text("友3").in(a<FriendNoticeLayer>()), {0, 10});
+        const auto* row = dynamic_cast<const Button*>(text("友3").in(a<FriendNoticeLayer>()).find()->parent());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->isSelected(), picks);
+        EXPECT_EQ(server.count<Packet_C2S_Friend_Agree>() + server.count<Packet_C2S_Friend_Disagree>(), 0);
+        tapClose(a<FriendNoticeLayer>());
+        advance(REPLY_TIMEOUT + 1);
+    }
+}
+
 // The screen asks for its three lists in turn. The chosen row is held down: a second tap on it only closes its
 // panel, and the add button closes it as it opens the panel for a name.
 TEST_F(FriendsJourney, ATapOnTheChosenRowOrOnAddClosesTheOperatePanel) {

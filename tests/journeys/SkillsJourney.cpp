@@ -9,6 +9,7 @@
 #include "game/screens/frame/BaseLayer.h"
 #include "game/screens/skills/KungfuLayer.h"
 #include "game/screens/skills/SkillBoard.h"
+#include "game/screens/skills/SkillDetailPanel.h"
 #include "game/state/BookHouseStore.h"
 #include "game/state/RoleStore.h"
 #include "game/state/ScrollStore.h"
@@ -16,6 +17,7 @@
 #include "game/tables/Texts.h"
 #include "game/tables/xml_heroes.h"
 #include "game/tables/xml_skillconfig.h"
+#include "game/tables/xml_subSkill.h"
 #include "game/toolkit/Gestures.h"
 #include "game/toolkit/ProgressHUD.h"
 #include "platform/engine/Audio.h"
@@ -401,6 +403,29 @@ TEST_F(SkillsJourney, ASkillMissingFromTheRulesShowsNoneOfTheSkillBeforeIt) {
     EXPECT_FALSE(isEnabled("kunfu.button.levelUp"));
     EXPECT_FALSE(isEnabled("kunfu.button.fastLevelUp"));
     EXPECT_FALSE(isEnabled("leave.kungfu.text"));
+}
+
+// The sub-skill row: three blanks for a skill without sub-skills, which cannot be armed; else the three sub-skills,
+// those not active marked so, with each link telling whether the sub-skill on its left is active.
+TEST_F(SkillsJourney, TheSubSkillRowShowsWhichSubSkillsAreActive) {
+    enterGameAsVeteran();
+    openTab();
+    tap(gridSkill(OWN_SKILL));
+    const auto inPanel = [this](const std::string& path) { return countOf(picture(path).in(a<SkillDetailPanel>())); };
+    EXPECT_EQ(inPanel("UI/ui_4_203.png"), 3);
+    EXPECT_FALSE(isEnabled("kunfu.subskill.activate"));
+
+    subSkillInfo = {{LEAD, SWORD_SKILL, {{1, FIRST_STONE}, {3, SECOND_STONE}}}};
+    tap(gridSkill(SWORD_SKILL));
+    EXPECT_EQ(inPanel("UI/ui_4_203.png"), 0);
+    EXPECT_TRUE(isEnabled("kunfu.subskill.activate"));
+    for (const int index : {1, 2, 3}) {
+        const int sub = g_subSkill.at(SWORD_SKILL).subSkill.at(index).id;
+        EXPECT_EQ(inPanel(g_skillconfig.at(sub).iconPath()), 1) << sub;
+    }
+    EXPECT_EQ(countOf(text("onlineActivity.label.notAct").in(a<SkillDetailPanel>())), 1);
+    EXPECT_EQ(inPanel("UI/ui_4_190.png"), 1) << "the first is active";
+    EXPECT_EQ(inPanel("UI/ui_4_191.png"), 1) << "the second is not";
 }
 
 TEST_F(SkillsJourney, ASkillToldWhileTheTabIsOpenJoinsTheGridAtTheNextSort) {

@@ -17,9 +17,12 @@
 #include "game/state/ItemStore.h"
 #include "game/state/ItemUseRules.h"
 #include "game/state/PetStore.h"
+#include "game/state/Progress.h"
 #include "game/state/TowerStore.h"
 #include "game/tables/xml_combatPet.h"
 #include "game/tables/xml_exp.h"
+#include "game/tables/xml_heroes.h"
+#include "game/tables/xml_innerforce.h"
 #include "game/tables/xml_items.h"
 #include "tests/game/state/StateTest.h"
 
@@ -176,6 +179,46 @@ TEST_F(BagRules, RefusesWhatCannotBeUsed) {
     EXPECT_EQ(refusalOf({.modelId = 400253}), commonText("MOUNTAIN_VILLA_153"));
     g_towerInfo = TowerProgress{.rest_count = 27};
     EXPECT_EQ(useLimitOf({.modelId = 400450}), 3);
+}
+
+// Once every function is open, the counters that are full, the books of another sect, the pills and fruits used up
+// and the heroes already owned are what refuse.
+TEST_F(BagRules, RefusesWhatIsFullUsedUpOrOwned) {
+    constexpr int TICKET = 400416, TOWER_STONE = 400450, PILL = 400785, HIGH_PILL = 403511, FRUIT = 400821,
+                  INVITATION = 400794, PET_COSTUME = 402121, SECT_BOOK = 402206;
+    g_leadHero.level = 100;
+    currentTask = {.chapter_id = 200, .task_id = 1};
+    g_leadHero.drift_rest_income = 10;
+    g_towerInfo = TowerProgress{.rest_count = 30};
+    g_leadHero.xisui = {{.item_id = PILL, .count_limit = 0}};
+    g_leadHero.inner_force_lvl = 5;
+    g_leadHero.Zhuguo = {{.item_id = FRUIT, .count_limit = 0}};
+    allHeros.push_back({.id = FOLLOWER, .level = 100, .recruited = true});
+    allHeros.push_back({.id = g_items.at(INVITATION).inviteHeroID.value_or(0)});
+    const int bookSects = g_items.at(SECT_BOOK).partyrestrict.value_or(0);
+    ASSERT_EQ(bookSects & g_heroes.at(FOLLOWER).party, 0);
+    ASSERT_EQ(g_innerforce->wash.at(HIGH_PILL).needinnerforcelvl, 20);
+
+    const std::pair<int, std::string> cases[] = {
+        {TICKET, commonText("ticket.max.count")},
+        {TOWER_STONE, commonText("tower.atk.max")},
+        {SECT_BOOK, commonText("general.tip.bookstudy")},
+        {PILL, commonText("WASH_ERROR_3", g_items.at(PILL).itemName)},
+        // Level 20 of the inner force is the tenth step of its second stage.
+        {HIGH_PILL, commonText("INNERFORCE_ERROR_10", 0, 1, 10)},
+        {FRUIT, commonText("FRUIT_ERROR_4", 1)},
+        {INVITATION, commonText("tip.heroitem.wrong")},
+        {PET_COSTUME, commonText("cant.use.petsuititem")},
+    };
+    for (const auto& [modelId, tip] : cases)
+        EXPECT_EQ(refusalOf({.modelId = modelId, .heroId = FOLLOWER}), tip) << modelId;
+
+    g_leadHero.pet_lvl = 1;
+    EXPECT_EQ(refusalOf({.modelId = FRUIT, .heroId = FOLLOWER}),
+              commonText("WASH_ERROR_3", g_items.at(FRUIT).itemName));
+    g_leadHero.xisui.clear();
+    EXPECT_EQ(refusalOf({.modelId = PILL, .heroId = FOLLOWER}), std::nullopt);
+    EXPECT_EQ(useLimitOf({.modelId = PILL, .heroId = FOLLOWER}), std::nullopt) << "a pill the role has no count of";
 }
 
 }  // namespace

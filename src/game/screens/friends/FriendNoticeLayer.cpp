@@ -115,6 +115,9 @@ void FriendNoticeLayer::updateFriendList() {
         addAnswerButton<Packet_C2S_Friend_Disagree, Packet_S2C_Friends_Disagree>(
             *this, row, commonText("common.text.disagree"), applicant.charac_id, 36);
     }
+    // The list scrolls from five rows on, but only a longer one loses the tap of a finger that drags it.
+    constexpr std::size_t ROWS_THAT_KEEP_TAPS = 5;
+    list->setKeepsTapsWhileDragged(AllApplyeds.size() <= ROWS_THAT_KEEP_TAPS);
 }
 
 }  // namespace ink
