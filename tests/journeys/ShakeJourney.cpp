@@ -246,6 +246,40 @@ TEST_BOTH_EDITIONS(ShakeJourney, APageBuiltWhileASingleShakeIsOnItsWayOffersTheS
     EXPECT_EQ(shakesSent(), 1);
 }
 
+TEST_F(ShakeJourney, TheBatchCountStaysWithinOneAndTheMostAndPricesEachShake) {
+    enterGameAsVeteran();
+    openShake();
+    tap(picture("UI/456.png"));
+    const auto count = [this] { return waitFor<EditBox>().text(); };
+    // A key at a time, as a player types, after emptying the field.
+    const auto keyIn = [&](std::string_view keys) {
+        tap(a<EditBox>());
+        director().pressKey(Key::End);
+        for (std::size_t left = count().size(); left > 0; --left) director().pressKey(Key::Backspace);
+        settle();
+        EXPECT_EQ(count(), "0") << "emptied while typing";
+        for (const char key : keys) director().typeText(std::string(1, key));
+        director().clearTextFocus();
+        settle();
+    };
+    EXPECT_EQ(count(), "10");
+    EXPECT_TRUE(shows(text("500").in(a<ShakeBatchPanel>())));
+
+    keyIn("");
+    EXPECT_EQ(count(), "1") << "the entry ends on one";
+    EXPECT_TRUE(shows(text("50").in(a<ShakeBatchPanel>())));
+    keyIn("5000");
+    EXPECT_EQ(count(), "500") << "a fourth digit is not taken";
+    EXPECT_TRUE(shows(text("25000").in(a<ShakeBatchPanel>())));
+    keyIn("5");
+    tap("-10");
+    EXPECT_EQ(count(), "1");
+    keyIn("995");
+    tap("+10");
+    EXPECT_EQ(count(), "999");
+    EXPECT_TRUE(shows(text("49950").in(a<ShakeBatchPanel>())));
+}
+
 TEST_F(ShakeJourney, RefusalsLeaveItUsableAndItClosesWhenItsTimeIsUp) {
     server.answerWith<Packet_c2s_ShakeReward_QueryInfo>(
         Packet_s2c_ShakeReward_Infos{{.icon_id = {9001}, .exchange_icon = "../../secret", .left_time = 60}});
