@@ -840,6 +840,32 @@ TEST_F(BagJourney, OnlyAWearingAskedOnTheHeroPageCompletesTheGuidesStep) {
     EXPECT_NE(g_leadHero.guid_step, WEARING_STEP);
 }
 
+// The swap box stays open and shows no busy indicator: every line tapped asks for its own swap, also while an earlier
+// one waits, and each answer moves what its own request named.
+TEST_F(BagJourney, EachLineOfTheSwapBoxTappedSwapsWithItsHero) {
+    enterBag();
+    // The novice's heart method comes to the lead hero, and goes on to the swordsman.
+    ownedHeartMethods = {{.id = 1, .lvl = 3, .hero_id = NOVICE}};
+    server.player().state<sandbox::HeartMethodBook>().methods = ownedHeartMethods;
+    tap("common.text.swapFast");
+    server.holdReplies();
+    tap(text(summarizeHero(NOVICE).name).in(a<SwapPopup>()));
+    tap(containing(summarizeHero(SWORDSMAN).name).in(a<SwapPopup>()));
+    EXPECT_FALSE(ProgressHUD::isOpen());
+    const auto sent = server.received<Packet_c2s_SwapHeroItem>();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].swapedID, NOVICE);
+    EXPECT_EQ(sent[1].swapedID, SWORDSMAN);
+    for (const auto& request : sent) EXPECT_EQ(request.swaperID, g_leadHero.hero_id);
+
+    server.releaseReplies();
+    settle();
+    EXPECT_TRUE(shows(a<SwapPopup>()));
+    EXPECT_EQ(ownedHeartMethods.front().hero_id, SWORDSMAN);
+    EXPECT_EQ(server.player().state<sandbox::HeartMethodBook>().methods.front().hero_id, SWORDSMAN);
+    expectSameItemsAsServer();
+}
+
 TEST_F(BagJourney, ASwapAnsweredToNoRequestTellsOfNone) {
     enterBag();
     push(Packet_s2c_SwapHeroItem{EquipResult::RET_EQUIP_OK});

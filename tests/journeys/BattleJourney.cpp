@@ -240,6 +240,19 @@ TEST_F(BattleJourney, SkipsReplaysAndClosesAtAnyMoment) {
     EXPECT_EQ(g_leadHero.money, money + 70);
 }
 
+// A request that passes its fight over plays no step of it: the result opens a second after the start.
+TEST_F(BattleJourney, AFightPassedOverOpensItsResultAfterASecond) {
+    enterGame();
+    ReportRequest request = requestFor(record(Fight{.opponents = {BANDIT, WOLF}, .money = 70}));
+    request.passReport = true;
+    const BattleFigure& bandit = watch(request).fighter(FIRST_DEFENDER)->state();
+    const double start = Clock::now();
+    while (!shows(a<ResultPopup>()) && Clock::now() < start + LONG_FIGHT) advance(1.0 / 60);
+    EXPECT_NEAR(Clock::now() - start, 1, 0.05);
+    advance(3);
+    EXPECT_EQ(bandit.life, bandit.max_life);
+}
+
 // A fight that the request does not let be skipped offers the skip once it has ended, and to a VIP from the start.
 TEST_F(BattleJourney, OnlyAVipMaySkipAFightThatIsNotToBeSkipped) {
     enterGame();

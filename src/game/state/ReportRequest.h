@@ -28,6 +28,8 @@ struct ReportRequest {
     bool isPass = true;
     /// The championship's result popup replaces the usual two.
     bool isChampion = false;
+    /// The fight is not played: its result opens a second after the start.
+    bool passReport = false;
 
     /// The callbacks run only while this screen lives: `.caller = Witness(*this)`.
     Witness caller{Owner::forever()};

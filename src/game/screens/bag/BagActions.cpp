@@ -135,7 +135,10 @@ void takeoffGeneralEq(std::int64_t itemId) {
 void swapHeroItems(int heroId, int otherHeroId) {
     const Packet_c2s_SwapHeroItem request{.swaperID = heroId, .swapedID = otherHeroId};
     GeneralInfoLayer* page = BaseLayer::findPage<GeneralInfoLayer>();
-    if (bagRequests.swap.begin({request, page ? Asker(*page) : Asker()})) send(request);
+    // The swap box stays open and keeps no busy indicator, so each line tapped asks, also while an earlier swap waits:
+    // the server answers them in turn, and each answer moves what its own request named.
+    bagRequests.swap.queue({request, page ? Asker(*page) : Asker()});
+    send(request);
 }
 
 }  // namespace ink

@@ -13,6 +13,8 @@ namespace ink {
 namespace {
 
 constexpr const char* BACKGROUNG_MUSIC = "Sound/fight.mp3";
+/// From the start of a fight that is not played to its result.
+constexpr double PASSED_FIGHT_SECONDS = 1;
 
 }  // namespace
 
@@ -23,9 +25,13 @@ void BattleLayer::playReport(std::shared_ptr<const SingleReport> report, Options
     isShowResult = false;
     isTeamFight = options.isTeamFight;
     field = add<BattleField>(*report);
-    steps = field->add<BattleSteps>(*field, resources, std::move(report),
-                                    [this, next = std::move(options.reportEnd)] { finish(next, false); });
     const auto skip = [this, next = std::move(options.showResult)] { finish(next, true); };
+    if (options.passReport) {
+        field->after(PASSED_FIGHT_SECONDS, skip);
+    } else {
+        steps = field->add<BattleSteps>(*field, resources, std::move(report),
+                                        [this, next = std::move(options.reportEnd)] { finish(next, false); });
+    }
     showResultItem =
         field->add<TextButton>(buttonPair("UI/ui_7_9"), commonText("battle.label.result"), skip, Size{78, 26})
             .captioned(commonText("battle.label.result"), 14, Color{255, 255, 204})
@@ -37,7 +43,7 @@ void BattleLayer::finish(const std::function<void()>& next, bool skipped) {
     // Once its result is open the skip button does nothing, also after a team fight's last fight: a tap could open
     // the team's result a second time over the first.
     if (std::exchange(isShowResult, true)) return;
-    steps->stop();
+    if (steps) steps->stop();
     // A team fight's result, or its next fight, follows over this one as it stands.
     if (skipped || !isTeamFight) showResultItem->setVisible(true);
     if (!isTeamFight) field->hideRoundPlate();

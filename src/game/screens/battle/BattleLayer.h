@@ -19,6 +19,8 @@ public:
         std::function<void()> reportEnd, showResult;
         /// One of several fights that end together: its own end leaves the round and the skip button as they are.
         bool isTeamFight = false;
+        /// No step is played: the result opens a second after the start, as a skip would open it.
+        bool passReport = false;
     };
 
     BattleLayer();

@@ -33,7 +33,11 @@ void BattleViewer::onEnter() {
 
 void BattleViewer::showFight(std::shared_ptr<const SingleReport> report, std::function<void()> onEnd,
                              bool isTeamFight) {
-    playback->playReport(std::move(report), {request.isPass, std::move(onEnd), [this] { showResult(); }, isTeamFight});
+    playback->playReport(std::move(report), {.isPass = request.isPass,
+                                             .reportEnd = std::move(onEnd),
+                                             .showResult = [this] { showResult(); },
+                                             .isTeamFight = isTeamFight,
+                                             .passReport = request.passReport});
 }
 
 ResultControls BattleViewer::controlsLeadingTo(const std::function<void()>& next) {
