@@ -145,6 +145,18 @@ TEST_F(RouletteReplies, TheGlobalLogKeepsItsNewestWinsAndTellsThemInTheChat) {
     EXPECT_TRUE(g_isOpenMall);
 }
 
+// Only a log of exactly as many wins as the screen shows loses its oldest to a new one: a longer log from the state
+// grows by the win.
+TEST_F(RouletteReplies, AWinTrimsOnlyALogOfTheShownLength) {
+    RouletteInfo info = wheel();
+    for (char name = 'a'; name < 'i'; ++name) info.g_log.push_back(winBy(std::string(1, name), 0));
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteQueryInfoResult{info});
+    s2c_dispatch_all.deliver(Packet_S2C_RouletteAwardLogNtf{winBy("z", 0)});
+    ASSERT_EQ(g_kRoulette->g_log.size(), 9u);
+    EXPECT_EQ(g_kRoulette->g_log.front().name, "a");
+    EXPECT_EQ(g_kRoulette->g_log.back().name, "z");
+}
+
 // The wheel draws its rewards in the order the server lists them, whatever their ids; the texts go by id.
 TEST_F(RouletteReplies, SlotsFollowTheListAndTextsTheIds) {
     RouletteInfo info = wheel();
