@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -193,6 +194,18 @@ TEST(HallOfFameRules, StrengthRewardsAndScore) {
     EXPECT_EQ(fameScoreTarget(9), 96);
     EXPECT_FALSE(hasFullFameScore(95));
     EXPECT_TRUE(hasFullFameScore(96));
+    // The score boxes as shipped: their thresholds, their money, and three or four items each, the later ones four.
+    const int scores[] = {16, 24, 32, 48, 56, 64, 80, 88, 96};
+    std::size_t mostItems = 0;
+    for (int box = 1; box <= 9; ++box) {
+        const FameScoreReward& reward = g_pkelite->pk_rewards.at(box);
+        EXPECT_EQ(reward.score, scores[box - 1]) << box;
+        EXPECT_EQ(reward.money, 500000 + 500000 * box) << box;
+        EXPECT_GE(reward.items.size(), 3) << box;
+        EXPECT_LE(reward.items.size(), 4) << box;
+        mostItems = std::max(mostItems, static_cast<std::size_t>(reward.items.size()));
+    }
+    EXPECT_EQ(mostItems, 4u);
 }
 
 TEST(MapEventRules, StreaksAndCoursesGoByBands) {
