@@ -93,6 +93,13 @@ TEST_BOTH_EDITIONS(BookHouseDiveJourney, DivesAHouseToItsEndAndTakesALot) {
     tapAt({240, 100});
     EXPECT_TRUE(tipped("bookshouse.label.lifeRestore"));
     screenshot("bookhouse/dive-fallen");
+    // Up again, its life bar stands 80 over its foot, whatever the height of its frames, and stays there.
+    waitUntil([&] { return !dive.isHeroDown(); }, 60);
+    EXPECT_EQ(dive.ownAvatar()->hpBar().position().y, 80);
+    advance(2);
+    if (!dive.isHeroDown()) {
+        EXPECT_EQ(dive.ownAvatar()->hpBar().position().y, 80);
+    }
 
     DiveResultPanel& panel = waitFor<DiveResultPanel>(60);
     EXPECT_TRUE(dive.guardians().empty());

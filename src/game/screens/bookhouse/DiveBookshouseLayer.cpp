@@ -52,6 +52,8 @@ constexpr Point TOGGLE_AT{452, 26};
 constexpr double COUNTER_GAP = 44;
 constexpr Size REPORT_VIEW{150, 45};
 constexpr Color LIGHT_YELLOW{255, 240, 170};
+/// Up again, the hero's life bar stands this far over his feet, and his name 10 above it.
+constexpr double STANDING_BAR = 80;
 
 // The layers of the ground: the background, the guardians, then the figures.
 constexpr int Z_GUARDIANS = FigureMap::Z_FIGURES - 1;
@@ -414,6 +416,7 @@ void DiveBookshouseLayer::heroUp() {
     if (!hero) return;
     setGray(hero->sprite(), false);
     hero->setHpPercent(100);
+    hero->holdOverheadAt(STANDING_BAR);
     // A hero up after a fight he survived may be walking to the next guardian: only another walk calls that off, and
     // he idles on arrival.
     if (!hero->isWalking()) hero->stand();

@@ -219,7 +219,12 @@ void MapAvatar::showIdle() {
 
 void MapAvatar::fitTo(const SpriteFrame& frame) {
     body->setY(-frame.trimmed.y - SOLES_BELOW_POSITION);
-    placeOverhead(frame.trimmed.height);
+    placeOverhead(heldOverhead.value_or(frame.trimmed.height));
+}
+
+void MapAvatar::holdOverheadAt(double barHeight) {
+    heldOverhead = barHeight;
+    placeOverhead(barHeight);
 }
 
 std::string MapAvatar::posePrefix() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/state/AvatarInfo.h"
@@ -55,6 +56,9 @@ public:
     static constexpr double LYING_FRAME_SECONDS = 0.3;
     /// Stops where it is and lies down, with its name and life bar lowered to `barHeight`.
     void lieFallen(bool forever = true, double barHeight = FALLEN_BAR, double frameSeconds = LYING_FRAME_SECONDS);
+    /// From now on the life bar stands `barHeight` over the feet and the name above it, whatever the height of the
+    /// poses that follow.
+    void holdOverheadAt(double barHeight);
     /// Falls once, with its name and life bar over the height of the pose it ends in.
     void fallOnce();
     /// Stops where it is and plays another pose, such as "_gj".
@@ -95,6 +99,8 @@ private:
     bool isShowHP;
     std::string lookAlike;
     bool barShown;
+    /// Where the name and life bar stand whatever the pose, once it is held.
+    std::optional<double> heldOverhead;
     double stepSeconds = USUAL_STEP_SECONDS;
     /// The pose's tag while the body lies, idles or walks; 0 for any other pose.
     int pose = 0;
